@@ -1,0 +1,34 @@
+#pragma once
+// The composition root: owns the engine (the platform services), builds the game's scenes from
+// the content folder and advances them one frame at a time. Both apps drive this same Game; no
+// rule knows which app runs it.
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace zentharo {
+
+struct GameOptions {
+    std::string contentDir = ZENTHARO_CONTENT_DIR;
+    uint64_t seed = 1;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game();
+
+    platform::Engine& engine() { return *engine_; }
+    const GameOptions& options() const { return options_; }
+
+    // Resets every static of the rules and builds the first scene.
+    void Launch();
+    void Frame(double dt) { engine_->Frame(dt); }
+
+private:
+    GameOptions options_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace zentharo

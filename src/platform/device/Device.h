@@ -1,0 +1,80 @@
+#pragma once
+// Device services: identifier, system language, location, permissions, links, quit, haptics and
+// local notifications. Desktop answers plainly (permissions granted, no location unless set);
+// the headless backend records what was asked.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentharo::platform {
+
+class Log;
+
+struct LocalNotification {
+    int id = 0;
+    double delaySeconds = 0;
+    double repeatSeconds = 0;  // 0: once
+    std::string title, body;
+};
+
+struct GeoLocation { double latitude = 0, longitude = 0; };
+
+class Device {
+public:
+    virtual ~Device() = default;
+    // Never empty; at least five characters of the identifier alphabet.
+    virtual std::string Identifier() = 0;
+    // The system language as an English name ("English", "Vietnamese", "Chinese (simplified)", ... or "Unknown").
+    virtual std::string SystemLanguage() const = 0;
+    virtual std::optional<GeoLocation> Location() const = 0;
+    virtual bool IsPermissionGranted(const std::string& name) const = 0;
+    virtual void RequestPermission(const std::string& name) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+    virtual void Haptic(int strength) = 0;           // 0 light, 1 medium
+    virtual bool IsHandheld() const = 0;             // phones and tablets: false on desktop
+    virtual void ScheduleNotification(const LocalNotification& n) = 0;
+    virtual void CancelNotification(int id) = 0;
+    virtual const std::vector<LocalNotification>& Notifications() const = 0;
+};
+
+// Desktop and headless device. The identifier is made once (random, from the identifier alphabet)
+// and kept in the file "device-id" inside dataDir; an empty dataDir keeps it in memory only.
+class LocalDevice final : public Device {
+public:
+    LocalDevice(std::string dataDir, Log& log);
+    std::string Identifier() override;
+    std::string SystemLanguage() const override { return systemLanguage_; }
+    std::optional<GeoLocation> Location() const override { return location_; }
+    bool IsPermissionGranted(const std::string&) const override { return true; }
+    void RequestPermission(const std::string& name) override { requested_.push_back(name); }
+    void OpenUrl(const std::string& url) override;
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const override { return quit_; }
+    void Haptic(int strength) override { ++haptics_; }
+    bool IsHandheld() const override { return false; }
+    void ScheduleNotification(const LocalNotification& n) override;
+    void CancelNotification(int id) override;
+    const std::vector<LocalNotification>& Notifications() const override { return notifications_; }
+
+    void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+    void SetLocation(std::optional<GeoLocation> location) { location_ = location; }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    int HapticCount() const { return haptics_; }
+    // Where the desktop opens links (xdg-open); off in tests, which only record.
+    void SetOpenUrlWithSystem(bool on) { openWithSystem_ = on; }
+
+private:
+    std::string dataDir_;
+    Log& log_;
+    std::string identifier_;
+    std::string systemLanguage_ = "English";
+    std::optional<GeoLocation> location_;
+    std::vector<std::string> requested_, openedUrls_;
+    std::vector<LocalNotification> notifications_;
+    bool quit_ = false, openWithSystem_ = false;
+    int haptics_ = 0;
+};
+
+}  // namespace zentharo::platform

@@ -1,0 +1,4 @@
+#include "platform/physics/Physics.h"
+namespace zentharo::platform {
+void PhysicsWorld::Step(double) {}
+}

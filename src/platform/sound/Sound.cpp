@@ -1,0 +1,4 @@
+#include "platform/sound/Sound.h"
+namespace zentharo::platform {
+void SoundSystem::Advance(double) {}
+}
