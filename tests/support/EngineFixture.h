@@ -21,6 +21,8 @@ protected:
 // Records every entry point it receives, prefixed with its label, into a shared journal.
 class Recorder : public platform::BehaviourT<Recorder> {
 public:
+    Recorder() = default;
+    Recorder(std::vector<std::string>* j, std::string l) : journal(j), label(std::move(l)) {}
     std::vector<std::string>* journal = nullptr;
     std::string label;
     int value = 0;
