@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
                                            StepCount{0.5, 1, 1, 5}));         // a long frame is clamped to 0.1 s
 
 TEST(FrameTime, FrozenClockKeepsPerFrameCallsButStopsTimeFixedStepsAndSchedules) {
+    std::vector<std::string> journal;  // outlives the engine: OnDestroy writes to it
     platform::Engine engine;
-    std::vector<std::string> journal;
     auto* obj = engine.scene().CreateObject("o");
     auto* r = obj->AddComponent<Recorder>();
     r->journal = &journal;

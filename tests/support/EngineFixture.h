@@ -13,6 +13,8 @@ class EngineTest : public ::testing::Test {
 protected:
     platform::Engine engine;
     platform::Scene& scene() { return engine.scene(); }
+    // Objects are freed (and their OnDestroy runs) while the test's own members still live.
+    void TearDown() override { engine.ResetWorld(); }
     void Tick(int frames = 1, double dt = 1.0 / 60.0) {
         for (int i = 0; i < frames; ++i) engine.Frame(dt);
     }

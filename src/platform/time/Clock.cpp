@@ -24,7 +24,9 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -36,10 +38,10 @@ int DaysInMonth(int year, int month) {
 void CivilFromDays(int64_t days, int& year, int& month, int& day) {
     const int64_t z = days + 719468;
     const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;                                   // [0, 146096]
+    const int64_t doe = z - era * 146097;                                       // [0, 146096]
     const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);            // [0, 365]
-    const int64_t mp = (5 * doy + 2) / 153;                                 // [0, 11], March first
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11], March first
     day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
@@ -57,21 +59,22 @@ int64_t LocalDateTime::DaysFromCivil(int year, int month, int day) {
     m += 1;  // 1..12
     y -= m <= 2 ? 1 : 0;
     const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;                                      // [0, 399]
-    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;            // [0, 365], March first
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
+    const int64_t yoe = y - era * 400;                            // [0, 399]
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;  // [0, 365], March first
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;    // [0, 146096]
     return era * 146097 + doe - 719468 + (static_cast<int64_t>(day) - 1);
 }
 
 double LocalDateTime::SecondsSinceEpoch() const {
-    const int64_t whole = DaysFromCivil(year, month, day) * kSecondsPerDay + static_cast<int64_t>(hour) * 3600 +
-                          static_cast<int64_t>(minute) * 60 + second;
+    const int64_t whole = DaysFromCivil(year, month, day) * kSecondsPerDay +
+                          static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60 + second;
     return static_cast<double>(whole) + millisecond / 1000.0;
 }
 
 LocalDateTime LocalDateTime::FromSecondsSinceEpoch(double seconds) {
     static const double kMin = static_cast<double>(DaysFromCivil(kMinYear, 1, 1) * kSecondsPerDay);
-    static const double kMax = static_cast<double>(DaysFromCivil(kMaxYear + 1, 1, 1) * kSecondsPerDay) - 0.001;
+    static const double kMax =
+        static_cast<double>(DaysFromCivil(kMaxYear + 1, 1, 1) * kSecondsPerDay) - 0.001;
     if (!std::isfinite(seconds)) seconds = 0;
     seconds = std::clamp(seconds, kMin, kMax);
 

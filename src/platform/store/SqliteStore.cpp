@@ -1,0 +1,400 @@
+// The SQLite settings store: the player's profile in one file.
+//
+// One table kv(key TEXT PRIMARY KEY, text TEXT, num INTEGER); a row holds either a text or a
+// number, never both. The journal is WAL with synchronous=FULL, and every write goes into an open
+// transaction that Flush commits: a flush is one durable commit, so values written together (a
+// plain copy and its check copy) land together or not at all, and a crash loses only what was
+// not yet flushed. Reads on the same connection see the pending writes.
+//
+// A file that is not a usable database is moved aside (with its -wal and -shm) and reported in one
+// log line before a fresh store starts, so nothing is lost silently. No failure escapes: each is
+// logged in one line, reads then give their defaults and the game keeps going.
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/log/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace zentharo::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys come from outside input: every statement is prepared once and takes them as parameters.
+constexpr const char* kGetText = "SELECT text FROM kv WHERE key = ?1";
+constexpr const char* kGetNum = "SELECT num FROM kv WHERE key = ?1";
+constexpr const char* kHas = "SELECT 1 FROM kv WHERE key = ?1";
+constexpr const char* kSetText = "INSERT OR REPLACE INTO kv(key, text, num) VALUES(?1, ?2, NULL)";
+constexpr const char* kSetNum = "INSERT OR REPLACE INTO kv(key, text, num) VALUES(?1, NULL, ?2)";
+constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM kv";
+
+// Resets a statement when the call that used it ends, whatever way it ends.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* s_;
+};
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+struct Statements {
+    sqlite3_stmt* getText = nullptr;
+    sqlite3_stmt* getNum = nullptr;
+    sqlite3_stmt* has = nullptr;
+    sqlite3_stmt* setText = nullptr;
+    sqlite3_stmt* setNum = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* delAll = nullptr;
+
+    void FinalizeAll() {
+        for (sqlite3_stmt** s : {&getText, &getNum, &has, &setText, &setNum, &del, &delAll}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+    }
+};
+
+enum class OpenStatus { Ok, Damaged, Failed };
+
+struct OpenAttempt {
+    OpenStatus status = OpenStatus::Failed;
+    sqlite3* db = nullptr;
+    Statements statements;
+    std::string reason;
+    bool walRefused = false;
+};
+
+std::string ErrorText(sqlite3* db, int rc) {
+    if (db) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+// Runs a statement that needs no parameters and returns the text of its first row's first column.
+int RunOne(sqlite3* db, const char* sql, std::string* firstValue, bool* moreRows = nullptr) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW && firstValue) {
+        const auto* p = sqlite3_column_text(s, 0);
+        *firstValue = p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(s, 0)) : "";
+    }
+    if (rc == SQLITE_ROW && moreRows) *moreRows = sqlite3_step(s) == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_finalize(s);
+    return rc;
+}
+
+OpenAttempt TryOpen(const std::string& path) {
+    OpenAttempt a;
+    auto fail = [&a](OpenStatus status, std::string reason) {
+        a.statements.FinalizeAll();
+        sqlite3_close_v2(a.db);
+        a.db = nullptr;
+        a.status = status;
+        a.reason = std::move(reason);
+        return std::move(a);
+    };
+
+    int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
+    sqlite3_extended_result_codes(a.db, 1);
+    sqlite3_busy_timeout(a.db, 2000);
+    // Until the file has passed its checks, closing must not fold the -wal into it or delete the
+    // -wal and -shm: a damaged profile is moved aside exactly as it was found.
+    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // The first read of the file: a foreign or broken file shows here.
+    std::string check;
+    bool moreRows = false;
+    rc = RunOne(a.db, "PRAGMA quick_check", &check, &moreRows);
+    if (rc != SQLITE_OK) {
+        return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
+    }
+    if (check != "ok" || moreRows) return fail(OpenStatus::Damaged, "quick_check: " + check);
+
+    std::string mode;
+    rc = RunOne(a.db, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK)
+        return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
+    a.walRefused = mode != "wal";
+    rc = RunOne(a.db, "PRAGMA synchronous=FULL", nullptr);
+    if (rc == SQLITE_OK) {
+        rc = RunOne(a.db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, text TEXT, num INTEGER)",
+                    nullptr);
+    }
+    if (rc != SQLITE_OK)
+        return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
+
+    Statements& st = a.statements;
+    const std::pair<sqlite3_stmt**, const char*> wanted[] = {
+        {&st.getText, kGetText}, {&st.getNum, kGetNum}, {&st.has, kHas},          {&st.setText, kSetText},
+        {&st.setNum, kSetNum},   {&st.del, kDelete},    {&st.delAll, kDeleteAll},
+    };
+    for (const auto& [slot, sql] : wanted) {
+        rc = sqlite3_prepare_v3(a.db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        if (rc != SQLITE_OK) {
+            // A database whose kv table has another shape is not our profile either.
+            const OpenStatus status =
+                (rc & 0xff) == SQLITE_ERROR || IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
+            return fail(status, ErrorText(a.db, rc));
+        }
+    }
+    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    a.status = OpenStatus::Ok;
+    return a;
+}
+
+// Moves "<path>" and its -wal and -shm to "<path>.bad-<unix time>[-n]" (+ "-wal", "-shm").
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& why) {
+    const std::string base = path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    movedTo = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(movedTo, ec) || fs::exists(movedTo + "-wal", ec); ++n) {
+        movedTo = base + "-" + std::to_string(n);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, movedTo + suffix, ec);
+        if (ec) {
+            why = "cannot rename " + from + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+class SqliteStore final : public SettingsStore {
+  public:
+    SqliteStore(std::string path, sqlite3* db, Statements statements, Log& log)
+        : path_(std::move(path)), db_(db), st_(statements), log_(log) {}
+
+    ~SqliteStore() override {
+        // A clean exit loses nothing.
+        Flush();
+        st_.FinalizeAll();
+        sqlite3_close_v2(db_);
+    }
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        std::string out(defaultValue);
+        sqlite3_stmt* s = st_.getText;
+        StatementUse use(s);
+        if (!BindKey(s, key, "read")) return out;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            if (sqlite3_column_type(s, 0) == SQLITE_TEXT) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                out.assign(p ? p : "", p ? static_cast<size_t>(sqlite3_column_bytes(s, 0)) : 0);
+            }
+        } else if (rc != SQLITE_DONE) {
+            Report("read", key, rc);
+        }
+        return out;
+    }
+
+    void SetString(std::string_view key, std::string_view value) override {
+        if (value.size() > static_cast<size_t>(INT_MAX)) {
+            log_.Error(fmt::format("settings store: value for \"{}\" is too long to keep", key));
+            return;
+        }
+        BeginWrite();
+        sqlite3_stmt* s = st_.setText;
+        StatementUse use(s);
+        if (!BindKey(s, key, "write")) return;
+        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        Step(s, "write", key);
+    }
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+        sqlite3_stmt* s = st_.getNum;
+        StatementUse use(s);
+        if (!BindKey(s, key, "read")) return defaultValue;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return defaultValue;
+            const sqlite3_int64 v = sqlite3_column_int64(s, 0);
+            // Only SetInt writes here; a hand-edited number out of range reads as absent.
+            if (v < INT32_MIN || v > INT32_MAX) return defaultValue;
+            return static_cast<int32_t>(v);
+        }
+        if (rc != SQLITE_DONE) Report("read", key, rc);
+        return defaultValue;
+    }
+
+    void SetInt(std::string_view key, int32_t value) override {
+        BeginWrite();
+        sqlite3_stmt* s = st_.setNum;
+        StatementUse use(s);
+        if (!BindKey(s, key, "write")) return;
+        sqlite3_bind_int64(s, 2, value);
+        Step(s, "write", key);
+    }
+
+    bool HasKey(std::string_view key) const override {
+        sqlite3_stmt* s = st_.has;
+        StatementUse use(s);
+        if (!BindKey(s, key, "read")) return false;
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) Report("read", key, rc);
+        return rc == SQLITE_ROW;
+    }
+
+    void DeleteKey(std::string_view key) override {
+        BeginWrite();
+        sqlite3_stmt* s = st_.del;
+        StatementUse use(s);
+        if (!BindKey(s, key, "delete")) return;
+        Step(s, "delete", key);
+    }
+
+    void DeleteAll() override {
+        BeginWrite();
+        sqlite3_stmt* s = st_.delAll;
+        StatementUse use(s);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            log_.Error(
+                fmt::format("settings store {}: cannot delete all keys: {}", path_, sqlite3_errmsg(db_)));
+        }
+    }
+
+    void Flush() override {
+        if (sqlite3_get_autocommit(db_)) return;  // nothing pending
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            // A busy commit stays open and the next flush tries again; any other failure has rolled
+            // the pending writes back, and the line says so.
+            log_.Error(fmt::format("settings store {}: commit failed ({}){}", path_, sqlite3_errmsg(db_),
+                                   sqlite3_get_autocommit(db_) ? "; unflushed changes were lost" : ""));
+        }
+    }
+
+  private:
+    void BeginWrite() {
+        if (!sqlite3_get_autocommit(db_)) return;  // already inside the open transaction
+        const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            // The write still goes through, committed on its own.
+            log_.Error(
+                fmt::format("settings store {}: cannot begin a transaction: {}", path_, sqlite3_errmsg(db_)));
+        }
+    }
+
+    bool BindKey(sqlite3_stmt* s, std::string_view key, const char* what) const {
+        if (key.size() > static_cast<size_t>(INT_MAX)) {
+            log_.Error(fmt::format("settings store: cannot {} a key that long", what));
+            return false;
+        }
+        const int rc = sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK) Report(what, key, rc);
+        return rc == SQLITE_OK;
+    }
+
+    void Step(sqlite3_stmt* s, const char* what, std::string_view key) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) Report(what, key, rc);
+    }
+
+    void Report(const char* what, std::string_view key, int rc) const {
+        log_.Error(fmt::format("settings store {}: cannot {} \"{}\": {} ({})", path_, what, key,
+                               sqlite3_errmsg(db_), rc));
+    }
+
+    std::string path_;
+    sqlite3* db_;
+    Statements st_;
+    Log& log_;
+};
+
+std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path, Log& log) {
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (ec)
+        log.Warning(
+            fmt::format("settings store: cannot create folder {}: {}", parent.string(), ec.message()));
+
+    OpenAttempt a = TryOpen(path);
+    if (a.status == OpenStatus::Damaged) {
+        std::string movedTo, why;
+        if (!MoveAside(path, movedTo, why)) {
+            log.Error(
+                fmt::format("settings store {} is unusable ({}) and could not be moved aside ({}); "
+                            "no profile store",
+                            path, a.reason, why));
+            return nullptr;
+        }
+        log.Error(fmt::format("settings store {} was unusable ({}); moved it to {} and started a fresh store",
+                              path, a.reason, movedTo));
+        a = TryOpen(path);
+    }
+    if (a.status != OpenStatus::Ok) {
+        log.Error(fmt::format("settings store {}: cannot open: {}", path, a.reason));
+        return nullptr;
+    }
+    if (a.walRefused) log.Warning(fmt::format("settings store {}: WAL journal not available here", path));
+    return std::make_unique<SqliteStore>(path, a.db, a.statements, log);
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log) {
+    try {
+        return OpenSqliteStoreUnguarded(path, log);
+    } catch (const std::exception& e) {
+        log.Error(fmt::format("settings store {}: cannot open: {}", path, e.what()));
+        return nullptr;
+    }
+}
+
+std::string DefaultProfilePath() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "zentharo" / "profile.db").string();
+    const char* home = std::getenv("HOME");
+    std::string homeDir = home && home[0] ? home : "";
+    if (homeDir.empty()) {
+        passwd pw{};
+        passwd* found = nullptr;
+        char buffer[4096];
+        if (getpwuid_r(getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) {
+            homeDir = found->pw_dir;
+        }
+    }
+    if (homeDir.empty()) return (fs::path("zentharo") / "profile.db").string();
+    return (fs::path(homeDir) / ".local" / "share" / "zentharo" / "profile.db").string();
+}
+
+}  // namespace zentharo::platform
