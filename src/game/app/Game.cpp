@@ -1,13 +1,21 @@
 #include "game/app/Game.h"
 
+#include "game/state/Modules.h"
+
 namespace zentharo {
 
 Game::Game(GameOptions options) : options_(std::move(options)), engine_(std::make_unique<platform::Engine>()) {}
 
-Game::~Game() = default;
+Game::~Game() {
+    // The shared record must not keep reaching an engine that is gone.
+    if (Modules::engine() == engine_.get()) Modules::BindEngine(nullptr);
+}
 
 void Game::Launch() {
     engine_->ResetWorld();
+    // Every static of the rules starts again from its initial value, bound to this engine.
+    Modules::ResetToInitialValues();
+    Modules::BindEngine(engine_.get());
     engine_->random().Seed(options_.seed);
 }
 
