@@ -1,0 +1,159 @@
+#include "AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ClipSynth.h"
+#include "platform/log/Log.h"
+
+namespace zentharo::desktop {
+
+namespace {
+constexpr float kFadeStep = 1.0f / 240.0f;  // 5 ms at 48 kHz
+constexpr float kMasterGain = 0.7f;
+
+// No sound card and no sound server: opening a device could only fail, and ALSA would print
+// its complaints on the way.
+bool NothingToPlayOn() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        std::error_code ec;
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
+            return false;
+    }
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (!cards || !std::getline(cards, first)) return true;
+    return first.find("no soundcards") != std::string::npos;
+}
+}  // namespace
+
+AudioMixer::~AudioMixer() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioMixer::Open(platform::Log& log) {
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioMixer::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    std::string why = "no sound card or sound server";
+    if (!NothingToPlayOn()) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!device_) why = SDL_GetError();
+    }
+    if (!device_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!device_) {
+            log.Warning("sound: no audio device (" + why + ") and no dummy driver; the game runs silent");
+            return false;
+        }
+        dummy_ = true;
+        log.Info("sound: no audio device (" + why + "); mixing into SDL's dummy driver");
+    }
+    rate_ = have.freq > 0 ? have.freq : 48000;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioMixer::Prepare(const std::string& clip, double lengthSeconds) {
+    if (clip.empty() || clips_.count(clip)) return;
+    auto made = std::make_shared<Clip>();
+    made->samples = SynthesiseClip(clip, lengthSeconds, rate_);
+    clips_.emplace(clip, std::move(made));
+}
+
+void AudioMixer::Update(const platform::SoundSystem& sound) {
+    if (!device_) return;
+    // New clips are made here, on the game's thread, never in the audio callback.
+    for (const platform::AudioSource* source : sound.Voices())
+        if (source && !clips_.count(source->clip)) Prepare(source->clip, sound.ClipLength(source->clip));
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_) v.stopping = true;
+    for (const platform::AudioSource* source : sound.Voices()) {
+        if (!source || !source->isPlaying()) continue;
+        auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+            return v.source == source && v.startedAt == source->startedAt();
+        });
+        if (it == voices_.end()) {
+            auto clip = clips_.find(source->clip);
+            if (clip == clips_.end()) continue;
+            voices_.push_back(Voice{source, source->startedAt(), clip->second});
+            it = voices_.end() - 1;
+        }
+        it->volume = std::clamp(source->volume, 0.0f, 1.0f);
+        it->pitch = std::clamp(std::fabs(source->pitch), 0.0f, 4.0f);
+        it->loop = source->loop;
+        it->stopping = false;
+        if (!it->done) it->fade = 1;
+    }
+}
+
+void AudioMixer::SetPaused(bool paused) {
+    if (!device_ || paused == paused_) return;
+    paused_ = paused;
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void AudioMixer::Callback(void* self, Uint8* stream, int bytes) {
+    auto* mixer = static_cast<AudioMixer*>(self);
+    mixer->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_) {
+        const std::vector<float>& s = v.clip->samples;
+        if (v.done) continue;
+        if (s.empty()) {
+            v.done = true;
+            continue;
+        }
+        const double size = static_cast<double>(s.size());
+        for (int i = 0; i < frames; ++i) {
+            if (v.stopping) v.fade = std::max(0.0f, v.fade - kFadeStep);
+            if (v.fade <= 0) {
+                v.done = true;
+                break;
+            }
+            if (v.position >= size) {
+                if (!v.loop) {
+                    v.done = true;
+                    break;
+                }
+                v.position = std::fmod(v.position, size);
+            }
+            const auto index = static_cast<size_t>(v.position);
+            const float frac = static_cast<float>(v.position - static_cast<double>(index));
+            const float a = s[index];
+            const float b = index + 1 < s.size() ? s[index + 1] : (v.loop ? s[0] : 0.0f);
+            const float sample = (a + (b - a) * frac) * v.volume * v.fade * kMasterGain;
+            out[2 * i] += sample;
+            out[2 * i + 1] += sample;
+            v.position += v.pitch;
+        }
+    }
+    // A finished voice is kept (silent) while the game still lists it, so it is not started again.
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.done && v.stopping; }),
+        voices_.end());
+    for (int i = 0; i < 2 * frames; ++i) out[i] = std::tanh(out[i]);
+}
+
+}  // namespace zentharo::desktop

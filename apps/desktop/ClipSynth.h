@@ -1,0 +1,20 @@
+#pragma once
+// Sound without files: every clip is synthesised from its name at start-up. The name picks a
+// recipe (a coin's bright two-note chime, a jump's rising sweep, a roll's or swipe's noise
+// whoosh, a crash's low noise burst, a power-up's arpeggio, a button's click, music's looping
+// melody over a bass line) and the name's hash varies pitch and timing, so clips of one kind
+// still tell apart. The clip's length comes from the game's clip table.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zentharo::desktop {
+
+enum class SynthRecipe : uint8_t { Chime, Sweep, Whoosh, Crash, Arpeggio, Click, Music, Tone };
+
+SynthRecipe RecipeFor(std::string_view clipName);
+
+// Mono samples in -1..1 at `rate` for `seconds` (at least a short blip; music at least a bar).
+std::vector<float> SynthesiseClip(std::string_view clipName, double seconds, int rate);
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,332 @@
+#include "DesktopApp.h"
+
+#include <SDL.h>
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "AudioMixer.h"
+#include "FrameStats.h"
+#include "InputBridge.h"
+#include "Placeholder.h"
+#include "PreviewScene.h"
+#include "SceneRenderer.h"
+#include "Screenshot.h"
+#include "UiRenderer.h"
+#include "game/app/Game.h"
+#include "platform/device/Device.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Clock.h"
+
+namespace zentharo::desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SayNoDisplay(const std::string& why) {
+    std::fprintf(
+        stderr,
+        "zentharo: no display to open a window on (%s); to run the game headless: zentharo-sim --demo\n",
+        why.c_str());
+}
+
+// SDL and its window and context, released in order.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// The window's icon, drawn by code: a track of three lanes running into an orange tile.
+SDL_Surface* MakeIcon() {
+    const int n = 64;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return nullptr;
+    auto* px = static_cast<uint32_t*>(icon->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) / n - 0.5f,
+                        fy = (static_cast<float>(y) + 0.5f) / n - 0.5f;
+            const float corner = std::max(std::fabs(fx), std::fabs(fy));
+            uint8_t r = 245, g = 140, b = 40, a = corner < 0.47f ? 255 : 0;
+            // Two lane lines converging towards the top.
+            const float spread = 0.08f + 0.3f * (fy + 0.5f);
+            for (float lane : {-1.0f, 1.0f})
+                if (std::fabs(fx - lane * spread * 0.5f) < 0.018f + 0.02f * (fy + 0.5f) && fy > -0.3f)
+                    r = g = b = 255;
+            px[y * (icon->pitch / 4) + x] = SDL_MapRGBA(icon->format, r, g, b, a);
+        }
+    return icon;
+}
+
+bool OpenWindow(const DesktopOptions& o, Window& w, std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w.window = SDL_CreateWindow("Zentharo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                flags);
+    if (!w.window) {
+        error = SDL_GetError();
+        return false;
+    }
+    w.context = SDL_GL_CreateContext(w.window);
+    if (!w.context) {
+        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_Surface* icon = MakeIcon()) {
+        SDL_SetWindowIcon(w.window, icon);
+        SDL_FreeSurface(icon);
+    }
+    return true;
+}
+
+// Game log lines go to stderr and to zentharo.log in the data folder.
+void RouteLog(platform::Log& log, const std::string& dataFolder) {
+    auto file = std::make_shared<std::ofstream>();
+    std::error_code ec;
+    fs::create_directories(dataFolder, ec);
+    file->open(fs::path(dataFolder) / "zentharo.log", std::ios::app);
+    auto toStderr = platform::Log::StderrSink();
+    log.SetSink([file, toStderr](platform::LogLevel level, std::string_view line) {
+        toStderr(level, line);
+        if (*file) {
+            const char* tag = level == platform::LogLevel::Error     ? "error: "
+                              : level == platform::LogLevel::Warning ? "warning: "
+                                                                     : "";
+            *file << tag << line << '\n';
+            file->flush();
+        }
+    });
+}
+
+void DrawPausedBanner(UiRenderer& ui, int width, int height) {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    ui.Begin(width, height);
+    ui.Rect({{0, 0}, {w, h}}, {0.02f, 0.04f, 0.1f, 0.45f});
+    ui.Text("Paused", {{0, h * 0.42f}, {w, h * 0.08f}}, h * 0.05f, {1, 1, 1, 1},
+            platform::TextAlign::MiddleCenter, platform::FontRole::B);
+    ui.Text("click the window to go on", {{0, h * 0.5f}, {w, h * 0.05f}}, h * 0.025f, {0.9f, 0.92f, 1, 1},
+            platform::TextAlign::MiddleCenter);
+    ui.End();
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& o) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        SayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return 3;
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Window w;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SayNoDisplay(SDL_GetError());
+        return 3;
+    }
+    std::string error;
+    // On X11, GLX's OpenGL ES profile presents a software frame about four times faster than
+    // EGL does (shared-memory images); EGL is the fallback where GLX cannot make the context.
+    bool opened = OpenWindow(o, w, error);
+    if (!opened && !w.context) {
+        if (w.window) SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        opened = OpenWindow(o, w, error);
+    }
+    if (!opened) {
+        std::fprintf(stderr, "zentharo: cannot open the window: %s\n", error.c_str());
+        return 4;
+    }
+    // Gamepads are optional: a machine without them (or their device nodes) still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const bool measuring = o.benchmarkFrames > 0 || o.screenshotAfter >= 0;
+    // Frames are paced by the display where it can (vsync); measurements run unpaced.
+    const bool vsync = !measuring && SDL_GL_SetSwapInterval(1) == 0;
+    if (measuring) SDL_GL_SetSwapInterval(0);
+
+    // The game on the player's profile.
+    const std::string profile = o.profilePath.empty() ? platform::DefaultProfilePath() : o.profilePath;
+    const std::string dataFolder = fs::path(profile).parent_path().string();
+    GameOptions gameOptions;
+    gameOptions.contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
+    gameOptions.seed = o.seed;
+    Game game(gameOptions);
+    platform::Engine& engine = game.engine();
+    RouteLog(engine.log(), dataFolder);
+    if (auto store = platform::OpenSqliteStore(profile, engine.log()))
+        engine.SetStore(std::move(store));
+    else
+        engine.log().Warning("profile " + profile +
+                             " cannot be opened; this session keeps its settings in memory");
+    auto device = std::make_unique<platform::LocalDevice>(dataFolder, engine.log());
+    device->SetOpenUrlWithSystem(true);
+    platform::LocalDevice& deviceRef = *device;
+    engine.SetDevice(std::move(device));
+    engine.SetClock(std::make_unique<platform::SystemClock>());
+    game.Launch();
+    if (o.previewContent) BuildPreviewScene(engine);
+
+    SceneRenderer sceneRenderer;
+    UiRenderer uiRenderer;
+    if (!sceneRenderer.Init(error) || !uiRenderer.Init(error)) {
+        std::fprintf(stderr, "zentharo: the renderer cannot start: %s\n", error.c_str());
+        return 4;
+    }
+    sceneRenderer.SetBend({0, o.bend});
+    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    engine.log().Info(std::string("window: OpenGL ES on ") + (glRenderer ? glRenderer : "?"));
+
+    AudioMixer mixer;
+    mixer.Open(engine.log());
+    // TODO(sound table): synthesise every clip of SoundSystem's table here once it can be listed;
+    // until then each clip is made the first time a voice plays it.
+
+    InputBridge input(engine.input());
+    int drawW = o.width, drawH = o.height;
+    auto refreshSize = [&] {
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(w.window, &winW, &winH);
+        SDL_GL_GetDrawableSize(w.window, &drawW, &drawH);
+        input.SetScale(winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1.0f,
+                       winH > 0 ? static_cast<float>(drawH) / static_cast<float>(winH) : 1.0f);
+        input.SetScreenSize(drawW, drawH);
+    };
+    refreshSize();
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    std::vector<double> frameTimes;
+    frameTimes.reserve(static_cast<size_t>(std::max(o.benchmarkFrames, 0)));
+    bool running = true, paused = false, hadFocus = false, screenshotNow = false;
+    int exitCode = 0;
+    uint64_t frames = 0;
+    RenderStats lastStats;
+
+    while (running) {
+        const auto frameStart = Clock::now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running = false;
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        refreshSize();
+                        break;
+                    // TODO(main screen): a focus loss in a run should also open the game's own
+                    // pause dialog; until the main screen exists the app freezes the frame.
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (hadFocus && !measuring) paused = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        hadFocus = true;
+                        paused = false;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_F11) {
+                    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    refreshSize();
+                }
+                if (e.key.keysym.sym == SDLK_F12) screenshotNow = true;
+            }
+            if (!paused) input.Handle(e);
+        }
+        if (!running) break;
+
+        const auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (o.benchmarkFrames > 0) dt = 1.0 / 60.0;  // the same frames every run
+        if (!paused) {
+            input.Pump();
+            game.Frame(dt);
+        }
+        if (deviceRef.QuitRequested()) running = false;
+
+        // What the frame left: scene, interface, sound. Nothing here changes the game.
+        if (engine.scene().objectCount() == 0) {
+            DrawEmptyScenePlaceholder(sceneRenderer, uiRenderer, drawW, drawH);  // PLACEHOLDER
+        } else {
+            sceneRenderer.Draw(engine, drawW, drawH);
+            uiRenderer.Draw(engine, drawW, drawH);
+        }
+        if (paused) DrawPausedBanner(uiRenderer, drawW, drawH);
+        lastStats = sceneRenderer.stats();
+        mixer.SetPaused(paused);
+        if (!paused) mixer.Update(engine.sound());
+
+        if (screenshotNow) {
+            screenshotNow = false;
+            const std::string path = NextScreenshotPath(dataFolder);
+            if (SaveScreenshot(path, drawW, drawH, error))
+                engine.log().Info("screenshot: " + path);
+            else
+                engine.log().Warning("screenshot: " + error);
+        }
+        ++frames;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (o.screenshotAfter >= 0 && elapsed >= o.screenshotAfter && frames >= 3) {
+            if (SaveScreenshot(o.screenshotFile, drawW, drawH, error)) {
+                std::printf("zentharo: screenshot %s (%dx%d) after %.1f s, %llu frames\n",
+                            o.screenshotFile.c_str(), drawW, drawH, elapsed,
+                            static_cast<unsigned long long>(frames));
+            } else {
+                std::fprintf(stderr, "zentharo: screenshot failed: %s\n", error.c_str());
+                exitCode = 1;
+            }
+            running = false;
+        }
+        SDL_GL_SwapWindow(w.window);
+
+        const double frameSeconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        if (o.benchmarkFrames > 0) {
+            frameTimes.push_back(frameSeconds);
+            if (static_cast<int>(frameTimes.size()) >= o.benchmarkFrames) running = false;
+        } else if (paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!vsync && !measuring && frameSeconds < 1.0 / 60.0) {
+            // No vsync: hold the game's 60 Hz cap without spinning the processor.
+            SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - frameSeconds) * 1000.0));
+        }
+    }
+
+    if (o.benchmarkFrames > 0) {
+        const FrameSummary s = Summarise(frameTimes);
+        std::printf("zentharo --benchmark: %zu frames at %dx%d on %s (%s)\n", s.frames, drawW, drawH,
+                    glRenderer ? glRenderer : "?",
+                    engine.scene().objectCount() == 0 ? "empty scene" : "scene");
+        std::printf("  frame time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", s.medianMs,
+                    s.p99Ms, s.worstMs);
+        std::printf("  peak memory (RSS): %.1f MiB\n", static_cast<double>(s.peakRssKb) / 1024.0);
+        std::printf("  last frame: %d scene draw calls, %d merged chunks, %d instances\n",
+                    lastStats.drawCalls, lastStats.mergedChunks, lastStats.instances);
+    }
+    return exitCode;
+}
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,28 @@
+#pragma once
+// The windowed game: opens an SDL window with an OpenGL ES 3.0 context, launches the Game on the
+// player's profile, and runs the loop: events to input, Game::Frame, then the scene, the
+// interface and the sound from what the frame left. F11 toggles fullscreen, F12 saves a
+// screenshot into the data folder; losing the window's focus pauses the game until it returns.
+// --screenshot-after and --benchmark make it a test subject: a picture and quit, or frame times.
+#include <cstdint>
+#include <string>
+
+namespace zentharo::desktop {
+
+struct DesktopOptions {
+    int width = 540, height = 960;  // portrait, as the interface is laid out
+    bool fullscreen = false;
+    uint64_t seed = 1;
+    std::string profilePath;  // empty: the user's data folder
+    std::string contentDir;
+    double screenshotAfter = -1;  // seconds after the start, then a screenshot and quit
+    std::string screenshotFile;
+    int benchmarkFrames = 0;
+    bool previewContent = false;
+    float bend = 0.0008f;  // the curved world's drop per unit of distance squared
+};
+
+// Runs until the window closes; the process exit code.
+int RunDesktop(const DesktopOptions& options);
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,217 @@
+#include "InputBridge.h"
+
+#include <algorithm>
+
+namespace zentharo::desktop {
+
+namespace {
+using platform::Key;
+using platform::Vec2;
+constexpr Sint16 kStickOn = 20000, kStickOff = 9000;  // hysteresis, so one push is one swipe
+}  // namespace
+
+InputBridge::~InputBridge() {
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+}
+
+void InputBridge::SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    input_.SetScreenSize(width, height);
+}
+
+bool InputBridge::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+            mouseDown_ = true;
+            input_.QueuePointer(0, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            return true;
+        case SDL_MOUSEMOTION:
+            // Moves without a press still move the pointer, so buttons show their hover.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            input_.QueuePointer(1, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                return true;
+            mouseDown_ = false;
+            input_.QueuePointer(2, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            return true;
+        case SDL_FINGERDOWN:
+            // One finger is the pointer; others are ignored until it lifts.
+            if (fingerDown_) return true;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            input_.QueuePointer(
+                0, Vec2(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)));
+            return true;
+        case SDL_FINGERMOTION:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            input_.QueuePointer(
+                1, Vec2(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)));
+            return true;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) return true;
+            fingerDown_ = false;
+            input_.QueuePointer(
+                2, Vec2(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)));
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            SDL_GameController* gone = SDL_GameControllerFromInstanceID(e.cdevice.which);
+            auto it = std::find(controllers_.begin(), controllers_.end(), gone);
+            if (it != controllers_.end()) {
+                SDL_GameControllerClose(*it);
+                controllers_.erase(it);
+            }
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Controller(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            Stick(e.caxis);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void InputBridge::OnKey(SDL_Keycode key, bool pressed, bool repeat) {
+    if (repeat) return;  // held keys stay held; a repeat is not a new press
+    platform::Key k;
+    switch (key) {
+        case SDLK_LEFT:
+            k = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            k = Key::Right;
+            break;
+        case SDLK_UP:
+            k = Key::Up;
+            break;
+        case SDLK_DOWN:
+            k = Key::Down;
+            break;
+        case SDLK_w:
+            k = Key::W;
+            break;
+        case SDLK_a:
+            k = Key::A;
+            break;
+        case SDLK_s:
+            k = Key::S;
+            break;
+        case SDLK_d:
+            k = Key::D;
+            break;
+        case SDLK_SPACE:
+            k = Key::Space;
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            k = Key::Escape;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            k = Key::Enter;
+            break;
+        case SDLK_F11:
+            k = Key::F11;
+            break;
+        case SDLK_F12:
+            k = Key::F12;
+            break;
+        default:
+            return;
+    }
+    input_.QueueKey(k, pressed);
+}
+
+void InputBridge::Controller(const SDL_ControllerButtonEvent& e, bool pressed) {
+    switch (e.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            input_.QueueKey(Key::Space, pressed);
+            input_.QueueKey(Key::Enter, pressed);
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            input_.QueueKey(Key::Escape, pressed);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            if (pressed) QueueSwipe(Direction::Left);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            if (pressed) QueueSwipe(Direction::Right);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            if (pressed) QueueSwipe(Direction::Up);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            if (pressed) QueueSwipe(Direction::Down);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputBridge::Stick(const SDL_ControllerAxisEvent& e) {
+    auto direction = [](Sint16 value, int current) {
+        if (value > kStickOn) return 1;
+        if (value < -kStickOn) return -1;
+        if (value > -kStickOff && value < kStickOff) return 0;
+        return current;
+    };
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        const int d = direction(e.value, stickX_);
+        if (d != stickX_ && d != 0) QueueSwipe(d < 0 ? Direction::Left : Direction::Right);
+        stickX_ = d;
+    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        const int d = direction(e.value, stickY_);  // SDL's y grows downwards
+        if (d != stickY_ && d != 0) QueueSwipe(d < 0 ? Direction::Up : Direction::Down);
+        stickY_ = d;
+    }
+}
+
+void InputBridge::QueueSwipe(Direction direction) {
+    // From the middle of the lower half (the run's touch area), a fifth of the screen long:
+    // far past any swipe threshold, short of the screen's edge.
+    const Vec2 start(static_cast<float>(width_) * 0.5f, static_cast<float>(height_) * 0.7f);
+    const float reach = static_cast<float>(std::min(width_, height_)) * 0.2f;
+    Vec2 end = start;
+    switch (direction) {
+        case Direction::Left:
+            end.x -= reach;
+            break;
+        case Direction::Right:
+            end.x += reach;
+            break;
+        case Direction::Up:
+            end.y -= reach;
+            break;
+        case Direction::Down:
+            end.y += reach;
+            break;
+    }
+    swipeSteps_.push_back({0, start});
+    swipeSteps_.push_back({1, end});
+    swipeSteps_.push_back({2, end});
+}
+
+void InputBridge::Pump() {
+    // A real press in progress takes precedence; a queued swipe waits for it.
+    if (swipeSteps_.empty() || mouseDown_ || fingerDown_) return;
+    const Step step = swipeSteps_.front();
+    swipeSteps_.pop_front();
+    input_.QueuePointer(step.phase, step.position);
+}
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,282 @@
+#include "Meshes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zentharo::desktop {
+
+namespace {
+
+using platform::Mat4;
+using platform::Vec3;
+using platform::Vec4;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A flat quad a, b, c, d (counter-clockwise seen from outside).
+void Quad(CpuMesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 tint = {1, 1, 1, 1}, float wave = 0) {
+    const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (const Vec3& p : {a, b, c, d}) m.vertices.push_back(MakeVertex(p, n, tint, wave));
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+void Triangle(CpuMesh& m, Vec3 a, Vec3 b, Vec3 c, Vec4 tint = {1, 1, 1, 1}) {
+    const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (const Vec3& p : {a, b, c}) m.vertices.push_back(MakeVertex(p, n, tint));
+    for (uint32_t i : {0u, 1u, 2u}) m.indices.push_back(base + i);
+}
+
+// An axis-aligned box from lo to hi, every face tinted alike.
+void Box(CpuMesh& m, Vec3 lo, Vec3 hi, Vec4 tint = {1, 1, 1, 1}) {
+    const float x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
+    Quad(m, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, tint);  // +x
+    Quad(m, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, tint);  // -x
+    Quad(m, {x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, tint);  // +y
+    Quad(m, {x0, y0, z1}, {x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, tint);  // -y
+    Quad(m, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, tint);  // +z
+    Quad(m, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, tint);  // -z
+}
+
+CpuMesh UnitBox() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f));
+    return m;
+}
+
+// A wedge on the unit box: flat bottom, rising along +z to a vertical back.
+CpuMesh Ramp() {
+    CpuMesh m;
+    const float h = 0.5f;
+    Quad(m, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});                           // slope
+    Quad(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0.8f, 0.8f, 0.8f, 1});  // bottom
+    Quad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0.85f, 0.85f, 0.85f, 1});   // back
+    Triangle(m, {h, -h, -h}, {h, h, h}, {h, -h, h}, {0.9f, 0.9f, 0.9f, 1});
+    Triangle(m, {-h, -h, h}, {-h, h, h}, {-h, -h, -h}, {0.9f, 0.9f, 0.9f, 1});
+    // A lighter stripe down the middle of the slope reads as a ramp from afar.
+    const float lift = 0.004f;
+    Quad(m, {-0.08f, -h + lift, -h}, {-0.08f, h + lift, h}, {0.08f, h + lift, h}, {0.08f, -h + lift, -h},
+         {1.25f, 1.25f, 1.1f, 1});
+    return m;
+}
+
+// A closed cylinder along `axis` (0 x, 1 y, 2 z): radius 0.5, from -half to +half.
+void Cylinder(CpuMesh& m, int segments, float half, int axis, Vec4 sideTint, Vec4 capTint,
+              float radius = 0.5f) {
+    auto place = [axis](float a, float b, float along) {
+        if (axis == 1) return Vec3(a, along, b);
+        if (axis == 2) return Vec3(a, b, along);
+        return Vec3(along, a, b);
+    };
+    auto along = [axis](float s) {
+        return axis == 1 ? Vec3(0, s, 0) : axis == 2 ? Vec3(0, 0, s) : Vec3(s, 0, 0);
+    };
+    // Sides with smooth normals.
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (int i = 0; i <= segments; ++i) {
+        const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float c = std::cos(t), s = std::sin(t);
+        const Vec3 n = place(c, s, 0);
+        m.vertices.push_back(MakeVertex(place(c * radius, s * radius, -half), n, sideTint));
+        m.vertices.push_back(MakeVertex(place(c * radius, s * radius, half), n, sideTint));
+    }
+    // Winding follows the axis order so the outside faces out whatever the axis.
+    const bool flip = axis == 1;
+    for (int i = 0; i < segments; ++i) {
+        const uint32_t a = base + 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        if (flip)
+            m.indices.insert(m.indices.end(), {a, b, d, a, d, c});
+        else
+            m.indices.insert(m.indices.end(), {a, c, d, a, d, b});
+    }
+    // Caps.
+    for (int end = -1; end <= 1; end += 2) {
+        const auto centre = static_cast<uint32_t>(m.vertices.size());
+        const Vec3 n = along(static_cast<float>(end));
+        m.vertices.push_back(MakeVertex(along(half * static_cast<float>(end)), n, capTint));
+        for (int i = 0; i <= segments; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+            m.vertices.push_back(
+                MakeVertex(place(std::cos(t) * radius, std::sin(t) * radius, half * static_cast<float>(end)),
+                           n, capTint));
+        }
+        for (int i = 0; i < segments; ++i) {
+            const uint32_t a = centre + 1 + i, b = a + 1;
+            const bool outward = (end > 0) != flip;
+            if (outward)
+                m.indices.insert(m.indices.end(), {centre, a, b});
+            else
+                m.indices.insert(m.indices.end(), {centre, b, a});
+        }
+    }
+}
+
+CpuMesh Sphere(int rings, int segments) {
+    CpuMesh m;
+    for (int r = 0; r <= rings; ++r) {
+        const float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s <= segments; ++s) {
+            const float theta = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            const Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            m.vertices.push_back(MakeVertex(n * 0.5f, n));
+        }
+    }
+    const auto row = static_cast<uint32_t>(segments + 1);
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const uint32_t a = r * row + s, b = a + row;
+            m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    return m;
+}
+
+// A disc standing up, facing z, with a raised rim and a stamped centre.
+CpuMesh Coin() {
+    CpuMesh m;
+    Cylinder(m, 16, 0.06f, 2, {0.8f, 0.7f, 0.45f, 1}, {1, 1, 1, 1});
+    Cylinder(m, 10, 0.075f, 2, {1.1f, 1.05f, 0.9f, 1}, {0.85f, 0.75f, 0.5f, 1}, 0.26f);
+    return m;
+}
+
+// A car: body, a darker skirt over the wheels, window bands down both sides, windscreens at the
+// ends and a lighter roof line. The unit box is the car's whole size.
+CpuMesh TrainCar() {
+    CpuMesh m;
+    const Vec4 window{0.22f, 0.28f, 0.36f, 1};
+    Box(m, {-0.5f, -0.38f, -0.5f}, {0.5f, 0.44f, 0.5f});
+    Box(m, {-0.47f, -0.5f, -0.46f}, {0.47f, -0.38f, 0.46f}, {0.3f, 0.3f, 0.32f, 1});
+    Box(m, {-0.45f, 0.44f, -0.48f}, {0.45f, 0.5f, 0.48f}, {1.2f, 1.2f, 1.2f, 1});
+    const float out = 0.51f;
+    const int windows = 6;
+    for (int i = 0; i < windows; ++i) {
+        const float z0 = -0.42f + 0.84f * static_cast<float>(i) / windows + 0.02f;
+        const float z1 = z0 + 0.84f / windows - 0.04f;
+        Quad(m, {out, 0.02f, z0}, {out, 0.3f, z0}, {out, 0.3f, z1}, {out, 0.02f, z1}, window);
+        Quad(m, {-out, 0.02f, z1}, {-out, 0.3f, z1}, {-out, 0.3f, z0}, {-out, 0.02f, z0}, window);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        const float z = out * side;
+        if (side > 0)
+            Quad(m, {0.38f, 0.0f, z}, {0.38f, 0.32f, z}, {-0.38f, 0.32f, z}, {-0.38f, 0.0f, z}, window);
+        else
+            Quad(m, {-0.38f, 0.0f, z}, {-0.38f, 0.32f, z}, {0.38f, 0.32f, z}, {0.38f, 0.0f, z}, window);
+        // Head lights under the windscreen.
+        const float lz = z + side * 0.001f;
+        for (float x : {-0.3f, 0.3f}) {
+            if (side > 0)
+                Quad(m, {x + 0.06f, -0.28f, lz}, {x + 0.06f, -0.2f, lz}, {x - 0.06f, -0.2f, lz},
+                     {x - 0.06f, -0.28f, lz}, {2, 2, 1.6f, 1});
+            else
+                Quad(m, {x - 0.06f, -0.28f, lz}, {x - 0.06f, -0.2f, lz}, {x + 0.06f, -0.2f, lz},
+                     {x + 0.06f, -0.28f, lz}, {2, 2, 1.6f, 1});
+        }
+    }
+    return m;
+}
+
+// The top face of the unit box as a grid that waves in the vertex shader.
+CpuMesh Water() {
+    CpuMesh m;
+    const int n = 8;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const float x = -0.5f + static_cast<float>(i) / n, z = -0.5f + static_cast<float>(j) / n;
+            const float shade = 0.92f + 0.08f * static_cast<float>((i + j) % 2);
+            m.vertices.push_back(MakeVertex({x, 0.5f, z}, {0, 1, 0}, {shade, shade, 1, 1}, 1));
+        }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const uint32_t a = i * (n + 1) + j, b = a + n + 1;
+            m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    return m;
+}
+
+// A flat disc on y = 0, opaque at the centre and clear at the rim.
+CpuMesh Blob() {
+    CpuMesh m;
+    const int segments = 16;
+    m.vertices.push_back(MakeVertex({0, 0, 0}, {0, 1, 0}, {1, 1, 1, 1}));
+    for (int ring = 1; ring <= 2; ++ring) {
+        const float radius = ring == 1 ? 0.3f : 0.5f;
+        const float alpha = ring == 1 ? 0.7f : 0.0f;
+        for (int i = 0; i < segments; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / segments;
+            m.vertices.push_back(
+                MakeVertex({std::cos(t) * radius, 0, std::sin(t) * radius}, {0, 1, 0}, {1, 1, 1, alpha}));
+        }
+    }
+    for (uint32_t i = 0; i < segments; ++i) {
+        const uint32_t a = 1 + i, b = 1 + (i + 1) % segments;
+        m.indices.insert(m.indices.end(), {0, b, a});
+        const uint32_t c = a + segments, d = b + segments;
+        m.indices.insert(m.indices.end(), {a, b, d, a, d, c});
+    }
+    return m;
+}
+
+}  // namespace
+
+MeshId MeshFor(platform::ShapeKind kind) {
+    using platform::ShapeKind;
+    switch (kind) {
+        case ShapeKind::Box:
+            return MeshId::Box;
+        case ShapeKind::Ramp:
+            return MeshId::Ramp;
+        case ShapeKind::Cylinder:
+            return MeshId::Cylinder;
+        case ShapeKind::Sphere:
+            return MeshId::Sphere;
+        case ShapeKind::Coin:
+            return MeshId::Coin;
+        case ShapeKind::TrainCar:
+            return MeshId::TrainCar;
+        case ShapeKind::Water:
+            return MeshId::Water;
+        case ShapeKind::Figure:
+            return MeshId::Box;
+    }
+    return MeshId::Box;
+}
+
+CpuMesh BuildMesh(MeshId id) {
+    switch (id) {
+        case MeshId::Box:
+            return UnitBox();
+        case MeshId::Ramp:
+            return Ramp();
+        case MeshId::Cylinder: {
+            CpuMesh m;
+            Cylinder(m, 16, 0.5f, 1, {1, 1, 1, 1}, {1, 1, 1, 1});
+            return m;
+        }
+        case MeshId::Sphere:
+            return Sphere(8, 14);
+        case MeshId::Coin:
+            return Coin();
+        case MeshId::TrainCar:
+            return TrainCar();
+        case MeshId::Water:
+            return Water();
+        case MeshId::Blob:
+            return Blob();
+        case MeshId::Count:
+            break;
+    }
+    return UnitBox();
+}
+
+void AppendTransformed(CpuMesh& out, const CpuMesh& mesh, const Mat4& transform, const Vec4& colour) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    const auto base = static_cast<uint32_t>(out.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        const Vec3 p = Vec3(transform * Vec4(v.x, v.y, v.z, 1));
+        const Vec3 n = normalMatrix * Vec3(v.nx / 127.0f, v.ny / 127.0f, v.nz / 127.0f);
+        const Vec4 tint = TintOf(v) * colour;
+        out.vertices.push_back(MakeVertex(p, n, tint, v.wave / 127.0f));
+    }
+    for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
+}
+
+}  // namespace zentharo::desktop

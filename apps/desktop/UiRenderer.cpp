@@ -1,0 +1,261 @@
+#include "UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "platform/ui/Ui.h"
+
+namespace zentharo::desktop {
+
+namespace {
+
+using platform::Color;
+using platform::UiBox;
+using platform::Vec2;
+
+const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 outColour;
+void main() {
+    outColour = texture(uAtlas, vUv) * vColour;
+}
+)";
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Where the ray from c along d leaves the box.
+Vec2 ToEdge(const UiBox& box, Vec2 c, Vec2 d) {
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (box.max().x - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (box.min.x - c.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (box.max().y - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (box.min.y - c.y) / d.y);
+    return c + d * t;
+}
+
+Color Scaled(const Color& c, float k) {
+    return Color(std::min(c.x * k, 1.0f), std::min(c.y * k, 1.0f), std::min(c.z * k, 1.0f), c.w);
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (program_) glDeleteProgram(program_);
+}
+
+bool UiRenderer::Init(std::string& error) {
+    if (!text_.Init(error)) return false;
+    program_ = BuildProgram(kUiVertex, kUiFragment, error);
+    if (!program_) return false;
+    screenUniform_ = glGetUniformLocation(program_, "uScreen");
+    atlasUniform_ = glGetUniformLocation(program_, "uAtlas");
+    glGenVertexArrays(1, &vao_);
+    text_.SetBeforeReset([this] { Flush(); });
+    return true;
+}
+
+void UiRenderer::Begin(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    vertices_.clear();
+    clipped_ = false;
+    drawCalls_ = 0;
+}
+
+void UiRenderer::Quad(const UiBox& box, Vec2 uv0, Vec2 uv1, const Color& colour) {
+    const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
+    if (a == 0) return;
+    const Vec2 p0 = box.min, p1 = box.max();
+    const UiVertex v00{p0.x, p0.y, uv0.x, uv0.y, r, g, b, a}, v10{p1.x, p0.y, uv1.x, uv0.y, r, g, b, a};
+    const UiVertex v11{p1.x, p1.y, uv1.x, uv1.y, r, g, b, a}, v01{p0.x, p1.y, uv0.x, uv1.y, r, g, b, a};
+    vertices_.insert(vertices_.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void UiRenderer::Polygon(const std::vector<Vec2>& fan, const Color& colour) {
+    const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
+    const Vec2 uv = text_.whiteUv();
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+        for (const Vec2& p : {fan[0], fan[i], fan[i + 1]})
+            vertices_.push_back({p.x, p.y, uv.x, uv.y, r, g, b, a});
+}
+
+void UiRenderer::Rect(const UiBox& box, const Color& colour) {
+    Quad(box, text_.whiteUv(), text_.whiteUv(), colour);
+}
+
+void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, const Color& colour) {
+    using platform::FillMethod;
+    const float amount = picture.fillAmount();
+    if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
+        Rect(box, colour);
+        return;
+    }
+    if (amount <= 0) return;
+    if (picture.fillMethod == FillMethod::Horizontal) {
+        UiBox part = box;
+        part.size.x *= amount;
+        if (picture.fillOrigin == 1) part.min.x = box.max().x - part.size.x;  // from the right
+        Rect(part, colour);
+        return;
+    }
+    if (picture.fillMethod == FillMethod::Vertical) {
+        UiBox part = box;
+        part.size.y *= amount;
+        if (picture.fillOrigin == 0) part.min.y = box.max().y - part.size.y;  // from the bottom (y down)
+        Rect(part, colour);
+        return;
+    }
+    // Radial fills sweep from an edge or corner about the centre, a corner or an edge's middle.
+    const float pi = std::numbers::pi_v<float>;
+    Vec2 centre = box.centre();
+    float range = 2 * pi, start = pi / 2;  // Radial360 from the bottom (screen y down: +pi/2 is down)
+    const int origin = picture.fillOrigin;
+    if (picture.fillMethod == FillMethod::Radial360) {
+        static const float starts[4] = {pi / 2, 0, -pi / 2, pi};  // bottom, right, top, left
+        start = starts[std::clamp(origin, 0, 3)];
+    } else if (picture.fillMethod == FillMethod::Radial180) {
+        range = pi;
+        static const Vec2 pivots[4] = {{0.5f, 1}, {0, 0.5f}, {0.5f, 0}, {1, 0.5f}};
+        static const float starts[4] = {pi, -pi / 2, 0, pi / 2};
+        const int o = std::clamp(origin, 0, 3);
+        centre = box.min + box.size * pivots[o];
+        start = starts[o];
+    } else {
+        range = pi / 2;
+        static const Vec2 pivots[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        static const float starts[4] = {-pi / 2, 0, pi / 2, pi};
+        const int o = std::clamp(origin, 0, 3);
+        centre = box.min + box.size * pivots[o];
+        start = starts[o];
+    }
+    const float sweep = range * amount * (picture.fillClockwise ? 1.0f : -1.0f);
+    std::vector<Vec2> fan{centre};
+    const int steps = std::max(2, static_cast<int>(48 * std::fabs(sweep) / (2 * pi)) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        fan.push_back(ToEdge(box, centre, Vec2(std::cos(a), std::sin(a))));
+    }
+    Polygon(fan, colour);
+}
+
+void UiRenderer::Text(const std::string& text, const UiBox& box, float sizePixels, const Color& colour,
+                      platform::TextAlign alignment, platform::FontRole role) {
+    TextRequest request;
+    request.runs.push_back(platform::RichRun{text, std::nullopt, false, false, 0});
+    request.role = role;
+    request.sizePixels = sizePixels;
+    request.colour = colour;
+    request.alignment = alignment;
+    textQuads_.clear();
+    text_.Layout(request, box, textQuads_);
+    for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
+}
+
+void UiRenderer::SetClip(bool clipped, const UiBox& clip) {
+    if (clipped == clipped_ && (!clipped || clip == clip_)) return;
+    Flush();
+    clipped_ = clipped;
+    clip_ = clip;
+}
+
+void UiRenderer::Flush() {
+    if (vertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (clipped_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(clip_.min.x),
+                  static_cast<GLint>(static_cast<float>(height_) - clip_.max().y),
+                  static_cast<GLsizei>(std::max(clip_.size.x, 0.0f)),
+                  static_cast<GLsizei>(std::max(clip_.size.y, 0.0f)));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glUseProgram(program_);
+    glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, text_.atlas());
+    glUniform1i(atlasUniform_, 0);
+    glBindVertexArray(vao_);
+    buffer_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, r)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void UiRenderer::End() {
+    Flush();
+    text_.EndFrame();
+}
+
+void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
+    Begin(width, height);
+    for (const platform::UiNode& node : engine.ui().DrawList()) {
+        platform::GameObject* object = node.object;
+        if (!object || !object->activeInHierarchy() || object->destroyed()) continue;
+        SetClip(node.clipped, node.clip);
+        const platform::Button* button = object->GetComponent<platform::Button>();
+        if (const auto* picture = object->GetComponent<platform::Picture>(); picture && picture->enabled()) {
+            Color colour = picture->color;
+            if (button && button->enabled()) {
+                colour *= button->CurrentColor();
+                if (button->interactable && button->pressed())
+                    colour = Scaled(colour, 0.78f);
+                else if (button->interactable && button->hovered())
+                    colour = Scaled(colour, 1.12f) + Color(0.04f, 0.04f, 0.04f, 0);
+            }
+            Picture(node.screen, *picture, colour);
+        }
+        if (const auto* label = object->GetComponent<platform::Label>();
+            label && label->enabled() && !label->text.empty()) {
+            TextRequest request;
+            request.runs = label->Runs();
+            request.role = label->fontRole;
+            request.family = label->font;
+            request.pixelsPerUnit = node.pixelsPerUnit;
+            request.sizePixels = static_cast<float>(label->fontSize) * node.pixelsPerUnit;
+            request.colour = label->color;
+            request.alignment = label->alignment;
+            textQuads_.clear();
+            text_.Layout(request, node.screen, textQuads_);
+            for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
+        }
+    }
+    End();
+}
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the interface tree on top of the scene: every laid-out object under a canvas, in the
+// draw list's order (later siblings and children on top). Pictures are coloured rectangles (the
+// sprite's own art is not drawn yet) with their fill amount (horizontal, vertical, radial);
+// buttons tint their picture (hovered lighter, pressed darker, disabled by their disabled colour);
+// labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
+// viewport. Everything shares one texture, so a screen is a handful of draw calls.
+#include <string>
+#include <vector>
+
+#include "Gl.h"
+#include "TextRenderer.h"
+#include "platform/Engine.h"
+
+namespace zentharo::desktop {
+
+class UiRenderer {
+  public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool Init(std::string& error);
+
+    // The scene's interface, as the last layout left it.
+    void Draw(platform::Engine& engine, int width, int height);
+
+    // Direct drawing for the app's own overlays (the placeholder title, the paused banner).
+    void Begin(int width, int height);
+    void Rect(const platform::UiBox& box, const platform::Color& colour);
+    void Text(const std::string& text, const platform::UiBox& box, float sizePixels,
+              const platform::Color& colour, platform::TextAlign alignment,
+              platform::FontRole role = platform::FontRole::A);
+    void End();
+
+    TextRenderer& text() { return text_; }
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct UiVertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    void Quad(const platform::UiBox& box, platform::Vec2 uv0, platform::Vec2 uv1,
+              const platform::Color& colour);
+    void Polygon(const std::vector<platform::Vec2>& fan, const platform::Color& colour);
+    void Picture(const platform::UiBox& box, const platform::Picture& picture, const platform::Color& colour);
+    void SetClip(bool clipped, const platform::UiBox& clip);
+    void Flush();
+
+    TextRenderer text_;
+    GLuint program_ = 0, vao_ = 0;
+    GLint screenUniform_ = -1, atlasUniform_ = -1;
+    StreamBuffer buffer_;
+    std::vector<UiVertex> vertices_;
+    std::vector<TextQuad> textQuads_;
+    int width_ = 1, height_ = 1;
+    bool clipped_ = false;
+    platform::UiBox clip_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace zentharo::desktop

@@ -1,0 +1,71 @@
+// zentharo: the game in a window. Without a display it says how to run the game headless.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "DesktopApp.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != x && (text[i] < '0' || text[i] > '9')) return false;
+    if (x > 5 || text.size() - x - 1 > 5) return false;
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+    return width >= 120 && height >= 120 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"zentharo: the game in a window (the same game as zentharo-sim, drawn)."};
+    zentharo::desktop::DesktopOptions options;
+    options.contentDir = ZENTHARO_CONTENT_DIR;
+    bool windowed = false, fullscreen = false;
+    std::string size;
+    std::vector<std::string> screenshot;
+    app.add_flag("--windowed", windowed, "start in a window (the default)");
+    app.add_flag("--fullscreen", fullscreen, "start fullscreen (F11 toggles)");
+    app.add_option("--size", size, "window size WxH (default 540x960)");
+    app.add_option("--seed", options.seed, "random seed");
+    app.add_option("--profile", options.profilePath, "settings store file (default: the user's data folder)");
+    app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--screenshot-after", screenshot,
+                   "SECONDS FILE: after that long, save a PNG to FILE and quit")
+        ->expected(2);
+    app.add_option("--benchmark", options.benchmarkFrames, "play N frames and print the frame times")
+        ->check(CLI::PositiveNumber);
+    app.add_flag(
+        "--preview-content", options.previewContent,
+        "draw a small scene made by the app (track, hurdle, train, coins, figures) instead of the game's");
+    app.add_option("--bend", options.bend, "curved world: drop per unit of distance squared (0 is flat)")
+        ->check(CLI::Range(0.0, 0.01));
+    CLI11_PARSE(app, argc, argv);
+    if (windowed && fullscreen) {
+        std::fprintf(stderr, "zentharo: --windowed and --fullscreen cannot both be given\n");
+        return 2;
+    }
+    options.fullscreen = fullscreen;
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        std::fprintf(stderr, "zentharo: --size wants WxH, each 120 to 16384 (got \"%s\")\n", size.c_str());
+        return 2;
+    }
+    if (!screenshot.empty()) {
+        char* end = nullptr;
+        const double seconds = std::strtod(screenshot[0].c_str(), &end);
+        if (end == screenshot[0].c_str() || *end != '\0' || !(seconds >= 0) || seconds > 3600) {
+            std::fprintf(stderr,
+                         "zentharo: --screenshot-after wants SECONDS (0 to 3600) and a FILE (got \"%s\")\n",
+                         screenshot[0].c_str());
+            return 2;
+        }
+        options.screenshotAfter = seconds;
+        options.screenshotFile = screenshot[1];
+    }
+    return zentharo::desktop::RunDesktop(options);
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of the desktop window by regions, not exact pixels: a few places must hold
+the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
+blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
+
+usage: check_png.py KIND FILE [WIDTHxHEIGHT]     KIND: placeholder | preview | any
+"""
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError(f"unsupported PNG (depth {depth}, colour type {colour})")
+            channels = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        base = y * (stride + 1)
+        kind, line = raw[base], bytearray(raw[base + 1:base + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, channels, rows
+
+
+class Picture:
+    def __init__(self, path):
+        self.w, self.h, self.ch, self.rows = read_png(path)
+
+    def pixels(self, x0, y0, x1, y1, step=2):
+        """Pixels of the region given in fractions of the picture."""
+        for y in range(int(y0 * self.h), int(y1 * self.h), step):
+            row = self.rows[y]
+            for x in range(int(x0 * self.w), int(x1 * self.w), step):
+                i = x * self.ch
+                yield row[i], row[i + 1], row[i + 2]
+
+    def share(self, region, test):
+        px = list(self.pixels(*region))
+        return sum(1 for p in px if test(*p)) / max(len(px), 1)
+
+    def distinct(self):
+        return len({(r >> 3, g >> 3, b >> 3) for r, g, b in self.pixels(0, 0, 1, 1, 3)})
+
+
+def sky(r, g, b):
+    return b > 150 and b > r + 20 and b >= g
+
+
+def white(r, g, b):
+    return r > 215 and g > 215 and b > 215
+
+
+def grey(r, g, b):
+    return 60 < r < 170 and abs(r - g) < 18 and abs(g - b) < 25
+
+
+def orange(r, g, b):
+    return r > 200 and 100 < g < 190 and b < 90
+
+
+def yellow(r, g, b):
+    return r > 200 and g > 170 and b < 160
+
+
+failures = []
+
+
+def expect(what, value, low):
+    ok = value >= low
+    print(f"  {'ok  ' if ok else 'FAIL'} {what}: {value:.3f} (at least {low})")
+    if not ok:
+        failures.append(what)
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    kind, path = sys.argv[1], sys.argv[2]
+    pic = Picture(path)
+    print(f"{path}: {pic.w}x{pic.h}")
+    if len(sys.argv) > 3:
+        want_w, want_h = (int(v) for v in sys.argv[3].lower().split("x"))
+        expect(f"size is {want_w}x{want_h}", float(pic.w == want_w and pic.h == want_h), 1)
+    expect("distinct colours (not blank)", pic.distinct(), 40 if kind == "placeholder" else 150)
+    if kind == "placeholder":
+        expect("sky at the top", pic.share((0, 0, 1, 0.2), sky), 0.9)
+        expect("title text in the band", pic.share((0.1, 0.3, 0.9, 0.4), white), 0.08)
+        expect("second line of text", pic.share((0.2, 0.41, 0.8, 0.46), white), 0.04)
+        expect("no text above the band", 1 - pic.share((0, 0.05, 1, 0.25), white), 0.99)
+    elif kind == "preview":
+        expect("sky between the walls", pic.share((0.45, 0.05, 0.55, 0.18), sky), 0.6)
+        expect("road in the lower half", pic.share((0.2, 0.55, 0.8, 0.85), grey), 0.25)
+        expect("score label (yellow multiplier)", pic.share((0.02, 0.02, 0.12, 0.06), yellow), 0.05)
+        expect("score label (white digits)", pic.share((0.1, 0.02, 0.35, 0.06), white), 0.05)
+        expect("coin counter digits", pic.share((0.78, 0.02, 0.96, 0.06), white), 0.05)
+        expect("pause button", pic.share((0.04, 0.915, 0.15, 0.975), orange), 0.6)
+    if failures:
+        print(f"{path}: {len(failures)} check(s) failed: {', '.join(failures)}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
