@@ -159,8 +159,10 @@ void GameObject::SetLocalScale(const Vec3& s) {
 }
 
 void GameObject::RecomputeWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    // T * R * S built directly: rotation columns scaled, translation in the last column.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Mat4 local(Vec4(r[0] * localScale_.x, 0), Vec4(r[1] * localScale_.y, 0), Vec4(r[2] * localScale_.z, 0),
+               Vec4(localPosition_, 1));
     world_ = parent_ ? parent_->localToWorld() * local : local;
     worldDirty_ = false;
 }

@@ -1,4 +1,0 @@
-#include "platform/physics/Physics.h"
-namespace zentharo::platform {
-void PhysicsWorld::Step(double) {}
-}
