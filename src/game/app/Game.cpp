@@ -1,6 +1,9 @@
 #include "game/app/Game.h"
 
+#include "game/app/MainScene.h"
 #include "game/state/Modules.h"
+#include "game/world/CameraController.h"
+#include "game/world/EnemyController.h"
 
 namespace zentharo {
 
@@ -16,7 +19,11 @@ void Game::Launch() {
     // Every static of the rules starts again from its initial value, bound to this engine.
     Modules::ResetToInitialValues();
     Modules::BindEngine(engine_.get());
+    CameraController::ResetStatics();
+    EnemyController::ResetStatics();
+    DogController::ResetStatics();
     engine_->random().Seed(options_.seed);
+    BuildMainScene(*engine_, options_.contentDir);
 }
 
 }  // namespace zentharo

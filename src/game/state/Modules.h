@@ -181,6 +181,30 @@ class Modules {
     // The sensitivity is only stored and shown.
     static void UpdateValueSensitivity() {}
 
+    // ---- the run (game/flow/ModulesRun.cpp) ------------------------------------------------
+    // Every per-run value back to its run value, in the fixed order of the run reset (the
+    // main screen calls it when it goes back to the menu).
+    static void ResetGame();
+    // The run state for a restart in place after a crash: play again, boosts and power-ups off,
+    // the chaser two steps back, one more revival counted. Score, coins and speed stay.
+    static void RebornGame();
+    // Revives the hero of the run that crashed: clears the track around it, takes off what it
+    // wore, restarts the run in place and starts the crash grace. Refused (false) unless the run
+    // is over.
+    static bool RebornNow();
+    // The same for a revival earned by a run that may have ended since (a rewarded video that
+    // finishes late): refused unless runId is the run in progress and it is over.
+    static bool RebornNowForRun(int32_t runId);
+    // The run in progress (counted from 1 each time control is given); 0 outside a run.
+    static int32_t RunIdNow();
+    // Keys for the next revival: 2 to the power of the revivals so far, at most INT32_MAX.
+    static int32_t RebornKeyPrice();
+    // Pays the keys and revives; false (and nothing changes) without enough keys or outside an
+    // ended run.
+    static bool HandleReborn();
+    // Raises speedGame to the floor of the score boosters in use (countScoreUse 2..8).
+    static void UpdateSpeedScoreBooster();
+
     // ---- sound (game/sound/SoundPlayback.cpp) ----------------------------------------------
     // Once on a free voice of audioSource (the first one when all play); coins climb in pitch.
     static void PlayAudioClipFree(const std::string& clip, bool typeCoin);

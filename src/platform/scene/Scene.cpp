@@ -64,7 +64,7 @@ void Scene::Activate(GameObject* root) {
     root->RefreshActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
 }
 
-GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+GameObject* Scene::CopyAndRemap(const GameObject& original) {
     RemapTable remap;
     GameObject* copy = CopyTree(original, remap);
     std::vector<GameObject*> stack{copy};
@@ -74,6 +74,11 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
         for (auto& c : o->components_) c->RemapRefs(remap);
         for (auto* ch : o->children_) stack.push_back(ch);
     }
+    return copy;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+    GameObject* copy = CopyAndRemap(original);
     if (worldPositionStays) {
         // Keep the original's world pose under the new parent.
         const Vec3 p = original.position();
@@ -96,15 +101,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
 
 GameObject* Scene::Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
-    RemapTable remap;
-    GameObject* copy = CopyTree(original, remap);
-    std::vector<GameObject*> stack{copy};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_) c->RemapRefs(remap);
-        for (auto* ch : o->children_) stack.push_back(ch);
-    }
+    GameObject* copy = CopyAndRemap(original);
     copy->parent_ = parent;
     if (parent) {
         parent->children_.push_back(copy);

@@ -63,6 +63,7 @@ private:
     friend class GameObject;
     GameObject* NewObject(std::string name);
     GameObject* CopyTree(const GameObject& original, RemapTable& remap);
+    GameObject* CopyAndRemap(const GameObject& original);
     void Activate(GameObject* root);
     void MarkDestroyed(GameObject* object);
     void Unlink(GameObject* object);

@@ -1,0 +1,700 @@
+#!/usr/bin/env python3
+"""Writes the track's content: content/chunks/*.json and content/scenes.json.
+
+The chunks are built here from a few parts (ground, walls, hurdles, bars, blocks, trains and ramps,
+coin lines, item boxes, bridges, tunnels, water, temple gaps, bonus-road tiles) whose geometry
+follows the rules of docs/content.md, so a change of layout is a change of a few numbers below.
+The JSON files are the content the game reads and are committed; run this from the repository root
+after changing a chunk here, then run the content tests (ContentValidator*).
+
+    scripts/make-chunks.py            # rewrites content/chunks/ and content/scenes.json
+"""
+import json
+import math
+import os
+import random
+import re
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+CONTENT = os.path.join(ROOT, "content")
+
+# ---- colours ------------------------------------------------------------------------------------
+ROAD = [0.27, 0.27, 0.30]
+GRAVEL = [0.45, 0.42, 0.38]
+WALL = [0.62, 0.60, 0.57]
+HURDLE = [0.95, 0.76, 0.12]
+BAR = [0.88, 0.30, 0.22]
+JUMPROLL = [0.20, 0.58, 0.90]
+BLOCK = [0.52, 0.52, 0.58]
+TRAIN = [0.78, 0.20, 0.18]
+RAMP = [0.55, 0.55, 0.50]
+LIGHT = [1.0, 0.95, 0.7]
+COIN = [1.0, 0.84, 0.18]
+WATER = [0.18, 0.42, 0.80, 0.85]
+STONE = [0.56, 0.50, 0.40]
+MOSS = [0.30, 0.48, 0.25]
+TILE = [0.55, 0.32, 0.92]
+BRIDGE = [0.40, 0.38, 0.36]
+ITEM_COLOURS = {
+    "magnet": [0.9, 0.1, 0.1], "sneaker": [0.1, 0.8, 0.3], "jetpack": [0.9, 0.5, 0.1],
+    "xpoint": [0.6, 0.2, 0.9], "key": [0.2, 0.6, 1.0], "mysteryBox": [0.9, 0.3, 0.7],
+    "doubleCoin": [1.0, 0.9, 0.3], "hoverboard": [0.3, 0.9, 0.9], "boxBonus": [1.0, 0.6, 0.1],
+    "chestTemple": [0.85, 0.65, 0.2], "trampoline": [0.3, 0.3, 0.95], "roadBonus": [0.9, 0.2, 0.9],
+}
+
+# ---- geometry rules (docs/content.md) -------------------------------------------------------------
+LANE_W = 5.0            # lane centres at x = 5 * lane
+HURDLE_SIZE = [4, 2.0, 1]
+BAR_UNDER = 2.4
+ROLLBAR_TOP = 10.0
+JUMPROLL_TOP = 3.4
+ROOF = 7.0
+CAR_LEN = 20.0
+CAR_GAP = 1.0
+RAMP_RISE, RAMP_RUN = 7.0, 21.0
+COIN_Y, ROOF_COIN_Y, COIN_STEP = 1.2, 8.2, 5.0
+BOX_Y, BOX_SIZE = 1.5, 1.6
+WALL_H = 16.0
+WATER_TOP = -2.5
+OVERHEAD = 16.0          # underside of bridges and tunnels
+HANDEL_PER_TIME = 4
+
+
+def r(v):
+    """Rounds for the files: 4 decimals, and whole numbers without a fraction."""
+    if isinstance(v, (list, tuple)):
+        return [r(x) for x in v]
+    v = round(float(v), 4)
+    return int(v) if v == int(v) else v
+
+
+def lane_x(lane):
+    return LANE_W * lane
+
+
+def lanes_of(count):
+    return {3: range(-1, 2), 4: range(-1, 3), 5: range(-2, 3)}[count]
+
+
+def walls_of(count):
+    """Inner faces of the left and right walls."""
+    return {3: (-7.5, 7.5), 4: (-7.5, 12.5), 5: (-12.5, 12.5)}[count]
+
+
+def shape(kind, colour, static=False):
+    s = {"kind": kind, "colour": r(colour)}
+    if static:
+        s["static"] = True
+    return s
+
+
+def solid(name, centre, size, colour, layer="Default", tag=None, kind="box", static=False, trigger=False):
+    o = {"name": name, "layer": layer, "position": r(centre), "collider": {"size": r(size)},
+         "shape": shape(kind, colour, static)}
+    if tag:
+        o["tag"] = tag
+    if trigger:
+        o["collider"]["trigger"] = True
+        del o["shape"]
+    return o
+
+
+def visual(name, centre, scale, colour, kind="box"):
+    return {"name": name, "position": r(centre), "scale": r(scale), "shape": shape(kind, colour, True)}
+
+
+class Chunk:
+    def __init__(self, code, length, lanes=3, menu=True, alts=(), percent=0, water=False, fog=False,
+                 note="", walls=True, kind="city"):
+        self.code, self.length, self.lanes = code, float(length), lanes
+        self.menu, self.alts, self.percent = menu, list(alts), percent
+        self.is_water, self.fog, self.note, self.kind = water, fog, note, kind
+        self.static, self.content, self.insteads, self.coins, self.sides = [], [], [], [], []
+        self.roles = {}
+        self.counter = {}
+        self.rng = random.Random(code)
+        self.zmin, self.zmax = -self.length / 2, self.length / 2
+        if walls:
+            self.walls()
+
+    def uid(self, base):
+        self.counter[base] = self.counter.get(base, 0) + 1
+        return f"{base}{self.counter[base]}"
+
+    # ---- ground and walls ----
+    def ground(self, z0=None, z1=None, x0=None, x1=None, colour=None, name=None):
+        z0 = self.zmin if z0 is None else z0
+        z1 = self.zmax if z1 is None else z1
+        left, right = walls_of(self.lanes)
+        x0 = left if x0 is None else x0
+        x1 = right if x1 is None else x1
+        colour = colour or (GRAVEL if self.kind == "rail" else STONE if self.kind == "temple" else ROAD)
+        self.static.append(solid(name or self.uid("Ground"), [(x0 + x1) / 2, -0.5, (z0 + z1) / 2],
+                                 [x1 - x0, 1, z1 - z0], colour, layer="ZQT-Terrain", static=True))
+
+    def wall(self, side, x_face, z0, z1, thickness=1.0):
+        x = x_face - thickness / 2 if side == "left" else x_face + thickness / 2
+        o = solid(self.uid("Wall"), [x, WALL_H / 2, (z0 + z1) / 2], [thickness, WALL_H, z1 - z0], WALL,
+                  layer="ZQT-Barrier", static=True)
+        o["barrierInfo"] = {"isWallLeft": side == "left", "isWallRight": side == "right",
+                            "neverDestroy": True, "supportSkis": True}
+        self.static.append(o)
+        return o
+
+    def walls(self, z0=None, z1=None):
+        z0 = self.zmin if z0 is None else z0
+        z1 = self.zmax if z1 is None else z1
+        left, right = walls_of(self.lanes)
+        self.wall("left", left, z0, z1)
+        self.wall("right", right, z0, z1)
+
+    def step_in(self, side, x_face_from, x_face_to, z0, z1):
+        """A wall section that closes an outer lane: solid from the narrow face to the wide one."""
+        width = abs(x_face_to - x_face_from) + 1.0
+        if side == "right":
+            x = x_face_from + width / 2
+        else:
+            x = x_face_from - width / 2
+        o = solid(self.uid("Wall"), [x, WALL_H / 2, (z0 + z1) / 2], [width, WALL_H, z1 - z0], WALL,
+                  layer="ZQT-Barrier", static=True)
+        o["barrierInfo"] = {"isWallLeft": side == "left", "isWallRight": side == "right",
+                            "neverDestroy": True, "supportSkis": True}
+        self.static.append(o)
+
+    def scenery(self):
+        left, right = walls_of(self.lanes)
+        step = 15.0
+        z = self.zmin + step / 2
+        while z < self.zmax:
+            for side, face in (("L", left - 1), ("R", right + 1)):
+                h = self.rng.choice([8, 12, 18, 24, 30])
+                w = self.rng.choice([6, 8, 10])
+                x = face - w / 2 - 1 if side == "L" else face + w / 2 + 1
+                col = [0.55 + 0.1 * self.rng.random(), 0.45 + 0.1 * self.rng.random(), 0.40]
+                self.sides.append(visual(self.uid("House"), [x, h / 2, z], [w, h, step - 2], col))
+            z += step
+
+    # ---- barriers ----
+    def barrier_root(self, base, lane, z, y, length, tag="Barrier", percent=100, other=None, more=None):
+        o = {"name": self.uid(base), "tag": tag, "layer": "ZQT-Barrier", "position": r([lane_x(lane), y, z]),
+             "barrier": {"lengthBarrier": r(length)}, "children": []}
+        if percent != 100:
+            o["barrier"]["percentShow"] = percent
+        if other:
+            o["barrier"]["objectOther"] = other
+        if more:
+            o["barrier"]["objectMore"] = more
+        return o
+
+    def part(self, name, centre, size, colour, info=None, kind="box"):
+        o = solid(name, centre, size, colour, layer="ZQT-Barrier", kind=kind)
+        o["barrierInfo"] = info or {}
+        return o
+
+    def hurdle(self, lane, z, percent=100, other=None, into=None):
+        o = self.barrier_root("Hurdle", lane, z, 0, HURDLE_SIZE[2], percent=percent, other=other)
+        o["children"].append(self.part("Box", [0, HURDLE_SIZE[1] / 2, 0], HURDLE_SIZE, HURDLE))
+        (into if into is not None else self.content).append(o)
+        return "Content/" + o["name"] if into is None else o["name"]
+
+    def rollbar(self, lane, z, percent=100, other=None):
+        o = self.barrier_root("RollBar", lane, z, BAR_UNDER, 1, percent=percent, other=other)
+        h = ROLLBAR_TOP - BAR_UNDER
+        o["children"].append(self.part("Board", [0, h / 2, 0], [4, h, 1], BAR))
+        for side in (-1, 1):
+            o["children"].append(visual(f"Post{'L' if side < 0 else 'R'}", [1.9 * side, -BAR_UNDER / 2, 0],
+                                        [0.25, BAR_UNDER, 0.25], WALL))
+        self.content.append(o)
+
+    def jumproll(self, lane, z, percent=100, other=None):
+        o = self.barrier_root("Gate", lane, z, BAR_UNDER, 1, percent=percent, other=other)
+        h = JUMPROLL_TOP - BAR_UNDER
+        o["children"].append(self.part("Bar", [0, h / 2, 0], [4, h, 1], JUMPROLL))
+        for side in (-1, 1):
+            o["children"].append(visual(f"Post{'L' if side < 0 else 'R'}", [1.9 * side, -BAR_UNDER / 2, 0],
+                                        [0.25, BAR_UNDER, 0.25], WALL))
+        self.content.append(o)
+
+    def block(self, lane, z, depth=3.0, height=10.0):
+        o = self.barrier_root("Block", lane, z, 0, depth)
+        o["children"].append(self.part("Body", [0, height / 2, 0], [4, height, depth], BLOCK))
+        self.content.append(o)
+
+    def train(self, lane, z_near, cars=1, speed=0.0, ramp=False, tag="GroundTrain", coins_on_roof=0):
+        length = cars * CAR_LEN + (cars - 1) * CAR_GAP
+        centre = z_near + length / 2
+        more = []
+        if ramp:
+            more.append(self.ramp(lane, z_near))
+        o = self.barrier_root("Train", lane, centre, 0, length, tag=tag, more=more or None)
+        b = o["barrier"]
+        if speed:
+            b["speedMove"] = r(speed)
+            b["distancePlay"] = 120
+        b["audioHorn"] = "TrainHorn"
+        names = []
+        for i in range(cars):
+            off = -length / 2 + CAR_LEN / 2 + i * (CAR_LEN + CAR_GAP)
+            car = self.part(f"Car{i + 1}", [0, ROOF / 2, off], [4, ROOF, CAR_LEN], TRAIN, kind="train_car")
+            o["children"].append(car)
+            names.append(f"Content/{o['name']}/Car{i + 1}")
+        o["children"].append(visual("Lights", [0, 3.0, -length / 2 - 0.15], [3, 1, 0.2], LIGHT))
+        b["listLights"] = f"Content/{o['name']}/Lights"
+        b["listMaterials"] = names
+        self.content.append(o)
+        if coins_on_roof:
+            self.coin_line(lane, z_near + 2.5, coins_on_roof, y=ROOF_COIN_Y)
+        return z_near + length
+
+    def ramp(self, lane, z_train):
+        """A ramp rising 0 to 7 over 21 in front of a train, shown with it (an extra of the train)."""
+        name = self.uid("Ramp")
+        slope = math.hypot(RAMP_RUN, RAMP_RISE)
+        angle = math.degrees(math.atan2(RAMP_RISE, RAMP_RUN))
+        t = 1.0
+        # The top face runs from (z0, 0) to (z0 + 21, 7); the box centre lies half a thickness under it.
+        up_y, up_z = math.cos(math.radians(angle)), -math.sin(math.radians(angle))
+        cy = RAMP_RISE / 2 - up_y * t / 2
+        cz = RAMP_RUN / 2 - up_z * t / 2
+        z0 = z_train - RAMP_RUN
+        slope_part = {"name": "Slope", "layer": "ZQT-Barrier", "position": r([0, cy, cz]),
+                      "rotation": r([-angle, 0, 0]), "collider": {"size": r([4, t, slope])},
+                      "shape": shape("box", RAMP), "barrierInfo": {"typeBarrier": "neverFall"}}
+        self.insteads.append({"name": name, "position": r([lane_x(lane), 0, z0]), "children": [slope_part]})
+        return "Insteads/" + name
+
+    # ---- pick-ups ----
+    def coin(self, name, x, y, z):
+        return {"name": name, "position": r([x, y, z]), "sphere": {"radius": 1.0, "trigger": True},
+                "item": {"typeItem": "coin"},
+                "children": [visual("Model", [0, 0, 0], [0.9, 0.9, 0.15], COIN, kind="coin")]}
+
+    def coin_line(self, lane, z_start, n, y=COIN_Y, group=None):
+        line = {"name": self.uid("Line"), "children": []}
+        for i in range(n):
+            line["children"].append(self.coin(f"Coin{i + 1}", lane_x(lane), y, z_start + i * COIN_STEP))
+        (group if group is not None else self.coins).append(line)
+
+    def coin_arc(self, lane, z_hurdle, base=COIN_Y, peak=5.5):
+        line = {"name": self.uid("Arc"), "children": []}
+        for i, dz in enumerate(range(-10, 16, 5)):
+            f = 1 - ((dz - 2.5) / 12.5) ** 2
+            line["children"].append(self.coin(f"Coin{i + 1}", lane_x(lane), base + (peak - base) * f, z_hurdle + dz))
+        self.coins.append(line)
+
+    def item(self, kind, lane, z, percent=100, y=BOX_Y, into=None):
+        o = {"name": self.uid(kind[0].upper() + kind[1:]), "position": r([lane_x(lane), y, z]),
+             "collider": {"size": [BOX_SIZE] * 3, "trigger": True}, "item": {"typeItem": kind},
+             "children": [visual("Model", [0, 0, 0], [0.6, 0.6, 0.6], ITEM_COLOURS.get(kind, [1, 1, 1]))]}
+        if percent != 100:
+            o["item"]["percentShow"] = percent
+        (into if into is not None else self.content).append(o)
+        return o
+
+    def marker(self, kind, z, width=None):
+        """A trigger across every lane that is not content: always there (tunnel, bridge, water ramp)."""
+        left, right = walls_of(self.lanes)
+        width = width or (right - left)
+        o = {"name": self.uid(kind[0].upper() + kind[1:]), "position": r([(left + right) / 2, 1.5, z]),
+             "collider": {"size": r([width, 3, 1]), "trigger": True}, "item": {"typeItem": kind}}
+        self.static.append(o)
+
+    def trampoline(self, lane, z):
+        o = {"name": self.uid("Trampoline"), "position": r([lane_x(lane), 0.5, z]),
+             "collider": {"size": [4, 1, 2], "trigger": True}, "item": {"typeItem": "trampoline"},
+             "children": [visual("Model", [0, 0, 0], [1, 1, 1], ITEM_COLOURS["trampoline"])]}
+        self.content.append(o)
+
+    # ---- overheads ----
+    def bridge(self, z0, z1):
+        left, right = walls_of(self.lanes)
+        o = solid(self.uid("Bridge"), [(left + right) / 2, OVERHEAD + 1, (z0 + z1) / 2],
+                  [right - left + 2, 2, z1 - z0], BRIDGE, layer="ZQT-Barrier", static=True)
+        o["barrierInfo"] = {"neverDestroy": True}
+        self.static.append(o)
+        self.marker("startBridge", z0 - 0.5)
+        self.marker("endBridge", z1 + 0.5)
+
+    def tunnel(self, z0, z1):
+        left, right = walls_of(self.lanes)
+        o = solid(self.uid("Roof"), [(left + right) / 2, OVERHEAD + 1, (z0 + z1) / 2],
+                  [right - left + 2, 2, z1 - z0], BRIDGE, layer="ZQT-Barrier", static=True)
+        o["barrierInfo"] = {"neverDestroy": True}
+        self.static.append(o)
+        self.marker("startTunner", z0 - 0.5)
+        self.marker("endTunner", z1 + 0.5)
+
+    def water(self, z0, z1):
+        left, right = walls_of(self.lanes)
+        o = solid(self.uid("Water"), [(left + right) / 2, WATER_TOP - 0.5, (z0 + z1) / 2], [right - left, 1, z1 - z0],
+                  WATER, layer="ZQT-Terrain", tag="WaterSurface", kind="water", static=True)
+        self.static.append(o)
+
+    def temple_water(self, z0, z1):
+        left, right = walls_of(self.lanes)
+        self.static.append({"name": self.uid("TempleWater"), "tag": "WaterTemple", "layer": "ZQT-Terrain",
+                            "position": r([(left + right) / 2, -2.8, (z0 + z1) / 2]),
+                            "collider": {"size": r([right - left, 0.4, z1 - z0]), "trigger": True},
+                            "children": [visual("Surface", [0, 0, 0], [1, 1, 1], WATER, kind="water")]})
+
+    # ---- output ----
+    def document(self):
+        roots = list(self.static)
+        roles = dict(self.roles)
+        if self.sides:
+            roots.append({"name": "Sides", "children": self.sides})
+            roles["objectTwoSide"] = "Sides"
+        roots.append({"name": "Content", "children": self.content})
+        roots.append({"name": "Insteads", "children": self.insteads})
+        roots.append({"name": "Coins", "children": self.coins})
+        roles.update({"containDisplays": "Content", "containInsteads": "Insteads", "coinDisplays": "Coins"})
+        doc = {}
+        if self.note:
+            doc["note"] = self.note
+        doc.update({"codeTerrain": self.code, "lengthTerrain": r(self.length)})
+        if self.lanes != 3:
+            doc["laneCount"] = self.lanes
+        if self.alts:
+            doc["listTerrainRan"] = self.alts
+            doc["percentRan"] = self.percent
+        doc["supportMenu"] = self.menu
+        if self.is_water:
+            doc["isWaterTerrain"] = True
+        if self.fog:
+            doc["fakeFogWater"] = True
+            doc["highFogWater"] = WATER_TOP
+        doc["handelPerTime"] = HANDEL_PER_TIME
+        doc["roles"] = roles
+        doc["objects"] = roots
+        return doc
+
+
+CHUNKS = {}
+
+
+def chunk(file, *args, **kwargs):
+    c = Chunk(*args, **kwargs)
+    CHUNKS[file] = c
+    return c
+
+
+# ==== city streets ================================================================================
+
+def city(file, code, length=60, **kw):
+    c = chunk(file, code, length, kind="city", **kw)
+    c.ground()
+    c.scenery()
+    return c
+
+
+c = city("city_00", "C00", note="Main street: the run starts here; nothing in the way")
+c.coin_line(0, -15, 8)
+
+c = city("city_01", "C01", alts=["C04", "C05"], percent=30, note="Hurdles left and right, a free middle")
+c.hurdle(-1, 0)
+c.hurdle(1, 0)
+c.coin_arc(-1, 0)
+c.coin_line(0, -10, 6)
+
+c = city("city_02", "C02", note="A roll bar in the middle, a jump-or-roll gate on the left")
+c.rollbar(0, 5)
+c.jumproll(-1, 15)
+c.coin_line(1, -15, 9)
+
+c = city("city_03", "C03", alts=["C05"], percent=30, note="Road blocks on both sides")
+c.block(-1, 5)
+c.block(1, 5)
+c.coin_line(0, -10, 8)
+
+c = city("city_04", "C04", note="A magnet box and a coin line behind a hurdle")
+c.hurdle(0, 0)
+c.item("magnet", 1, -5, percent=60)
+c.coin_line(-1, -15, 9)
+
+c = city("city_05", "C05", note="A hurdle and a roll bar side by side, the third lane free")
+c.hurdle(-1, 5)
+c.rollbar(0, 5)
+c.item("sneaker", 1, 0, percent=60)
+
+c = city("city_06", "C06", length=30, menu=False, walls=False, note="Crossroads: swipe to turn")
+c.static.clear()
+left, right = -15.0, 15.0
+junction = {"name": "Junction", "children": [
+    solid("Square", [0, -0.5, 0], [30, 1, 30], ROAD, layer="ZQT-Terrain", static=True),
+    visual("SideRoadL", [-22.5, -0.45, 0], [15, 0.9, 15], ROAD),
+    visual("SideRoadR", [22.5, -0.45, 0], [15, 0.9, 15], ROAD)]}
+c.static.append(junction)
+c.roles["objectRotate"] = "Junction"
+for side in (-1, 1):
+    c.static.append({"name": f"Turn{'L' if side < 0 else 'R'}", "position": r([13.75 * side, 1.5, 0]),
+                     "collider": {"size": [12.5, 3, 30], "trigger": True}, "crossroads": {}})
+c.coin_line(0, -10, 4)
+
+c = city("city_07", "C07", length=90, note="Long avenue: hurdles in turn, a key at the end")
+c.hurdle(-1, -10)
+c.hurdle(0, 20)
+c.hurdle(1, -10)
+c.coin_arc(0, 20)
+c.item("key", 1, 30, percent=50)
+
+c = city("city_08", "C08", length=90, note="Long avenue: road blocks in a zig-zag")
+c.block(-1, -15)
+c.block(0, 15)
+c.block(1, -15)
+c.coin_line(0, -20, 6)
+c.coin_line(1, 5, 6)
+
+c = city("city_09", "C09", note="Jump-or-roll gates across every lane")
+for lane in (-1, 0, 1):
+    c.jumproll(lane, 10)
+c.coin_line(0, -15, 4)
+c.item("doubleCoin", 0, 25, percent=40)
+
+c = city("city_10", "C10", note="An overpass with hurdles under it")
+c.bridge(-10, 10)
+c.hurdle(-1, 0)
+c.hurdle(1, 0)
+c.coin_line(0, -15, 7)
+
+c = city("city_11", "C11", length=60, lanes=4, menu=False, walls=False, note="Four lanes in the middle")
+c.wall("left", -7.5, c.zmin, c.zmax)
+c.step_in("right", 7.5, 12.5, c.zmin, -15)
+c.wall("right", 12.5, -15, 15)
+c.step_in("right", 7.5, 12.5, 15, c.zmax)
+c.hurdle(-1, 0)
+c.block(0, 0)
+c.coin_line(2, -10, 5)
+
+c = city("city_12", "C12", length=60, lanes=5, menu=False, walls=False, note="Five lanes: a plaza")
+c.step_in("left", -7.5, -12.5, c.zmin, -15)
+c.wall("left", -12.5, -15, 15)
+c.step_in("left", -7.5, -12.5, 15, c.zmax)
+c.step_in("right", 7.5, 12.5, c.zmin, -15)
+c.wall("right", 12.5, -15, 15)
+c.step_in("right", 7.5, 12.5, 15, c.zmax)
+c.block(-1, 0)
+c.block(1, 0)
+c.coin_line(-2, -10, 5)
+c.coin_line(2, -10, 5)
+c.item("mysteryBox", 0, 5, percent=50)
+
+# ==== the harbour: a water stretch =================================================================
+
+c = chunk("water_00", "W00", 60, kind="city", menu=False, water=True, fog=True,
+          note="Quay: the road ends and the water begins (the boat starts)")
+c.ground(c.zmin, 0)
+c.water(0, c.zmax)
+c.scenery()
+c.coin_line(0, 5, 5, y=WATER_TOP + COIN_Y)
+
+c = chunk("water_01", "W01", 60, kind="city", menu=False, water=True, fog=True, note="Open water with buoys")
+c.water(c.zmin, c.zmax)
+c.scenery()
+o = c.barrier_root("Buoy", -1, 5, WATER_TOP, 1)
+o["children"].append(c.part("Box", [0, 1.0, 0], HURDLE_SIZE, HURDLE))
+c.content.append(o)
+o = c.barrier_root("Buoy", 1, 5, WATER_TOP, 1)
+o["children"].append(c.part("Box", [0, 1.0, 0], HURDLE_SIZE, HURDLE))
+c.content.append(o)
+c.coin_line(0, -15, 8, y=WATER_TOP + COIN_Y)
+
+c = chunk("water_02", "W02", 60, kind="city", menu=False, water=True, fog=True,
+          note="Back to the bank: the water ramp lifts the boat onto the road")
+c.water(c.zmin, 10)
+c.ground(10, c.zmax)
+c.marker("waterRamp", -5)
+c.scenery()
+
+# ==== the rail yard =================================================================================
+
+def rail(file, code, length=60, **kw):
+    c = chunk(file, code, length, kind="rail", **kw)
+    c.ground()
+    c.scenery()
+    return c
+
+
+c = rail("rail_00", "R00", note="Yard entry: a standing train on the right with a ramp")
+c.train(1, 0, cars=1, ramp=True, coins_on_roof=4)
+c.coin_line(0, -10, 6)
+
+c = rail("rail_01", "R01", alts=["R08"], percent=30, note="Two standing trains, the middle with a hurdle")
+c.train(-1, -5, cars=1, ramp=True)
+c.train(1, 0, cars=1)
+c.hurdle(0, -5)
+
+c = rail("rail_02", "R02", note="A long train in the middle with a ramp, hurdles beside it")
+c.train(0, -2, cars=1, ramp=True, coins_on_roof=4)
+c.hurdle(-1, 10)
+
+c = rail("rail_03", "R03", note="Standing train left, a roll bar in the middle")
+c.train(-1, -10, cars=2)
+c.rollbar(0, 10)
+c.coin_line(1, -15, 8)
+
+c = rail("rail_04", "R04", note="Signal gantry: roll bars on two lanes")
+c.rollbar(-1, 0)
+c.rollbar(1, 0)
+c.jumproll(0, 20)
+c.item("jetpack", 0, -10, percent=40)
+
+c = rail("rail_05", "R05", length=90, alts=["R10"], percent=30, note="An oncoming train in the middle")
+c.train(0, 25, cars=1, speed=-0.3)
+c.train(1, 25, cars=1)
+c.coin_line(-1, -25, 8)
+
+c = rail("rail_06", "R06", length=30, menu=False, walls=False, note="Crossroads in the yard")
+c.static.clear()
+c.sides.clear()
+junction = {"name": "Junction", "children": [
+    solid("Square", [0, -0.5, 0], [30, 1, 30], GRAVEL, layer="ZQT-Terrain", static=True),
+    visual("SideTrackL", [-22.5, -0.45, 0], [15, 0.9, 15], GRAVEL),
+    visual("SideTrackR", [22.5, -0.45, 0], [15, 0.9, 15], GRAVEL)]}
+c.static.append(junction)
+c.roles["objectRotate"] = "Junction"
+for side in (-1, 1):
+    c.static.append({"name": f"Turn{'L' if side < 0 else 'R'}", "position": r([13.75 * side, 1.5, 0]),
+                     "collider": {"size": [12.5, 3, 30], "trigger": True}, "crossroads": {}})
+
+c = rail("rail_07", "R07", length=90, note="A tunnel with standing trains")
+c.tunnel(-20, 30)
+c.train(1, -10, cars=2)
+c.hurdle(-1, 10)
+c.coin_line(0, -20, 8)
+
+c = rail("rail_08", "R08", note="Coins and a score box between two trains")
+c.train(-1, -5, cars=1)
+c.train(1, -5, cars=1)
+c.coin_line(0, -15, 9)
+c.item("xpoint", 0, 25, percent=50)
+
+c = rail("rail_09", "R09", length=120, menu=False, note="Two oncoming trains in turn")
+c.train(-1, 28, cars=1, speed=-0.5, tag="MonoTrain")
+c.train(1, 40, cars=1, speed=-0.3)
+c.coin_line(0, -30, 10)
+
+c = rail("rail_10", "R10", length=90, note="Oncoming train on the left, a trampoline in the middle")
+c.train(-1, 35, cars=1, speed=-0.4)
+c.trampoline(0, -10)
+c.coin_line(1, -20, 8)
+
+# ==== the temple road ================================================================================
+
+def temple(file, code, gaps=(), length=60, **kw):
+    c = chunk(file, code, length, kind="temple", menu=False, **kw)
+    z = c.zmin
+    for g0, g1 in gaps:
+        c.ground(z, g0)
+        c.temple_water(g0, g1)
+        z = g1
+    c.ground(z, c.zmax)
+    c.scenery()
+    return c
+
+
+c = temple("temple_00", "T00", note="Temple gate: stone road")
+c.coin_line(0, -10, 6)
+
+c = temple("temple_01", "T01", gaps=[(5, 13)], note="A gap across the road: jump")
+c.coin_arc(0, 9)
+
+c = temple("temple_02", "T02", note="Roots to jump and branches to roll under")
+c.hurdle(-1, 0)
+c.rollbar(1, 0)
+c.coin_line(0, -15, 8)
+
+c = temple("temple_03", "T03", gaps=[(0, 8)], note="Another gap, a coin arc over it")
+c.coin_arc(1, 4)
+c.hurdle(-1, 20)
+
+c = temple("temple_04", "T04", note="Fallen pillars")
+c.block(0, 0)
+c.hurdle(-1, 15)
+c.hurdle(1, 15)
+
+c = temple("temple_05", "T05", note="The chest at the end of the temple road")
+o = c.item("chestTemple", 0, 10)
+o["collider"]["size"] = [15, 3, 2]
+o["children"][0]["scale"] = [0.15, 0.6, 0.8]
+
+# ==== the bonus road =================================================================================
+
+def bonus(file, code, **kw):
+    c = chunk(file, code, 60, kind="bonus", menu=False, **kw)
+    for lane in (-1, 0, 1):
+        for i in range(6):
+            z = c.zmin + 5 + i * 10
+            tile = solid(c.uid("Tile"), [lane_x(lane), -0.5, z], [5, 1, 10], TILE, layer="ZQT-Terrain")
+            tile["bonusRoadDown"] = {}
+            c.static.append(tile)
+    return c
+
+
+c = bonus("bonus_00", "B00", note="Bonus road start")
+c.coin_line(0, -20, 8)
+
+c = bonus("bonus_01", "B01", note="Coin lines on every lane")
+for lane in (-1, 0, 1):
+    c.coin_line(lane, -25 + 5 * (lane + 1), 8)
+
+c = bonus("bonus_02", "B02", note="A zig-zag of coins")
+for i in range(11):
+    lane = [0, 1, 0, -1][i % 4]
+    line = {"name": c.uid("Zig"), "children": [c.coin("Coin1", lane_x(lane), COIN_Y, -25 + i * 5)]}
+    c.coins.append(line)
+
+c = bonus("bonus_03", "B03", note="Coins up high over the middle")
+c.coin_arc(0, 0)
+c.coin_line(-1, -20, 6)
+c.coin_line(1, 0, 6)
+
+c = bonus("bonus_04", "B04", note="The end of the bonus road: the bonus box")
+c.coin_line(0, -25, 5)
+c.item("boxBonus", 0, 15)
+
+# ==== scenes =========================================================================================
+
+SCENES = {
+    "track": {"numEditSpeed": 35, "pointBySpeed": 1, "timeChangeSpeed": 3, "stepSpeedMove": 0.004,
+              "destanShowMore": 15, "maxShowTerrainFront": 4, "maxShowTerrainBack": 4,
+              "distanEffect": 3, "speedEffect": 0.25},
+    "scenes": [
+        {"name": "city", "speedRange": [0.75, 2.0074],
+         "chunks": ["C00", "C01", "C02", "C03", "C04", "C05", "C07", "C06", "C08", "C09", "C10",
+                    "W00", "W01", "W02", "C11", "C12"]},
+        {"name": "railyard", "speedRange": [0.75, 2.0074],
+         "chunks": ["R00", "R01", "R02", "R03", "R04", "R05", "R06", "R07", "R08", "R09", "R10"]},
+        {"name": "temple", "speedRange": [1.1, 2.0074],
+         "chunks": ["T00", "T01", "T02", "T03", "T04", "T05"]},
+        {"name": "bonus", "speedRange": [0.75, 2.0074],
+         "chunks": ["B00", "B01", "B02", "B03", "B01", "B02", "B03", "B01", "B02", "B04"]},
+    ],
+    "listIndexScenesNormal": [0, 1],
+    "listIndexScenesBonus": [3],
+    "listIndexScenesTemple": [2],
+}
+
+
+def write(path, doc):
+    text = json.dumps(doc, indent=1)
+    # Lists of numbers and of short texts on one line: a position reads as [x, y, z].
+    text = re.sub(r"\[\s+([^\[\]{}]*?)\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+
+
+def main():
+    out = os.path.join(CONTENT, "chunks")
+    os.makedirs(out, exist_ok=True)
+    for name in os.listdir(out):
+        if name.endswith(".json"):
+            os.remove(os.path.join(out, name))
+    for file, c in sorted(CHUNKS.items()):
+        write(os.path.join(out, file + ".json"), c.document())
+    write(os.path.join(CONTENT, "scenes.json"), SCENES)
+    print(f"wrote {len(CHUNKS)} chunks and scenes.json", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

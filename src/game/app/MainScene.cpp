@@ -1,0 +1,280 @@
+#include "game/app/MainScene.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "game/flow/MessagePauseGame.h"
+#include "game/flow/MessageTimeCount.h"
+#include "game/flow/PageMainGame.h"
+#include "game/flow/PagePlaceholder.h"
+#include "game/flow/UiPageLoader.h"
+#include "game/run/CharacterTemplate.h"
+#include "game/run/HeroController.h"
+#include "game/state/LoadDataGame.h"
+#include "game/state/Modules.h"
+#include "game/world/CameraController.h"
+#include "game/world/CreatePoolTerrains.h"
+#include "game/world/EnemyController.h"
+#include "game/world/TerrainController.h"
+#include "game/world/TrackContent.h"
+#include "game/world/score/TerrainScore.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/Shape.h"
+#include "platform/sound/Sound.h"
+#include "platform/ui/Ui.h"
+
+namespace zentharo {
+
+namespace fs = std::filesystem;
+using platform::GameObject;
+using platform::ObjectRef;
+using platform::Vec3;
+
+namespace {
+
+// The camera's place behind and above the hero, looking down the track.
+constexpr Vec3 kCameraOffset{0, 8, -10};
+constexpr float kCameraPitch = 18;
+constexpr int kHeroOrder = -10;
+constexpr int kSoundVoices = 6;
+
+// Starts the main scene at the first frame: the profile is loaded, unless a profile loader (the
+// boot scene's) is already in the scene, and then the main page's world is shown, so the page is
+// created, binds its references and resets to the menu over the loaded profile in that frame.
+class MainSceneStarter final : public platform::BehaviourT<MainSceneStarter> {
+public:
+    ObjectRef mainGame;
+
+    void Start() override {
+        platform::Scene& scene = engine().scene();
+        bool loaded = false;
+        std::vector<GameObject*> stack(scene.roots().begin(), scene.roots().end());
+        while (!stack.empty() && !loaded) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            loaded = o->GetComponent<LoadDataGame>() != nullptr;
+            stack.insert(stack.end(), o->children().begin(), o->children().end());
+        }
+        if (!loaded) scene.CreateObject("LoadDataGame", &gameObject())->AddComponent<LoadDataGame>();
+        if (GameObject* world = mainGame.Get()) world->SetActive(true);
+    }
+    void RemapRefs(const platform::RemapTable& remap) override { mainGame = remap.Remap(mainGame); }
+};
+
+void Report(MainSceneBuild& out, platform::Engine& engine, std::string line) {
+    engine.log().Warning(line);
+    out.errors.push_back(std::move(line));
+}
+
+// Every character file of content/characters/, as inactive templates under one holder.
+void LoadCharacters(platform::Engine& engine, const std::string& contentDir, MainSceneBuild& out) {
+    platform::Scene& scene = engine.scene();
+    GameObject* holder = scene.CreateObject("CharacterTemplates");
+    holder->SetActive(false);
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(contentDir) / "characters", ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    Modules::listHeroUse.clear();
+    for (const fs::path& file : files) {
+        CharacterLoad load = LoadCharacterTemplate(file.string());
+        if (!load.value) {
+            Report(out, engine, load.error);
+            continue;
+        }
+        GameObject* hero = BuildCharacter(scene, *load.value, holder, "Hero" + load.value->settings.idHero);
+        // What the renderer draws: a jointed figure the size of the hero's box.
+        if (!hero->GetComponentInChildren<platform::Shape>(true)) {
+            GameObject* body = scene.CreateObject("Body", hero);
+            body->SetLocalPosition(Vec3(0, load.value->boxCentreY, 0));
+            body->SetLocalScale(load.value->boxSize);
+            auto* shape = body->AddComponent<platform::Shape>();
+            shape->kind = platform::ShapeKind::Figure;
+            shape->figure = "hero";
+            shape->colour = platform::Vec4(0.85f, 0.3f, 0.2f, 1);
+        }
+        Modules::listHeroUse.emplace_back(hero);
+    }
+    if (Modules::listHeroUse.empty()) Report(out, engine, "content/characters: no character could be loaded");
+}
+
+// The button sends the named operation to the target's behaviours when it is clicked.
+void Wire(GameObject* root, const char* path, const char* operation, GameObject* target, MainSceneBuild& out,
+          platform::Engine& engine) {
+    GameObject* o = root ? root->FindPath(path) : nullptr;
+    auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
+    if (!button) return Report(out, engine, fmt::format("content/ui/page_main.json: no button \"{}\"", path));
+    button->clickOperation = operation;
+    button->clickTarget = target;
+}
+
+// The pause dialog, the resume count and the templates the code gives behaviours to.
+void SetUpDialogs(platform::Engine& engine, const UiPageLoad& ui, PageMainGame& page, TerrainScore& score,
+                  MainSceneBuild& out) {
+    GameObject* root = ui.root;
+    GameObject* pause = root->FindPath("Dialogs/PauseGame");
+    GameObject* count = root->FindPath("Dialogs/CountTime");
+    GameObject* effect = root->FindPath("Templates/EffectCount");
+    if (!pause || !count || !effect) {
+        Report(out, engine, "content/ui/page_main.json: the pause dialog needs Dialogs/PauseGame, Dialogs/CountTime "
+                            "and Templates/EffectCount");
+        return;
+    }
+    auto* dialog = pause->AddComponent<MessagePauseGame>();
+    dialog->countTimeResume = count;
+    dialog->effectCount = effect;
+    dialog->textGoHome = pause->FindPath("Box/ButtonHome/TextGoHome");
+    Wire(pause, "Box/ButtonResume", "ButtonCloseClick", pause, out, engine);
+    Wire(pause, "Box/ButtonHome", "ButtonHomeClick", pause, out, engine);
+    auto* counter = count->AddComponent<MessageTimeCount>();
+    counter->effectTimeShow = effect;
+    counter->textStartIn = count->FindPath("TextStartIn");
+    effect->AddComponent<UpdateCountTime>();
+
+    if (GameObject* week = root->FindPath("Dialogs/WeekReward"))
+        Wire(week, "ButtonClose", "HideMesWeekReward", &page.gameObject(), out, engine);
+    for (const char* name : {"TextGood", "TextAwesome", "TextPerfect", "TextExcellent", "TextRoadBonus"})
+        if (GameObject* t = root->FindPath(std::string("Templates/") + name)) t->AddComponent<PraiseText>();
+    score.effectAvatar = root->FindPath("Templates/EffectAvatar");
+    score.containEffectAvatar = root->FindPath("ContainEffectAvatar");
+    if (!score.effectAvatar || !score.containEffectAvatar)
+        Report(out, engine, "content/ui/page_main.json: no Templates/EffectAvatar or ContainEffectAvatar");
+}
+
+// The pages later parts of the game build stand in as a title and a home control.
+void BuildPlaceholderPages(platform::Engine& engine, const std::string& contentDir, MainSceneBuild& out) {
+    struct Page {
+        const char* name;
+        const char* title;
+        ObjectRef* root;
+    };
+    const Page pages[] = {
+        {"HeroConstruct", "CHARACTERS", &Modules::containHeroConstruct},
+        {"Achievement", "LEADERBOARD", &Modules::containAchievement},
+        {"ShopItem", "SHOP", &Modules::containShopItem},
+        {"HighScore", "NEW HIGH SCORE", &Modules::containHighScore},
+        {"OpenBox", "MYSTERY BOX", &Modules::containOpenBox},
+        {"WheelSpin", "PRIZE WHEEL", &Modules::containWheelSpin},
+        {"ScratchCard", "SCRATCH CARD", &Modules::containScratchCard},
+        {"Rank", "RANKS", &Modules::containRank},
+    };
+    platform::Scene& scene = engine.scene();
+    const std::string file = (fs::path(contentDir) / "ui" / "page_placeholder.json").string();
+    for (const Page& p : pages) {
+        GameObject* root = scene.CreateObject(p.name);
+        root->SetActive(false);
+        GameObject* camera = scene.CreateObject("MainCamera", root);
+        UiPageLoad ui = LoadUiPage(scene, file, root);
+        if (!ui.root) {
+            Report(out, engine, ui.error);
+            scene.Destroy(root);
+            continue;
+        }
+        auto* controller = camera->AddComponent<PagePlaceholder>();
+        controller->title = p.title;
+        controller->pageRoot = root;
+        controller->uiRoot = ui.root;
+        *p.root = root;
+    }
+}
+
+// The camera's run view, the chaser (a template the page copies for every run) and the dog on
+// the stand, from content/world/.
+void SetUpCameraAndChaser(platform::Engine& engine, const std::string& contentDir, GameObject& camera,
+                          PageMainGame& page, GameObject& stand, MainSceneBuild& out) {
+    platform::Scene& scene = engine.scene();
+    const fs::path world = fs::path(contentDir) / "world";
+    CameraSettingsLoad view = LoadCameraSettings((world / "camera.json").string());
+    if (!view.value) Report(out, engine, view.error);
+    AddCameraController(camera, view.value.value_or(CameraSettings{}));
+
+    ChaserSettingsLoad chaser = LoadChaserSettings((world / "chaser.json").string());
+    if (!chaser.value) {
+        Report(out, engine, chaser.error);
+        return;
+    }
+    GameObject* holder = scene.CreateObject("ChaserTemplates");
+    holder->SetActive(false);
+    EnemyController& original = AddChaser(scene, *chaser.value, holder);
+    page.enemyLeft = &original.gameObject();
+    page.pointStartEnemyLeft = Vec3(chaser.value->pointX, 0, chaser.value->pointZNear);
+    AddDog(scene, *chaser.value, &stand, Vec3(0, 0, 0));
+}
+
+}  // namespace
+
+MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir) {
+    MainSceneBuild out;
+    platform::Scene& scene = engine.scene();
+    engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
+    engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
+    engine.SetExecutionOrder<HeroController>(kHeroOrder);
+    engine.SetExecutionOrder<TerrainController>(TerrainController::kExecutionOrder);
+    engine.SetExecutionOrder<TerrainScore>(TerrainScore::kExecutionOrder);
+    engine.physics().SetGravity(Vec3(0, -20, 0));
+
+    // The profile before anything reads it, at the first frame (see MainSceneStarter).
+    auto* starter = scene.CreateObject("MainSceneStarter")->AddComponent<MainSceneStarter>();
+
+    // The one-shot voices of the sound effects.
+    GameObject* voices = scene.CreateObject("AudioSources");
+    for (int i = 0; i < kSoundVoices; ++i) voices->AddComponent<platform::AudioSource>();
+    Modules::audioSource = {ObjectRef(voices)};
+
+    // The track: its templates, every chunk instance built now, the controller configured below.
+    GameObject* chunkHolder = CreateTemplateHolder(scene);
+    TrackContent track = LoadTrackContent(scene, contentDir, chunkHolder);
+    for (std::string& line : track.errors) Report(out, engine, std::move(line));
+    GameObject* poolObject = CreatePoolObject(scene, track);
+    Modules::poolTerrains = poolObject;
+    if (auto* pool = poolObject->GetComponent<CreatePoolTerrains>()) pool->BuildNow();
+
+    LoadCharacters(engine, contentDir, out);
+
+    // The main page's world, built hidden and shown by the starter once the profile is in, so the
+    // page's creation finds its references and the profile's values.
+    GameObject* mainGame = scene.CreateObject("MainGame");
+    mainGame->SetActive(false);
+    Modules::containMainGame = mainGame;
+    GameObject* parentCam = scene.CreateObject("ParentCam", mainGame);
+    GameObject* camera = scene.CreateObject("MainCamera", parentCam);
+    camera->SetLocalPosition(kCameraOffset);
+    camera->SetLocalEulerAngles(Vec3(kCameraPitch, 0, 0));
+    GameObject* stand = scene.CreateObject("DogPos", mainGame);
+    stand->SetLocalPosition(Vec3(1.5f, 0, -2));
+
+    // The track first, so that its start (the originals, the pool) comes before the page's first
+    // reset; then the score beside it; then the page.
+    auto* terrain = camera->AddComponent<TerrainController>();
+    ApplyTrackSettings(*terrain, track);
+    terrain->poolTerrains = poolObject;
+    auto* score = camera->AddComponent<TerrainScore>();
+
+    UiPageLoad ui = LoadUiPage(scene, (fs::path(contentDir) / "ui" / "page_main.json").string(), mainGame);
+    if (!ui.root) Report(out, engine, ui.error);
+    auto* page = camera->AddComponent<PageMainGame>();
+    page->uiRoot = ui.root;
+    page->dogpos = stand;
+    page->parentCam = parentCam;
+    if (ui.root) {
+        // The page's play transition is the camera's move from the menu view to the run view: its
+        // end starts the run, and the camera follows the hero once it reaches "CameraMenuRun".
+        if (auto it = ui.animators.find("page"); it != ui.animators.end())
+            camera->AddComponent<platform::Animator>()->SetTable(it->second);
+        SetUpDialogs(engine, ui, *page, *score, out);
+    }
+    SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
+
+    BuildPlaceholderPages(engine, contentDir, out);
+
+    starter->mainGame = mainGame;
+    out.mainGame = mainGame;
+    out.mainCamera = camera;
+    return out;
+}
+
+}  // namespace zentharo

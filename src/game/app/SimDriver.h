@@ -1,0 +1,99 @@
+#pragma once
+// The headless driver's protocol engine: one JSON command in, one JSON reply out. zentharo-sim
+// feeds it lines from stdin or a script; tests call it in process through the same HandleLine,
+// so both go down one code path. It owns the running Game (made by `boot`, ended and made again
+// over the same settings store by `relaunch`), a fixed frame time, and the profile file (a fresh
+// temporary one, removed with the driver, unless a path is given). The protocol is in docs/sim.md.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/app/Game.h"
+#include "game/app/Registry.h"
+
+namespace zentharo {
+
+struct SimOptions {
+    std::string profilePath;         // the settings store file; empty: a fresh temporary one
+    uint64_t seed = 1;
+    double frameTime = 1.0 / 60.0;   // seconds per frame, as fed to Game::Frame
+    std::string contentDir = ZENTHARO_CONTENT_DIR;
+    double bootSeconds = 60;         // how long boot and relaunch wait for the menu
+    bool logToStderr = false;        // also print the game's log lines on stderr
+};
+
+class SimDriver {
+public:
+    using Json = nlohmann::json;
+
+    explicit SimDriver(SimOptions options, Registry registry = GameRegistry());
+    ~SimDriver();
+    SimDriver(const SimDriver&) = delete;
+    SimDriver& operator=(const SimDriver&) = delete;
+
+    // One line in, one reply line out (no newline). Blank lines and lines starting with '#' are
+    // skipped and give "". Never throws; a bad line gets {"ok":false,"error":...}.
+    std::string HandleLine(std::string_view line);
+    // The same for a parsed command.
+    Json Execute(const Json& command);
+
+    bool quitRequested() const { return quit_; }
+    bool hadError() const { return hadError_; }
+    // The running game; null before boot.
+    Game* game() { return game_.get(); }
+    Registry& registry() { return registry_; }
+    const SimOptions& options() const { return options_; }
+    const std::string& profilePath() const { return profilePath_; }
+
+    // The one check that the main screen shows the menu: the main-screen page is live and the
+    // shared state says menu. "" when it does, else why not. `worthWaiting` is false when
+    // stepping cannot change the answer (the page's class does not exist in this build).
+    std::string MenuCheck(bool* worthWaiting = nullptr);
+
+private:
+    using Handler = Json (SimDriver::*)(const Json&);
+    struct Command {
+        std::string_view name;
+        Handler run;
+        std::vector<std::string_view> fields;  // accepted besides "cmd" and "id"
+        bool needsGame;
+    };
+    static const std::vector<Command>& Commands();
+
+    Json Boot(const Json&);
+    Json Step(const Json&);
+    Json Until(const Json&);
+    Json KeyPress(const Json&);
+    Json Swipe(const Json&);
+    Json Pointer(const Json&);
+    Json Click(const Json&);
+    Json Get(const Json&);
+    Json Set(const Json&);
+    Json Call(const Json&);
+    Json Objects(const Json&);
+    Json Describe(const Json&);
+    Json LogLines(const Json&);
+    Json Relaunch(const Json&);
+    Json Quit(const Json&);
+
+    // Makes and launches a game over the profile, then waits for the menu.
+    Json StartGame();
+    void EndGame();
+    void Frames(uint64_t n);
+    Json Clock(Json reply) const;  // adds frame and time
+    platform::Engine& engine() { return game_->engine(); }
+
+    SimOptions options_;
+    Registry registry_;
+    std::string profilePath_;
+    std::string tempFolder_;  // made for a temporary profile; removed at the end
+    std::unique_ptr<Game> game_;
+    std::vector<std::string> logLines_;
+    uint64_t logDropped_ = 0;
+    bool quit_ = false;
+    bool hadError_ = false;
+};
+
+}  // namespace zentharo

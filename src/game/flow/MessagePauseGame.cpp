@@ -1,0 +1,90 @@
+#include "game/flow/MessagePauseGame.h"
+
+#include "game/flow/MessageTimeCount.h"
+#include "game/flow/PageMainGame.h"
+#include "game/state/Modules.h"
+#include "game/world/TerrainController.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animation.h"
+
+namespace zentharo {
+
+using platform::GameObject;
+
+namespace {
+
+// The music plays on the page's camera; the page's own voice carries looping effects.
+void StopRunSounds() {
+    Modules::StopAudioClipLoop(Modules::containMainGame.Get());
+    if (PageMainGame* page = PageMainGame::Find()) Modules::StopAudioClipLoop(&page->gameObject());
+}
+
+}  // namespace
+
+std::span<const platform::NamedOp> MessagePauseGame::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(MessagePauseGame, ButtonCloseClick),
+                                            ZT_OP(MessagePauseGame, ButtonHomeClick)};
+    return ops;
+}
+
+void MessagePauseGame::ShowMessageBox() {
+    engine().time().SetTimeScale(0);
+    StopRunSounds();
+    shownFrame_ = engine().time().frameCount();
+}
+
+void MessagePauseGame::ButtonCloseClick() {
+    if (!gameObject().activeInHierarchy()) return;
+    GameObject* panel = countTimeResume.Get();
+    // A second press while closing must not start a second count.
+    if (panel && panel->activeSelf()) return;
+    if (auto* a = gameObject().GetComponent<platform::Animator>(); a && a->table()) {
+        a->SetTrigger("TriClose");
+    } else {
+        gameObject().SetActive(false);
+    }
+    if (panel) {
+        panel->SetActive(true);
+        if (auto* count = panel->GetComponent<MessageTimeCount>()) {
+            count->effectTimeShow = effectCount;
+            count->StartCount();
+        }
+    } else {
+        // Without a count panel the clock comes back at once: no way out may leave it frozen.
+        engine().time().SetTimeScale(1);
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessagePauseGame::ButtonHomeClick() {
+    if (!gameObject().activeInHierarchy()) return;
+    // 1.-4. The clock back, the track position, the best score and the run's coins.
+    engine().time().SetTimeScale(1);
+    TerrainController::UpdateIndexRunTerrain(engine());
+    if (Modules::totalScore < Modules::scorePlayer) {
+        Modules::totalScore = Modules::scorePlayer;
+        Modules::SaveScore();
+    }
+    Modules::totalCoin += Modules::coinPlayer;
+    // The coins are in the wallet now; the run no longer holds them, so they cannot be added twice.
+    Modules::coinPlayer = 0;
+    Modules::SaveCoin();
+    // 5.-6. The dialog goes, the score is recorded for the boards, and the menu comes back.
+    gameObject().SetActive(false);
+    Modules::autoTapPlay = false;
+    PageMainGame* page = PageMainGame::Find();
+    if (page) page->UpdateScoreNow();
+    if (page) page->ResetGame();
+}
+
+void MessagePauseGame::Update() {
+    // The back key resumes, except in the frame whose back key opened the dialog.
+    if (engine().time().frameCount() == shownFrame_) return;
+    if (engine().input().KeyDown(platform::Key::Escape)) ButtonCloseClick();
+}
+
+void MessagePauseGame::RemapRefs(const platform::RemapTable& remap) {
+    for (platform::ObjectRef* r : {&countTimeResume, &effectCount, &textSetting, &textGoHome}) *r = remap.Remap(*r);
+}
+
+}  // namespace zentharo

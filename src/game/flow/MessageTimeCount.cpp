@@ -1,0 +1,86 @@
+#include "game/flow/MessageTimeCount.h"
+
+#include "game/flow/FlowHooks.h"
+#include "game/flow/PageMainGame.h"
+#include "game/run/HeroController.h"
+#include "game/state/Modules.h"
+#include "platform/Engine.h"
+#include "platform/ui/Label.h"
+
+namespace zentharo {
+
+using platform::GameObject;
+
+void MessageTimeCount::StartCount() {
+    if (GameObject* text = textStartIn.Get())
+        if (auto* label = text->GetComponent<platform::Label>()) {
+            label->fontRole = platform::FontRole::A;
+            label->text = FlowHooks::LangText("playStartIn");
+        }
+    if (GameObject* old = counting_.Get()) engine().scene().Destroy(old);
+    GameObject* original = effectTimeShow.Get();
+    if (!original) {
+        // Nothing to count with: the clock comes back at once rather than never.
+        engine().time().SetTimeScale(1);
+        gameObject().SetActive(false);
+        return;
+    }
+    GameObject* effect = engine().scene().Instantiate(*original, &gameObject(), false);
+    effect->SetLocalPosition(pointShow);
+    effect->SetActive(true);
+    counting_ = effect;
+    if (auto* count = effect->GetComponent<UpdateCountTime>()) {
+        count->parentMe = &gameObject();
+        count->timeBegin = numberBegin;
+        count->ShowNumber();
+    }
+}
+
+void MessageTimeCount::RemapRefs(const platform::RemapTable& remap) {
+    effectTimeShow = remap.Remap(effectTimeShow);
+    textStartIn = remap.Remap(textStartIn);
+    counting_ = remap.Remap(counting_);
+}
+
+std::span<const platform::NamedOp> UpdateCountTime::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(UpdateCountTime, UpdateValueCount)};
+    return ops;
+}
+
+void UpdateCountTime::ShowNumber() {
+    GameObject* text = myText ? myText.Get() : &gameObject();
+    if (auto* label = text->GetComponent<platform::Label>()) label->text = std::to_string(timeBegin);
+}
+
+void UpdateCountTime::UpdateValueCount() {
+    if (done_) return;
+    timeBegin -= 1;
+    ShowNumber();
+    if (timeBegin >= 1) return;
+    done_ = true;
+    engine().time().SetTimeScale(1);
+    if (GameObject* panel = parentMe.Get()) panel->SetActive(false);
+    PageMainGame* page = PageMainGame::Find();
+    GameObject* musicHolder = page ? &page->gameObject() : nullptr;
+    // The pause stopped the music and the boat's engine; both come back with the run.
+    if (musicHolder && Modules::statusGame == StatusGame::play)
+        Modules::PlayAudioClipLoop(Modules::audioBackgrond, musicHolder, true, true);
+    if (Modules::useBoat) Modules::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
+    if (Modules::useSkisAfterBuy) {
+        if (GameObject* hero = Modules::mainCharacter.Get())
+            if (auto* controller = hero->GetComponent<HeroController>()) controller->UseSkis();
+        Modules::useSkisAfterBuy = false;
+    }
+    if (Modules::reloadItemBuy) {
+        FlowHooks::ReCreateButtonItemBuys();
+        Modules::reloadItemBuy = false;
+    }
+    engine().scene().Destroy(&gameObject());
+}
+
+void UpdateCountTime::RemapRefs(const platform::RemapTable& remap) {
+    parentMe = remap.Remap(parentMe);
+    myText = remap.Remap(myText);
+}
+
+}  // namespace zentharo

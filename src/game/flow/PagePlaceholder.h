@@ -1,0 +1,31 @@
+#pragma once
+// PagePlaceholder: the stand-in controller of a page that a later part of the game builds (the
+// gear shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
+// opens the real page (its root shown, a named operation sent to its "MainCamera"); it shows the
+// page's title and a home control that goes back to the menu as the real pages do.
+#include <span>
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+
+namespace zentharo {
+
+class PagePlaceholder : public platform::BehaviourT<PagePlaceholder> {
+public:
+    std::string title;
+    platform::ObjectRef pageRoot;  // the page root this controller shows and hides
+    platform::ObjectRef uiRoot;    // its layout (children "Title" and "ButtonHome")
+
+    // The operations the menu sends to the pages; each shows the page.
+    void CallStart();
+    void CallStartFromMenu() { CallStart(); }
+    // Back to the menu: this page hides and the main screen resets itself to the menu.
+    void ButtonHomeClick();
+
+    void Awake() override;
+    void Update() override;
+    void RemapRefs(const platform::RemapTable& remap) override;
+    std::span<const platform::NamedOp> NamedOps() const override;
+};
+
+}  // namespace zentharo

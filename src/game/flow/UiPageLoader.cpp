@@ -1,0 +1,367 @@
+#include "game/flow/UiPageLoader.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationTables.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
+
+namespace zentharo {
+
+namespace {
+
+using Json = nlohmann::json;
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+// The layout read and checked in full before anything is built, so a bad file builds nothing.
+struct RectLayout {
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, size{100, 100}, position{0, 0};
+};
+struct PictureLayout {
+    Color colour{1, 1, 1, 1};
+    std::string sprite;
+    bool raycast = false;
+    platform::FillMethod fill = platform::FillMethod::None;
+    float amount = 1;
+    int origin = 0;
+};
+struct LabelLayout {
+    std::string text;
+    int size = 24;
+    Color colour{1, 1, 1, 1};
+    platform::TextAlign align = platform::TextAlign::MiddleCenter;
+    platform::FontRole role = platform::FontRole::A;
+};
+struct NodeLayout {
+    std::string name;
+    bool active = true;
+    std::optional<RectLayout> rect;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    std::optional<int> canvasOrder;
+    std::optional<PictureLayout> picture;
+    std::optional<LabelLayout> label;
+    std::optional<bool> button;  // its interactable flag
+    bool pointerArea = false;
+    std::shared_ptr<const platform::AnimatorTable> animator;
+    std::vector<NodeLayout> children;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view file) : file_(file) {}
+    bool failed() const { return !error_.empty(); }
+    const auto& animators() const { return animators_; }
+    const std::string& error() const { return error_; }
+
+    void Fail(const std::string& path, std::string_view what) {
+        if (error_.empty()) error_ = fmt::format("{}: {}: {}", file_, path.empty() ? "/" : path, what);
+    }
+
+    bool Fields(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
+        if (!j.is_object()) {
+            Fail(path, "expected an object");
+            return false;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (std::string_view a : allowed) known = known || it.key() == a;
+            if (!known) {
+                Fail(path + "/" + it.key(), "unknown field");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Number(const Json& j, const std::string& path, float& out) {
+        if (!j.is_number()) {
+            Fail(path, "expected a number");
+            return false;
+        }
+        out = j.get<float>();
+        return true;
+    }
+    bool Whole(const Json& j, const std::string& path, int& out) {
+        if (!j.is_number_integer()) {
+            Fail(path, "expected a whole number");
+            return false;
+        }
+        out = j.get<int>();
+        return true;
+    }
+    bool Bool(const Json& j, const std::string& path, bool& out) {
+        if (!j.is_boolean()) {
+            Fail(path, "expected true or false");
+            return false;
+        }
+        out = j.get<bool>();
+        return true;
+    }
+    bool Text(const Json& j, const std::string& path, std::string& out) {
+        if (!j.is_string()) {
+            Fail(path, "expected a text");
+            return false;
+        }
+        out = j.get<std::string>();
+        return true;
+    }
+    bool Pair(const Json& j, const std::string& path, Vec2& out) {
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
+            Fail(path, "expected 2 numbers");
+            return false;
+        }
+        out = Vec2(j[0].get<float>(), j[1].get<float>());
+        return true;
+    }
+    bool Colour(const Json& j, const std::string& path, Color& out) {
+        if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
+            Fail(path, "expected a colour of 3 or 4 numbers from 0 to 1");
+            return false;
+        }
+        float c[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number() || j[i].get<float>() < 0 || j[i].get<float>() > 1) {
+                Fail(path, "expected a colour of 3 or 4 numbers from 0 to 1");
+                return false;
+            }
+            c[i] = j[i].get<float>();
+        }
+        out = Color(c[0], c[1], c[2], c[3]);
+        return true;
+    }
+
+    void Animators(const Json& j) {
+        if (!j.is_object()) return Fail("/animators", "expected an object of tables by name");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string path = "/animators/" + it.key();
+            platform::Loaded<platform::AnimatorTable> table = platform::ParseAnimatorTable(it.value(), path);
+            if (!table) return Fail(path, table.error);
+            if (std::string bad = table.value->Validate(); !bad.empty()) return Fail(path, bad);
+            animators_[it.key()] = std::make_shared<const platform::AnimatorTable>(std::move(*table.value));
+        }
+    }
+
+    void Rect(const Json& j, const std::string& path, RectLayout& r) {
+        if (!Fields(j, path, {"anchor", "anchorMin", "anchorMax", "pivot", "size", "position", "stretch"})) return;
+        if (j.contains("stretch")) {
+            bool stretch = false;
+            if (!Bool(j["stretch"], path + "/stretch", stretch)) return;
+            if (stretch) r.anchorMin = Vec2(0, 0), r.anchorMax = Vec2(1, 1), r.size = Vec2(0, 0);
+        }
+        if (j.contains("anchor")) {
+            if (!Pair(j["anchor"], path + "/anchor", r.anchorMin)) return;
+            r.anchorMax = r.anchorMin;
+        }
+        if (j.contains("anchorMin") && !Pair(j["anchorMin"], path + "/anchorMin", r.anchorMin)) return;
+        if (j.contains("anchorMax") && !Pair(j["anchorMax"], path + "/anchorMax", r.anchorMax)) return;
+        if (j.contains("pivot") && !Pair(j["pivot"], path + "/pivot", r.pivot)) return;
+        if (j.contains("size") && !Pair(j["size"], path + "/size", r.size)) return;
+        if (j.contains("position")) Pair(j["position"], path + "/position", r.position);
+    }
+
+    void Picture(const Json& j, const std::string& path, PictureLayout& p) {
+        if (!Fields(j, path, {"colour", "sprite", "raycast", "fill"})) return;
+        if (j.contains("colour") && !Colour(j["colour"], path + "/colour", p.colour)) return;
+        if (j.contains("sprite") && !Text(j["sprite"], path + "/sprite", p.sprite)) return;
+        if (j.contains("raycast") && !Bool(j["raycast"], path + "/raycast", p.raycast)) return;
+        if (!j.contains("fill")) return;
+        const Json& f = j["fill"];
+        const std::string fp = path + "/fill";
+        if (!Fields(f, fp, {"method", "amount", "origin"})) return;
+        if (f.contains("method")) {
+            std::string m;
+            if (!Text(f["method"], fp + "/method", m)) return;
+            static const std::map<std::string, platform::FillMethod, std::less<>> kMethods = {
+                {"none", platform::FillMethod::None},         {"horizontal", platform::FillMethod::Horizontal},
+                {"vertical", platform::FillMethod::Vertical}, {"radial90", platform::FillMethod::Radial90},
+                {"radial180", platform::FillMethod::Radial180}, {"radial360", platform::FillMethod::Radial360}};
+            const auto it = kMethods.find(m);
+            if (it == kMethods.end())
+                return Fail(fp + "/method", "expected none, horizontal, vertical, radial90, radial180 or radial360");
+            p.fill = it->second;
+        }
+        if (f.contains("amount") && !Number(f["amount"], fp + "/amount", p.amount)) return;
+        if (f.contains("origin")) Whole(f["origin"], fp + "/origin", p.origin);
+    }
+
+    void Label(const Json& j, const std::string& path, LabelLayout& l) {
+        if (!Fields(j, path, {"text", "size", "colour", "align", "role"})) return;
+        if (j.contains("text") && !Text(j["text"], path + "/text", l.text)) return;
+        if (j.contains("size") && (!Whole(j["size"], path + "/size", l.size) || l.size <= 0)) {
+            if (!failed()) Fail(path + "/size", "expected a whole number above 0");
+            return;
+        }
+        if (j.contains("colour") && !Colour(j["colour"], path + "/colour", l.colour)) return;
+        if (j.contains("align")) {
+            std::string a;
+            if (!Text(j["align"], path + "/align", a)) return;
+            static const std::map<std::string, platform::TextAlign, std::less<>> kAlign = {
+                {"upperLeft", platform::TextAlign::UpperLeft},     {"upperCenter", platform::TextAlign::UpperCenter},
+                {"upperRight", platform::TextAlign::UpperRight},   {"middleLeft", platform::TextAlign::MiddleLeft},
+                {"middleCenter", platform::TextAlign::MiddleCenter}, {"middleRight", platform::TextAlign::MiddleRight},
+                {"lowerLeft", platform::TextAlign::LowerLeft},     {"lowerCenter", platform::TextAlign::LowerCenter},
+                {"lowerRight", platform::TextAlign::LowerRight}};
+            const auto it = kAlign.find(a);
+            if (it == kAlign.end()) return Fail(path + "/align", "expected an alignment such as middleCenter");
+            l.align = it->second;
+        }
+        if (j.contains("role")) {
+            std::string r;
+            if (!Text(j["role"], path + "/role", r)) return;
+            if (r != "A" && r != "B") return Fail(path + "/role", "expected \"A\" or \"B\"");
+            l.role = r == "A" ? platform::FontRole::A : platform::FontRole::B;
+        }
+    }
+
+    void Node(const Json& j, const std::string& path, NodeLayout& n) {
+        if (!Fields(j, path, {"name", "active", "rect", "scale", "rotation", "canvas", "picture", "label", "button",
+                              "pointerArea", "animator", "children"}))
+            return;
+        if (!j.contains("name")) return Fail(path + "/name", "missing");
+        if (!Text(j["name"], path + "/name", n.name)) return;
+        if (n.name.empty() || n.name.find('/') != std::string::npos)
+            return Fail(path + "/name", "expected a name without \"/\"");
+        if (j.contains("active") && !Bool(j["active"], path + "/active", n.active)) return;
+        if (j.contains("rect")) {
+            n.rect.emplace();
+            Rect(j["rect"], path + "/rect", *n.rect);
+        }
+        if (!failed() && j.contains("scale")) Pair(j["scale"], path + "/scale", n.scale);
+        if (!failed() && j.contains("rotation")) Number(j["rotation"], path + "/rotation", n.rotation);
+        if (!failed() && j.contains("canvas")) {
+            const Json& c = j["canvas"];
+            if (Fields(c, path + "/canvas", {"sortOrder"})) {
+                int order = 0;
+                if (!c.contains("sortOrder") || Whole(c["sortOrder"], path + "/canvas/sortOrder", order))
+                    n.canvasOrder = order;
+            }
+        }
+        if (!failed() && j.contains("picture")) {
+            n.picture.emplace();
+            Picture(j["picture"], path + "/picture", *n.picture);
+        }
+        if (!failed() && j.contains("label")) {
+            n.label.emplace();
+            Label(j["label"], path + "/label", *n.label);
+        }
+        if (!failed() && j.contains("button")) {
+            const Json& b = j["button"];
+            if (Fields(b, path + "/button", {"interactable"})) {
+                bool interactable = true;
+                if (!b.contains("interactable") || Bool(b["interactable"], path + "/button/interactable", interactable))
+                    n.button = interactable;
+            }
+        }
+        if (!failed() && j.contains("pointerArea")) {
+            if (Fields(j["pointerArea"], path + "/pointerArea", {})) n.pointerArea = true;
+        }
+        if (!failed() && j.contains("animator")) {
+            std::string name;
+            if (Text(j["animator"], path + "/animator", name)) {
+                const auto it = animators_.find(name);
+                if (it == animators_.end())
+                    Fail(path + "/animator", fmt::format("no table \"{}\" in /animators", name));
+                else
+                    n.animator = it->second;
+            }
+        }
+        if (failed() || !j.contains("children")) return;
+        const Json& kids = j["children"];
+        if (!kids.is_array()) return Fail(path + "/children", "expected a list of objects");
+        for (size_t i = 0; i < kids.size() && !failed(); ++i) {
+            n.children.emplace_back();
+            Node(kids[i], fmt::format("{}/children/{}", path, i), n.children.back());
+        }
+    }
+
+private:
+    std::string file_;
+    std::string error_;
+    std::map<std::string, std::shared_ptr<const platform::AnimatorTable>, std::less<>> animators_;
+};
+
+GameObject* Build(platform::Scene& scene, const NodeLayout& n, GameObject* parent) {
+    GameObject* o = scene.CreateObject(n.name, parent);
+    // Parts are added while the object is hidden, then it takes its own active flag.
+    o->SetActive(false);
+    if (n.canvasOrder) o->AddComponent<platform::Canvas>()->sortOrder = *n.canvasOrder;
+    if (n.rect) {
+        auto* r = o->AddComponent<platform::UiRect>();
+        r->anchorMin = n.rect->anchorMin;
+        r->anchorMax = n.rect->anchorMax;
+        r->pivot = n.rect->pivot;
+        r->size = n.rect->size;
+        r->position = n.rect->position;
+    }
+    o->SetLocalScale(platform::Vec3(n.scale.x, n.scale.y, 1));
+    if (n.rotation != 0) o->SetLocalEulerAngles(platform::Vec3(0, 0, n.rotation));
+    if (n.picture) {
+        auto* p = o->AddComponent<platform::Picture>();
+        p->color = n.picture->colour;
+        p->sprite = n.picture->sprite;
+        p->raycastTarget = n.picture->raycast || n.button.has_value();
+        p->fillMethod = n.picture->fill;
+        p->fillOrigin = n.picture->origin;
+        p->SetFillAmount(n.picture->amount);
+    }
+    if (n.label) {
+        auto* l = o->AddComponent<platform::Label>();
+        l->text = n.label->text;
+        l->fontSize = n.label->size;
+        l->color = n.label->colour;
+        l->alignment = n.label->align;
+        l->fontRole = n.label->role;
+    }
+    if (n.button) o->AddComponent<platform::Button>()->interactable = *n.button;
+    if (n.pointerArea) o->AddComponent<platform::PointerArea>();
+    if (n.animator) {
+        auto* a = o->AddComponent<platform::Animator>();
+        a->SetTable(n.animator);
+    }
+    for (const NodeLayout& child : n.children) Build(scene, child, o);
+    o->SetActive(n.active);
+    return o;
+}
+
+}  // namespace
+
+UiPageLoad BuildUiPage(platform::Scene& scene, const nlohmann::json& json, std::string_view file,
+                       platform::GameObject* parent) {
+    Reader reader(file);
+    NodeLayout root;
+    if (reader.Fields(json, "", {"about", "animators", "root"})) {
+        if (json.contains("animators")) reader.Animators(json["animators"]);
+        if (!reader.failed()) {
+            if (!json.contains("root"))
+                reader.Fail("/root", "missing");
+            else
+                reader.Node(json["root"], "/root", root);
+        }
+    }
+    if (reader.failed()) return {nullptr, reader.error(), {}};
+    UiPageLoad out;
+    out.animators.insert(reader.animators().begin(), reader.animators().end());
+    out.root = Build(scene, root, parent);
+    return out;
+}
+
+UiPageLoad LoadUiPage(platform::Scene& scene, const std::string& path, platform::GameObject* parent) {
+    std::ifstream in(path);
+    if (!in) return {nullptr, fmt::format("{}: cannot be read", path), {}};
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json json = Json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) return {nullptr, fmt::format("{}: /: not valid JSON", path), {}};
+    return BuildUiPage(scene, json, path, parent);
+}
+
+}  // namespace zentharo
