@@ -16,7 +16,6 @@
 #include "AudioMixer.h"
 #include "FrameStats.h"
 #include "InputBridge.h"
-#include "Placeholder.h"
 #include "PreviewScene.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
@@ -183,8 +182,12 @@ int RunDesktop(const DesktopOptions& o) {
     platform::LocalDevice& deviceRef = *device;
     engine.SetDevice(std::move(device));
     engine.SetClock(std::make_unique<platform::SystemClock>());
-    game.Launch();
-    if (o.previewContent) BuildPreviewScene(engine);
+    // The preview is a scene of its own: on top of the main scene it would bring a second camera
+    // and the menu's interface over it.
+    if (o.previewContent)
+        BuildPreviewScene(engine);
+    else
+        game.Launch();
 
     SceneRenderer sceneRenderer;
     UiRenderer uiRenderer;
@@ -233,8 +236,8 @@ int RunDesktop(const DesktopOptions& o) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         refreshSize();
                         break;
-                    // TODO(main screen): a focus loss in a run should also open the game's own
-                    // pause dialog; until the main screen exists the app freezes the frame.
+                    // TODO(focus pause): a focus loss in a run should also open the game's own
+                    // pause dialog; the game has no hook for it yet, so the app freezes the frame.
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (hadFocus && !measuring) paused = true;
                         break;
@@ -269,12 +272,8 @@ int RunDesktop(const DesktopOptions& o) {
         if (deviceRef.QuitRequested()) running = false;
 
         // What the frame left: scene, interface, sound. Nothing here changes the game.
-        if (engine.scene().objectCount() == 0) {
-            DrawEmptyScenePlaceholder(sceneRenderer, uiRenderer, drawW, drawH);  // PLACEHOLDER
-        } else {
-            sceneRenderer.Draw(engine, drawW, drawH);
-            uiRenderer.Draw(engine, drawW, drawH);
-        }
+        sceneRenderer.Draw(engine, drawW, drawH);
+        uiRenderer.Draw(engine, drawW, drawH);
         if (paused) DrawPausedBanner(uiRenderer, drawW, drawH);
         lastStats = sceneRenderer.stats();
         mixer.SetPaused(paused);

@@ -520,23 +520,4 @@ void SceneRenderer::Draw(platform::Engine& engine, int width, int height) {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawSkyOnly(int width, int height) {
-    stats_ = {};
-    const Mat4 camWorld =
-        glm::translate(Mat4(1), Vec3(0, 8, -10)) * glm::mat4_cast(platform::QuatFromEuler(Vec3(-8, 0, 0)));
-    const Mat4 view = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(camWorld);
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    viewProj_ = glm::perspective(glm::radians(cameraSetup_.verticalFov), aspect, cameraSetup_.nearPlane,
-                                 cameraSetup_.farPlane) *
-                view;
-    invViewProj_ = glm::inverse(viewProj_);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    DrawSky();
-}
-
 }  // namespace zentharo::desktop

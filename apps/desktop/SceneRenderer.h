@@ -59,8 +59,6 @@ class SceneRenderer {
 
     // Clears and draws the sky and the scene into the current framebuffer.
     void Draw(platform::Engine& engine, int width, int height);
-    // The sky alone (the empty-scene placeholder draws over it).
-    void DrawSkyOnly(int width, int height);
 
     const RenderStats& stats() const { return stats_; }
 

@@ -26,7 +26,7 @@ class UiRenderer {
     // The scene's interface, as the last layout left it.
     void Draw(platform::Engine& engine, int width, int height);
 
-    // Direct drawing for the app's own overlays (the placeholder title, the paused banner).
+    // Direct drawing for the app's own overlays (the paused banner).
     void Begin(int width, int height);
     void Rect(const platform::UiBox& box, const platform::Color& colour);
     void Text(const std::string& text, const platform::UiBox& box, float sizePixels,

@@ -3,7 +3,8 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT]     KIND: placeholder | preview | any
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | preview | any
+A run picture given OTHER (the menu's) must also differ from it over much of the frame.
 """
 import struct
 import sys
@@ -94,6 +95,27 @@ def yellow(r, g, b):
     return r > 200 and g > 170 and b < 160
 
 
+def green(r, g, b):
+    return g > 140 and g > r + 60 and g > b + 50
+
+
+def blue(r, g, b):
+    return b > 140 and b > r + 80 and b > g + 40
+
+
+def navy(r, g, b):
+    return 100 < b < 200 and b > r + 50 and b > g + 30
+
+
+def differs(a, b):
+    """Share of sampled pixels that changed clearly between two pictures of one size."""
+    pa, pb = list(a.pixels(0, 0, 1, 1, 4)), list(b.pixels(0, 0, 1, 1, 4))
+    if len(pa) != len(pb):
+        return 1.0
+    changed = sum(1 for p, q in zip(pa, pb) if max(abs(p[i] - q[i]) for i in range(3)) > 40)
+    return changed / max(len(pa), 1)
+
+
 failures = []
 
 
@@ -114,12 +136,27 @@ def main():
     if len(sys.argv) > 3:
         want_w, want_h = (int(v) for v in sys.argv[3].lower().split("x"))
         expect(f"size is {want_w}x{want_h}", float(pic.w == want_w and pic.h == want_h), 1)
-    expect("distinct colours (not blank)", pic.distinct(), 40 if kind == "placeholder" else 150)
-    if kind == "placeholder":
-        expect("sky at the top", pic.share((0, 0, 1, 0.2), sky), 0.9)
-        expect("title text in the band", pic.share((0.1, 0.3, 0.9, 0.4), white), 0.08)
-        expect("second line of text", pic.share((0.2, 0.41, 0.8, 0.46), white), 0.04)
-        expect("no text above the band", 1 - pic.share((0, 0.05, 1, 0.25), white), 0.99)
+    expect("distinct colours (not blank)", pic.distinct(), 150)
+    # The menu and the run share the camera's view down the track: sky ahead, road below.
+    if kind in ("menu", "run"):
+        expect("sky ahead between the walls", pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.6)
+        expect("road in front of the hero", pic.share((0.1, 0.45, 0.3, 0.6), grey), 0.6)
+    if kind == "menu":
+        expect("title in yellow", pic.share((0.15, 0.19, 0.85, 0.26), yellow), 0.2)
+        expect("no title text above its band", 1 - pic.share((0.35, 0.14, 0.65, 0.18), yellow), 0.99)
+        expect("play button (green)", pic.share((0.22, 0.66, 0.78, 0.74), green), 0.6)
+        expect("play button's words", pic.share((0.3, 0.68, 0.7, 0.72), white), 0.08)
+        expect("coin counter icon (yellow)", pic.share((0.04, 0.03, 0.09, 0.05), yellow), 0.8)
+        expect("boards label (blue panel)", pic.share((0.72, 0.02, 0.97, 0.06), blue), 0.5)
+        expect("boards label text", pic.share((0.76, 0.03, 0.97, 0.05), white), 0.05)
+        expect("menu buttons (blue grid)", pic.share((0.03, 0.78, 0.97, 0.97), navy), 0.5)
+    elif kind == "run":
+        expect("score digits (white)", pic.share((0.6, 0.02, 0.97, 0.065), white), 0.1)
+        expect("score multiplier (yellow)", pic.share((0.9, 0.075, 0.97, 0.1), yellow), 0.05)
+        expect("coin counter icon (yellow)", pic.share((0.665, 0.13, 0.71, 0.15), yellow), 0.8)
+        expect("no play button left", 1 - pic.share((0.22, 0.66, 0.78, 0.74), green), 0.98)
+        if len(sys.argv) > 4:
+            expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
     elif kind == "preview":
         expect("sky between the walls", pic.share((0.45, 0.05, 0.55, 0.18), sky), 0.6)
         expect("road in the lower half", pic.share((0.2, 0.55, 0.8, 0.85), grey), 0.25)

@@ -2,9 +2,10 @@
 # The desktop window test: starts the real program under Xvfb with software rendering and checks
 # what it draws by region (tests/desktop/check_png.py), plus its one-line answer without a display.
 #   1. no display: one line that names the headless command, and a non-zero exit
-#   2. the empty game: the placeholder's sky and title (until the main screen exists)
-#   3. --preview-content at --size 540x960: sky, road, HUD labels, pause button
-#   4. F12 sent with xdotool: a screenshot lands in the profile's data folder
+#   2. the menu: sky and road, the yellow title, the green play button, the top labels
+#   3. a click on the play button (xdotool), as a player would: the run's HUD, and not the menu
+#   4. --preview-content at --size 540x960: sky, road, HUD labels, pause button
+#   5. F12 sent with xdotool: a screenshot lands in the profile's data folder
 # usage: window_smoke.sh PATH/TO/zentharo WORKDIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -26,30 +27,48 @@ cat "$work/nodisplay.txt"
 [ "$(wc -l <"$work/nodisplay.txt")" -eq 1 ] || fail "expected one line without a display"
 grep -q "zentharo-sim --demo" "$work/nodisplay.txt" || fail "the no-display line does not say how to run headless"
 
-echo "2. the empty game (placeholder)"
-"${xvfb[@]}" "$bin" --profile "$profile" --screenshot-after 0.5 "$work/placeholder.png" 2>"$work/placeholder.log" ||
-  { cat "$work/placeholder.log"; fail "the empty game did not run"; }
-python3 "$here/check_png.py" placeholder "$work/placeholder.png" 540x960
+echo "2. the menu"
+"${xvfb[@]}" "$bin" --profile "$profile" --screenshot-after 1.5 "$work/menu.png" 2>"$work/menu.log" ||
+  { cat "$work/menu.log"; fail "the menu did not run"; }
+python3 "$here/check_png.py" menu "$work/menu.png" 540x960
 
-echo "3. preview scene"
+# Waits for the window, focuses it (without a window manager focus is ours to set) and leaves its id in $win.
+find_window='for _ in $(seq 1 50); do
+  win=$(xdotool search --name "^Zentharo\$" 2>/dev/null | head -n1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "${win:-}" ] || { echo "no Zentharo window" >&2; kill $app; exit 1; }
+sleep 1.5
+xdotool windowfocus --sync "$win"'
+
+echo "3. play into a run"
+cat >"$work/play.sh" <<PLAY
+#!/usr/bin/env bash
+set -euo pipefail
+"$bin" --profile "$work/play-profile/profile.db" --screenshot-after 8 "$work/run.png" 2>"$work/play.log" &
+app=\$!
+$find_window
+# The play button's middle in the 540 x 960 window: a real pointer press and release (XTEST).
+xdotool mousemove --window "\$win" 270 668 click 1
+wait \$app
+PLAY
+chmod +x "$work/play.sh"
+"${xvfb[@]}" "$work/play.sh" || { cat "$work/play.log"; fail "the play run failed"; }
+python3 "$here/check_png.py" run "$work/run.png" 540x960 "$work/menu.png"
+
+echo "4. preview scene"
 "${xvfb[@]}" "$bin" --profile "$profile" --size 540x960 --preview-content --screenshot-after 1 "$work/preview.png" \
   2>"$work/preview.log" || { cat "$work/preview.log"; fail "the preview did not run"; }
 python3 "$here/check_png.py" preview "$work/preview.png" 540x960
 
-echo "4. F12 through xdotool"
+echo "5. F12 through xdotool"
 cat >"$work/keys.sh" <<KEYS
 #!/usr/bin/env bash
 set -euo pipefail
 "$bin" --profile "$profile" --preview-content --screenshot-after 4 "$work/after-keys.png" 2>"$work/keys.log" &
 app=\$!
-for _ in \$(seq 1 50); do
-  win=\$(xdotool search --name '^Zentharo\$' 2>/dev/null | head -n1) && [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\${win:-}" ] || { echo "no Zentharo window" >&2; kill \$app; exit 1; }
-sleep 1
-# A real key press (XTEST) to the focused window; without a window manager focus is ours to set.
-xdotool windowfocus --sync "\$win"
+$find_window
+# A real key press (XTEST) to the focused window.
 xdotool key F12
 wait \$app
 KEYS
