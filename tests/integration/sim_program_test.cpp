@@ -119,14 +119,16 @@ TEST_F(SimProgram, AnswersEachLineAsItComesAndSurvivesBadOnes) {
     sim.WriteLine(R"({"cmd":"boot","id":1})");
     const Json boot = Json::parse(sim.ReadLine());
     EXPECT_EQ(boot["id"], 1);
-    EXPECT_TRUE(boot.contains("frame"));
+    EXPECT_EQ(boot["ok"], true) << boot;
+    const int booted = boot.value("frame", -1);
+    EXPECT_GE(booted, 1);
     sim.WriteLine("{oops");
     EXPECT_EQ(Json::parse(sim.ReadLine())["error"].get<std::string>().rfind("malformed JSON", 0), 0u);
     sim.WriteLine("");  // skipped: no reply
     sim.WriteLine(R"({"cmd":"step","seconds":2})");
     const std::string stepped = sim.ReadLine();
-    EXPECT_EQ(stepped.rfind(R"({"ok":true,"frame":120,"time":)", 0), 0u) << stepped;
-    EXPECT_NEAR(Json::parse(stepped)["time"].get<double>(), 2.0, 1e-9);
+    EXPECT_EQ(stepped.rfind(R"({"ok":true,"frame":)" + std::to_string(booted + 120) + R"(,"time":)", 0), 0u) << stepped;
+    EXPECT_NEAR(Json::parse(stepped)["time"].get<double>(), boot["time"].get<double>() + 2.0, 1e-9);
     sim.WriteLine(R"({"cmd":"set","name":"store.SaveCoin","value":77})");
     sim.WriteLine(R"({"cmd":"get","names":["store.SaveCoin"]})");
     sim.WriteLine(R"({"cmd":"quit"})");
@@ -181,10 +183,15 @@ TEST_F(SimProgram, DemoSaysWhatRan) {
     Child sim({"--demo", "--demo-seconds", "2"});
     sim.CloseInput();
     const std::vector<std::string> lines = sim.ReadAll();
-    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GE(lines.size(), 5u);
     EXPECT_NE(lines[0].find("headless"), std::string::npos);
-    EXPECT_NE(lines[1].find("boot: "), std::string::npos);
-    EXPECT_NE(lines[2].find("ran 120 frames, 2.0 s of game time"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[1].find("boot: the menu is up at frame "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("play: tapped MainGame/PageMain/Menu/ButtonPlay; the run started at "), std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[3].find("ran 120 frames of the run, 2.0 s of game time"), std::string::npos) << lines[3];
+    // Two seconds of a first run: still running, one chunk or more laid.
+    EXPECT_EQ(lines[4].rfind("  run: status play, score ", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[4].find(" 0 chunks laid"), std::string::npos) << lines[4];
     EXPECT_EQ(sim.Wait(), 0);
 }
 

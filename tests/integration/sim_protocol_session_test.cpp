@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "game/app/SimDriver.h"
 #include "platform/support/TempFolder.h"
@@ -30,16 +31,17 @@ protected:
     SimDriver driver{SimOptions{}};
 };
 
-TEST_F(SimProtocolSession, BootLaunchesTheGameAndSaysWhetherTheMenuIsUp) {
+TEST_F(SimProtocolSession, BootLaunchesTheGameAndWaitsForTheMenu) {
     const Json r = Boot();
+    ASSERT_EQ(r["ok"], true) << r;
     ASSERT_TRUE(r.contains("frame")) << r;
-    if (r["ok"] == true) {
-        // The main screen is built: the menu is what boot waited for.
-        EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"], "menu");
-    } else {
-        EXPECT_EQ(r["error"].get<std::string>().rfind("no main screen", 0), 0u) << r;
-    }
-    // Launched either way: time runs and a second boot is refused.
+    EXPECT_GE(r["frame"], 1);  // the main page starts in the first frame
+    // The menu is what boot waited for: the main page is live and the shared state says so.
+    EXPECT_EQ(driver.MenuCheck(), "");
+    EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"], "menu");
+    EXPECT_EQ(Send(R"({"cmd":"get","names":["PageMainGame.runIdNow"]})")["values"]["PageMainGame.runIdNow"], 0);
+    EXPECT_EQ(Send(R"({"cmd":"objects","under":"MainGame/PageMain/Menu/ButtonPlay"})")["under"]["active"], true);
+    // Time runs and a second boot is refused.
     EXPECT_EQ(Send(R"({"cmd":"step","frames":5})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"boot"})")["error"],
               "boot: the game is already running; send {\"cmd\":\"relaunch\"} to start it again");
@@ -171,8 +173,11 @@ TEST_F(SimProtocolSession, TheGamesClassesAreReachableByName) {
         const char* cls;
         const char* field;
     };
+    // At the menu the track, its score and the page are live; the running hero is not (the menu
+    // shows a copy of the character).
     for (const Case c : {Case{"Modules", "statusGame"}, Case{"HeroController", "numberLaneNew"},
-                         Case{"TerrainController", "numEditSpeed"}}) {
+                         Case{"TerrainController", "numEditSpeed"}, Case{"TerrainScore", "indexMarkPoint"},
+                         Case{"PageMainGame", "minSwipeDistX"}}) {
         ASSERT_TRUE(classes.contains(c.cls)) << c.cls;
         bool listed = false;
         for (const Json& f : classes[c.cls]["fields"]) listed = listed || f["name"] == c.field;
@@ -180,19 +185,21 @@ TEST_F(SimProtocolSession, TheGamesClassesAreReachableByName) {
         // Declared: it reads, or says only that the scene holds no live instance of it yet.
         const std::string name = std::string(c.cls) + "." + c.field;
         const Json r = Send(Json{{"cmd", "get"}, {"names", {name}}}.dump());
-        if (r["ok"] != true) {
-            EXPECT_EQ(r["error"], "get: " + std::string(c.cls) + ": no live instance") << name;
+        if (std::string_view(c.cls) == "HeroController") {
+            EXPECT_EQ(r["error"], "get: HeroController: no live instance") << name;
+        } else {
+            EXPECT_EQ(r["ok"], true) << name << ": " << r;
         }
     }
 }
 
 TEST_F(SimProtocolSession, UntilTimesOutWithTheValueItSaw) {
-    Boot();
+    const int booted = Boot()["frame"];
     Send(R"({"cmd":"set","name":"store.Flag","value":1})");
     const Json r = Send(R"({"cmd":"until","name":"store.Flag","eq":2,"max_seconds":0.25})");
     EXPECT_EQ(r["ok"], false);
     EXPECT_EQ(r["value"], 1);
-    EXPECT_EQ(r["frame"], 15);
+    EXPECT_EQ(r["frame"], booted + 15);
     EXPECT_EQ(Send(R"({"cmd":"until","name":"store.Flag","lt":2,"max_seconds":1})")["ok"], true);
 }
 
@@ -209,12 +216,15 @@ TEST(SimProtocolProfile, RelaunchKeepsTheSettingsStore) {
     SimOptions options;
     options.profilePath = folder.File("profile.db");
     SimDriver driver(options);
-    SendTo(driver, R"({"cmd":"boot"})");
+    const Json booted = SendTo(driver, R"({"cmd":"boot"})");
     SendTo(driver, R"({"cmd":"set","name":"store.SaveCoin","value":321})");
     SendTo(driver, R"({"cmd":"set","name":"store.SaveName","value":"Bo"})");
     SendTo(driver, R"({"cmd":"step","frames":30})");
     const Json relaunched = SendTo(driver, R"({"cmd":"relaunch"})");
-    EXPECT_EQ(relaunched["frame"], 0) << relaunched;  // a fresh game
+    // A fresh game, at its menu after as many frames as the first one took.
+    EXPECT_EQ(relaunched["ok"], true) << relaunched;
+    EXPECT_EQ(relaunched["frame"], booted["frame"]) << relaunched;
+    EXPECT_EQ(driver.MenuCheck(), "");
     const Json r = SendTo(driver, R"({"cmd":"get","names":["store.SaveCoin","store.SaveName"]})");
     EXPECT_EQ(r["values"], Json::parse(R"({"store.SaveCoin":321,"store.SaveName":"Bo"})"));
     EXPECT_EQ(driver.profilePath(), options.profilePath);

@@ -1,9 +1,11 @@
 // Same seed, same content, same frame time and the same commands give the same game, bit for
-// bit: a long scripted session is run twice over fresh profiles and everything the protocol can
-// see at the end (every shared-state field, every object's place) must match, as must every reply
+// bit: a long scripted session (the menu, then a run with swipes, keys, taps and a pause) is run
+// twice over a fresh profile at the same path, and everything the protocol can see at the end
+// (every field of every registered class, every object's place) must match, as must every reply
 // on the way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ using Json = nlohmann::json;
 const char* const kScript[] = {
     R"({"cmd":"boot"})",
     R"({"cmd":"step","seconds":3})",
+    R"({"cmd":"click","name":"ButtonPlay"})",
+    R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})",
     R"({"cmd":"swipe","dir":"up"})",
     R"({"cmd":"step","frames":40})",
     R"({"cmd":"swipe","dir":"left"})",
@@ -43,9 +47,12 @@ void CollectObjects(SimDriver& driver, const Json& list, std::string& out) {
     }
 }
 
-// Every reply of the script, then the whole visible state.
-std::string RunSession() {
-    testing_support::TempFolder folder;
+// Every reply of the script, then the whole visible state. The profile path shows in the replies,
+// so both runs use the same one, emptied first.
+std::string RunSession(testing_support::TempFolder& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
     // The device identifier is the one thing made from the system's randomness: fix it.
     testing_support::WriteFile(folder.File("device-id"), "ReplayDevice0001");
     SimOptions options;
@@ -65,10 +72,15 @@ std::string RunSession() {
 }
 
 TEST(SimReplayDeterminism, TheSameSessionTwiceGivesTheSameGame) {
-    const std::string first = RunSession();
-    const std::string second = RunSession();
+    testing_support::TempFolder folder;
+    const std::string first = RunSession(folder);
+    const std::string second = RunSession(folder);
     EXPECT_EQ(first, second);
-    EXPECT_NE(first.find("\"frame\":"), std::string::npos);  // the script ran
+    // The script ran to the end: the run started, and the state dump covers the game's classes.
+    EXPECT_NE(first.find(R"("value":"play")"), std::string::npos) << first.substr(0, 2000);
+    for (const char* name : {"\"Modules.statusGame\"", "\"TerrainController.visibleCodes\"", "\"HeroController.numberLaneNew\"",
+                             "\"path\":\"MainGame/Hero001\""})
+        EXPECT_NE(first.find(name), std::string::npos) << name;
 }
 
 }  // namespace

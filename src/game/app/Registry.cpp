@@ -12,6 +12,7 @@
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
+#include "game/world/score/TerrainScore.h"
 
 namespace zentharo {
 
@@ -246,6 +247,7 @@ Registry GameRegistry() {
     // The running hero; menu and shop copies show the character and are not it.
     r.AddBehaviour<HeroController>({}, [](const HeroController& h) { return h.onlyShowMenu == 0; });
     r.AddBehaviour<TerrainController>();
+    r.AddBehaviour<TerrainScore>();
     r.AddBehaviour<CreatePoolTerrains>();
     r.AddBehaviour<PageMainGame>();
     r.AddBehaviour<MessagePauseGame>();

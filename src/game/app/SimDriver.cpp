@@ -605,4 +605,12 @@ Json SimDriver::Click(const Json& cmd) {
     return Clock(std::move(ok));
 }
 
+size_t ChunksLaidBetween(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    for (size_t overlap = std::min(before.size(), after.size());; --overlap) {
+        if (std::equal(before.end() - static_cast<std::ptrdiff_t>(overlap), before.end(), after.begin()))
+            return after.size() - overlap;
+        if (overlap == 0) return after.size();
+    }
+}
+
 }  // namespace zentharo

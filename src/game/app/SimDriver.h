@@ -96,4 +96,11 @@ private:
     bool hadError_ = false;
 };
 
+// Chunks laid between two looks at the track's visible codes (TerrainController.visibleCodes): the
+// list is a window sliding forward, chunks leaving at the back and laid at the front, so the new
+// list adds what follows the longest end of the old one that it starts with. An unchanged list
+// adds nothing; when two overlaps fit the longer one is taken, so the count never runs ahead.
+// Exact when the looks come at most one frame apart (one chunk is laid per frame at most).
+size_t ChunksLaidBetween(const std::vector<std::string>& before, const std::vector<std::string>& after);
+
 }  // namespace zentharo

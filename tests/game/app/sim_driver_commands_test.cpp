@@ -1,8 +1,9 @@
-// The driver's commands against a game with a few test behaviours placed in its scene: time,
-// conditions, input as a player gives it, names, the scene listing and the boot wait. The real
-// game's classes are covered by the integration tests.
+// The driver's commands against the real game booted to its menu, with a few test behaviours
+// placed in its scene beside the game's own: time, conditions, input as a player gives it, names,
+// the scene listing and the boot wait. The game's own classes are covered by the integration tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,13 @@ public:
 class SimDriverCommands : public ::testing::Test {
 protected:
     SimDriverCommands() : driver(SimOptions{}, MakeRegistry()) {
-        Send(R"({"cmd":"boot"})");
+        const Json boot = Send(R"({"cmd":"boot"})");
+        EXPECT_EQ(boot["ok"], true) << boot;
+        bootFrame = boot.value("frame", 0);
         ticker = Scene().CreateObject("Ticker")->AddComponent<Ticker>();
     }
     static Registry MakeRegistry() {
-        Registry r;
+        Registry r = GameRegistry();
         r.AddBehaviour<Ticker>();
         return r;
     }
@@ -62,38 +65,39 @@ protected:
     platform::Scene& Scene() { return driver.game()->engine().scene(); }
 
     SimDriver driver;
+    int bootFrame = 0;  // the frames boot ran to reach the menu
     Ticker* ticker = nullptr;
 };
 
 TEST_F(SimDriverCommands, StepAdvancesByFramesOrSeconds) {
     Json r = Send(R"({"cmd":"step","frames":10})");
     EXPECT_EQ(r["ok"], true);
-    EXPECT_EQ(r["frame"], 10);
-    EXPECT_NEAR(r["time"].get<double>(), 10.0 / 60, 1e-9);
+    EXPECT_EQ(r["frame"], bootFrame + 10);
+    EXPECT_NEAR(r["time"].get<double>(), (bootFrame + 10) / 60.0, 1e-9);
     r = Send(R"({"cmd":"step","seconds":0.5})");
-    EXPECT_EQ(r["frame"], 40);
+    EXPECT_EQ(r["frame"], bootFrame + 40);
     EXPECT_EQ(ticker->ticks, 40);
     // The game clock frozen: seconds still count frames, so the step ends.
     driver.game()->engine().time().SetTimeScale(0);
     r = Send(R"({"cmd":"step","seconds":1})");
-    EXPECT_EQ(r["frame"], 100);
-    EXPECT_NEAR(r["time"].get<double>(), 40.0 / 60, 1e-9);
+    EXPECT_EQ(r["frame"], bootFrame + 100);
+    EXPECT_NEAR(r["time"].get<double>(), (bootFrame + 40) / 60.0, 1e-9);
 }
 
 TEST_F(SimDriverCommands, UntilStopsWhenTheValueGetsThereOrTimesOut) {
     Json r = Send(R"({"cmd":"until","name":"Ticker.ticks","gt":30,"max_seconds":5})");
     EXPECT_EQ(r["ok"], true) << r;
     EXPECT_EQ(r["value"], 31);
-    EXPECT_EQ(r["frame"], 31);
+    EXPECT_EQ(r["frame"], bootFrame + 31);
 
     r = Send(R"({"cmd":"until","name":"Ticker.ticks","eq":31,"max_seconds":5})");
     EXPECT_EQ(r["ok"], true) << r;  // already true: no frame runs
-    EXPECT_EQ(r["frame"], 31);
+    EXPECT_EQ(r["frame"], bootFrame + 31);
 
     r = Send(R"({"cmd":"until","name":"Ticker.word","eq":"busy","max_seconds":0.5})");
     EXPECT_EQ(r["ok"], false);
     EXPECT_EQ(r["error"], "until: Ticker.word eq \"busy\" not reached within 0.5 s; it is \"idle\"");
-    EXPECT_EQ(r["frame"], 61);
+    EXPECT_EQ(r["frame"], bootFrame + 61);
 
     r = Send(R"({"cmd":"until","name":"Ticker.word","lt":3})");
     EXPECT_EQ(r["error"], "until: Ticker.word is text \"idle\"; lt compares numbers");
@@ -183,8 +187,18 @@ TEST_F(SimDriverCommands, ObjectsListsChildrenWithWhereTheyStand) {
     EXPECT_EQ(r["objects"][0]["position"], Json::parse("[1.0, 0.0, 60.0]"));
     EXPECT_EQ(r["objects"][1]["active"], false);
     EXPECT_EQ(r["objects"][1]["position"], Json::parse("[1.0, 0.0, 120.5]"));
+    // The roots: the game's own and the two placed here, each once and in the scene's order.
     r = Send(R"({"cmd":"objects"})");
-    EXPECT_EQ(r["objects"].size(), 2u);  // the roots: Ticker and Track
+    const auto& roots = Scene().roots();
+    ASSERT_EQ(r["objects"].size(), roots.size());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_EQ(r["objects"][i]["path"], roots[i]->Path());
+        paths.push_back(r["objects"][i]["path"]);
+    }
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "Ticker"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "Track"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "MainGame"), 1);
     EXPECT_EQ(Send(R"({"cmd":"objects","under":"Nowhere"})")["error"], "objects: no object named \"Nowhere\"");
 }
 
@@ -202,44 +216,61 @@ platform::Button* AddButton(platform::Scene& scene, platform::GameObject* parent
 
 TEST_F(SimDriverCommands, ClickTapsTheActiveButtonAsAPlayerWould) {
     platform::Scene& scene = Scene();
+    // A canvas of its own, drawn over the game's menu as a dialog page would be.
     platform::GameObject* canvas = scene.CreateObject("Canvas");
-    canvas->AddComponent<platform::Canvas>();
+    canvas->AddComponent<platform::Canvas>()->sortOrder = 10;
+    // Its backdrop covers the whole screen, under its own buttons and over the game's.
+    platform::GameObject* shade = scene.CreateObject("Shade", canvas);
+    shade->AddComponent<platform::UiRect>()->size = {4000, 4000};
+    shade->AddComponent<platform::Picture>();
     platform::GameObject* menu = scene.CreateObject("PageMenu", canvas);
     platform::GameObject* shop = scene.CreateObject("PageShop", canvas);
-    int play = 0, closeMenu = 0, closeShop = 0, under = 0;
-    AddButton(scene, menu, "ButtonPlay", {0, 0}, &play);
-    AddButton(scene, menu, "ButtonClose", {0, 200}, &closeMenu);
-    platform::Button* shopClose = AddButton(scene, shop, "ButtonClose", {0, -200}, &closeShop);
+    int go = 0, closeMenu = 0, closeShop = 0, under = 0;
+    AddButton(scene, menu, "ButtonGo", {0, 0}, &go);
+    AddButton(scene, menu, "ButtonShut", {0, 200}, &closeMenu);
+    platform::Button* shopClose = AddButton(scene, shop, "ButtonShut", {0, -200}, &closeShop);
     shop->SetActive(false);
 
-    Json r = Send(R"({"cmd":"click","name":"ButtonPlay"})");
+    Json r = Send(R"({"cmd":"click","name":"ButtonGo"})");
     ASSERT_EQ(r["ok"], true) << r;
-    EXPECT_EQ(r["path"], "Canvas/PageMenu/ButtonPlay");
-    EXPECT_EQ(play, 1);
+    EXPECT_EQ(r["path"], "Canvas/PageMenu/ButtonGo");
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(r["frame"], bootFrame + 2);  // pressed on one frame, released on the next
     // Only the active one of two same-named buttons counts.
-    EXPECT_EQ(Send(R"({"cmd":"click","name":"ButtonClose"})")["ok"], true);
+    EXPECT_EQ(Send(R"({"cmd":"click","name":"ButtonShut"})")["ok"], true);
     EXPECT_EQ(closeMenu, 1);
     EXPECT_EQ(closeShop, 0);
 
     shop->SetActive(true);
-    EXPECT_EQ(Send(R"({"cmd":"click","name":"ButtonClose"})")["error"],
-              "click: 2 active buttons named \"ButtonClose\" (Canvas/PageMenu/ButtonClose, Canvas/PageShop/ButtonClose); give a path");
-    EXPECT_EQ(Send(R"({"cmd":"click","name":"Canvas/PageShop/ButtonClose"})")["ok"], true);
+    EXPECT_EQ(Send(R"({"cmd":"click","name":"ButtonShut"})")["error"],
+              "click: 2 active buttons named \"ButtonShut\" (Canvas/PageMenu/ButtonShut, Canvas/PageShop/ButtonShut); give a path");
+    EXPECT_EQ(Send(R"({"cmd":"click","name":"Canvas/PageShop/ButtonShut"})")["ok"], true);
     EXPECT_EQ(closeShop, 1);
 
     shopClose->interactable = false;
-    EXPECT_EQ(Send(R"({"cmd":"click","name":"Canvas/PageShop/ButtonClose"})")["error"],
-              "click: no active button \"Canvas/PageShop/ButtonClose\"");
+    EXPECT_EQ(Send(R"({"cmd":"click","name":"Canvas/PageShop/ButtonShut"})")["error"],
+              "click: no active button \"Canvas/PageShop/ButtonShut\"");
 
-    // A dialog laid over the play button keeps the tap from it.
+    // A dialog laid over the button keeps the tap from it.
     platform::GameObject* dialog = scene.CreateObject("Dialog", canvas);
     AddButton(scene, dialog, "ButtonOk", {0, 0}, &under);
-    r = Send(R"({"cmd":"click","name":"ButtonPlay"})");
+    r = Send(R"({"cmd":"click","name":"ButtonGo"})");
     EXPECT_EQ(r["ok"], false);
     EXPECT_NE(r["error"].get<std::string>().find("is covered at its centre"), std::string::npos) << r;
     EXPECT_NE(r["error"].get<std::string>().find("Canvas/Dialog/ButtonOk"), std::string::npos) << r;
-    EXPECT_EQ(play, 1);
+    EXPECT_EQ(go, 1);
     EXPECT_EQ(under, 0);
+
+    // The game's own menu is covered just as well: our canvas draws over it.
+    r = Send(R"({"cmd":"click","name":"ButtonPlay"})");
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_NE(r.value("error", "").find("button \"MainGame/PageMain/Menu/ButtonPlay\" is covered"), std::string::npos)
+        << r;
+    EXPECT_NE(r.value("error", "").find("by \"Canvas/Shade\""), std::string::npos) << r;
+    canvas->SetActive(false);
+    r = Send(R"({"cmd":"click","name":"ButtonPlay"})");
+    EXPECT_EQ(r["ok"], true) << r;
+    EXPECT_EQ(r["path"], "MainGame/PageMain/Menu/ButtonPlay");
 }
 
 TEST_F(SimDriverCommands, BootWaitsForTheMainScreen) {
