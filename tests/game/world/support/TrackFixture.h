@@ -47,19 +47,19 @@ class TrackTest : public EngineTest {
     ~TrackTest() override { Modules::BindEngine(nullptr); }
 
     // A template: root with the header, a ground box on the track layer.
-    platform::GameObject* MakeTemplate(const ChunkSpec& spec) {
-        platform::GameObject* root = scene().CreateObject(spec.code, holder);
+    platform::GameObject* MakeTemplate(const ChunkSpec& chunk) {
+        platform::GameObject* root = scene().CreateObject(chunk.code, holder);
         auto* info = root->AddComponent<TerrainInformation>();
-        info->codeTerrain = spec.code;
-        info->lengthTerrain = spec.length;
-        info->supportMenu = spec.supportMenu;
-        info->listTerrainRan = spec.alternatives;
-        info->percentRan = spec.percentRan;
-        info->isWaterTerrain = spec.water;
+        info->codeTerrain = chunk.code;
+        info->lengthTerrain = chunk.length;
+        info->supportMenu = chunk.supportMenu;
+        info->listTerrainRan = chunk.alternatives;
+        info->percentRan = chunk.percentRan;
+        info->isWaterTerrain = chunk.water;
         platform::GameObject* ground = scene().CreateObject("Ground", root);
         ground->SetLayer("ZQT-Terrain", false);
         ground->SetLocalPosition(platform::Vec3(0, -0.5f, 0));
-        ground->SetLocalScale(platform::Vec3(15, 1, spec.length));
+        ground->SetLocalScale(platform::Vec3(15, 1, chunk.length));
         ground->AddComponent<platform::BoxCollider>();
         templates.emplace_back(root);
         return root;
