@@ -69,43 +69,6 @@ bool CanRevive() {
     return Modules::statusGame == StatusGame::over && RunHero() && Modules::RunIdNow() != 0;
 }
 
-bool IsMarker(TypeItems kind) {
-    return kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner ||
-           kind == TypeItems::startBridge || kind == TypeItems::endBridge;
-}
-
-// Barriers and pick-ups within the revival radius are reset and hidden, so the hero does not
-// restart into what killed it. Walls and other parts marked neverDestroy stay, as do the track's
-// markers.
-void ClearAroundHero(const GameObject& hero) {
-    platform::Engine* engine = Modules::engine();
-    if (!engine) return;
-    const float radius = Modules::rangeReborn * Modules::speedGame;
-    if (radius <= 0) return;
-    const std::vector<platform::Collider*> hits = engine->physics().OverlapSphere(hero.position(), radius);
-    std::vector<platform::ObjectRef> toHide;
-    for (platform::Collider* collider : hits) {
-        GameObject& part = collider->gameObject();
-        if (part.IsChildOf(&hero)) continue;
-        if (auto* info = part.GetComponentInParent<BarrierInformation>()) {
-            GameObject* root = info->parentBarrier ? info->parentBarrier.Get() : &info->gameObject();
-            const auto* rootInfo = root ? root->GetComponent<BarrierInformation>() : nullptr;
-            if (info->neverDestroy || (rootInfo && rootInfo->neverDestroy)) continue;
-            if (auto* barrier = part.GetComponentInParent<BarrierController>()) {
-                barrier->ResetBarrier();
-                toHide.emplace_back(&barrier->gameObject());
-            } else if (root) {
-                toHide.emplace_back(root);
-            }
-        } else if (auto* item = part.GetComponentInParent<ItemInformation>()) {
-            if (IsMarker(item->typeItem)) continue;
-            item->ResetItem();
-            toHide.emplace_back(&item->gameObject());
-        }
-    }
-    for (const platform::ObjectRef& ref : toHide) Hide(ref);
-}
-
 // What the hero wore in the run that ended: the worn models, the secret box's pending bonus.
 void ResetItemUse(HeroController& hero) {
     static constexpr const char* kWorn[] = {"Skis", "ShoeLeft", "ShoeRight", "Magnet",
@@ -219,7 +182,7 @@ bool Modules::RebornNow() {
     // The dialogs of the crash close with the revival, so their countdown cannot end the live run.
     Hide(mesSaveMeBox);
     Hide(mesSaveMeFullBox);
-    ClearAroundHero(hero->gameObject());
+    hero->ClearAround(rangeReborn * speedGame);
     hero->gameObject().SetActive(true);
     ResetItemUse(*hero);
     RebornGame();

@@ -183,6 +183,9 @@ public:
     // The hero dies with this kind; a second death of an ended run is ignored.
     void ColliderWithBarrier(TypeFalling typeDie);
     // The hoverboard takes a fatal hit instead of the hero.
+    // Resets and hides the barriers and pick-ups within radius (walls and track markers stay), so a
+    // revival does not restart into what ended the run.
+    void ClearAround(float radius);
     void RebornSkis(bool resetLane);
     void ShowBoxSaveMe();
     // The save-me offer of the last death is still to come.
@@ -256,7 +259,6 @@ private:
     void LandOn(const platform::GameObject& other, const class BarrierInformation* info);
     void EndHoverboard();
     void DropBoardAndBoat();
-    void ClearAround(float radius);
     bool graze_ = false;  // the classification asks for the graze test
     int deathCount_ = 0;
     bool saveMePending_ = false;
