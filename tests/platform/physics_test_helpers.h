@@ -88,7 +88,7 @@ public:
     GameObject* MakeGround(const std::string& name, float z0, float z1, float top = 0, float w = 20) {
         return MakeBox(name, Vec3(0, top - 0.5f, (z0 + z1) / 2), Vec3(w, 1, z1 - z0));
     }
-    // The hero: body on the root at its feet, box part 1.6 wide, 3 high, 1 deep.
+    // The hero: body on the root at its feet, its box child 1.6 wide, 3 high, 1 deep.
     void MakeHero(const Vec3& feet, bool kinematic = false) {
         hero = scene().CreateObject("hero");
         hero->SetPosition(feet);

@@ -1,6 +1,7 @@
 // PageMainGame: creation and binding, activation, the reset to the menu, the start of a run and
 // its intro, and the per-frame step.
 #include "game/flow/PageMainGame.h"
+#include "game/flow/PageRefs.h"
 
 #include <fmt/format.h>
 
@@ -45,10 +46,6 @@ private:
 };
 
 namespace {
-
-void Show(const ObjectRef& ref, bool on) {
-    if (GameObject* o = ref.Get()) o->SetActive(on);
-}
 
 platform::Animator* AnimatorOf(const ObjectRef& ref) {
     GameObject* o = ref.Get();
@@ -259,7 +256,7 @@ void PageMainGame::OnEnable() {
     Runtime = 0;
     for (ObjectRef* d : {&mesSetting, &getSkisBox, &getKeysBox, &missionsBox, &challengeBox, &listLanguageBox,
                          &rateBox, &shareFBBox, &inviteFBBox, &listTaskBox})
-        Show(*d, false);
+        ShowObject(*d, false);
     if (HeroController* hero = Hero()) {
         PlayMenuStance(*hero);
         hero->gameObject().SetPosition(Vec3(0, Modules::pointHeroTerrain + 0.3f, 0));
@@ -296,11 +293,11 @@ void PageMainGame::ResetGame() {
     input.Disarm();
 
     // 1.
-    Show(Modules::parSpeedFly, false);
-    Show(rateBox, false);
-    Show(containUIMenu, true);
-    Show(containUIPlay, false);
-    Show(Modules::shoppanel, false);
+    ShowObject(Modules::parSpeedFly, false);
+    ShowObject(rateBox, false);
+    ShowObject(containUIMenu, true);
+    ShowObject(containUIPlay, false);
+    ShowObject(Modules::shoppanel, false);
     if (GameObject* o = Modules::textCoinPlay.Get())
         if (auto* label = o->GetComponent<platform::Label>()) label->text = "0";
     // 2.
@@ -310,19 +307,19 @@ void PageMainGame::ResetGame() {
     if (platform::Animator* a = gameObject().GetComponent<platform::Animator>(); a && a->IsLive())
         a->SetTrigger("TriReset");
     // 3.
-    Show(Modules::containMainGame, true);
+    ShowObject(Modules::containMainGame, true);
     for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
                             &Modules::containHighScore, &Modules::containOpenBox, &Modules::containWheelSpin,
                             &Modules::containScratchCard, &Modules::containRank})
-        Show(*page, false);
+        ShowObject(*page, false);
     // 4.
     FlowHooks::PrepareMissionsChallengeMessages();
     // 5.
-    Show(backgroundMeter, false);
+    ShowObject(backgroundMeter, false);
     angleArrowMeter = 0;
     if (GameObject* needle = backgroundMeter ? backgroundMeter->child(2) : nullptr)
         needle->SetLocalEulerAngles(Vec3(0, 0, 0));
-    Show(frameScorebooster, false);
+    ShowObject(frameScorebooster, false);
     // 6.
     Modules::ResetGame();
     // 7.
@@ -349,8 +346,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (Modules::statusGame != StatusGame::menu || playTapped_) return;
     playTapped_ = true;
     Invoke("loadingfinish", 2);
-    Show(Modules::shoppanel, true);
-    Show(createEnemyLeft, true);
+    ShowObject(Modules::shoppanel, true);
+    ShowObject(createEnemyLeft, true);
     if (HeroController* hero = Hero()) {
         hero->SetEnabled(true);
         if (auto* clip = hero->gameObject().GetComponent<platform::Animation>()) clip->SetEnabled(true);
@@ -359,8 +356,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
     const auto lang = static_cast<size_t>(std::max(0, Modules::indexLanguage));
     if (lang < Modules::audioPoStart.size()) Modules::PlayAudioClipFree(Modules::audioPoStart[lang], false);
-    Show(rateBox, false);
-    Show(containUIMenu, false);
+    ShowObject(rateBox, false);
+    ShowObject(containUIMenu, false);
     if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniRunStart, 1.35f);
     // The end of the page's play transition starts the run; without one, the same time later.
     platform::Animator* transition = gameObject().GetComponent<platform::Animator>();
@@ -425,7 +422,7 @@ void PageMainGame::GiveControl() {
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, &gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     runIdNow = ++runCount;
-    Show(containUIPlay, true);
+    ShowObject(containUIPlay, true);
     FlowHooks::CreateButtonItemBuys();
     if (hero) {
         hero->SetupShowMenu(0);
@@ -434,10 +431,10 @@ void PageMainGame::GiveControl() {
     FlowHooks::RestartChaser();
     Invoke("CheckAvatarEnemy", 1);
     UpdateAvatarTop();
-    Show(Modules::panelMissions, false);
-    Show(Modules::panelChallenge, false);
+    ShowObject(Modules::panelMissions, false);
+    ShowObject(Modules::panelChallenge, false);
     FlowHooks::StartFlyCam();
-    Show(mesPlayDogeMode, Modules::playDogecoinMode);
+    ShowObject(mesPlayDogeMode, Modules::playDogecoinMode);
     if (Modules::playDogecoinMode)
         if (platform::Animator* a = AnimatorOf(mesPlayDogeMode)) a->Play("PanelPlayDogecoinPlay");
     if (Modules::gameGuide != "YES") {
@@ -461,7 +458,7 @@ void PageMainGame::GiveControl() {
     Modules::distanceEnemy(2);
 }
 
-void PageMainGame::loadingfinish() { Show(Modules::shoppanel, false); }
+void PageMainGame::loadingfinish() { ShowObject(Modules::shoppanel, false); }
 
 // ---- the frame -----------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "game/flow/FlowHooks.h"
 #include "game/flow/PageMainGame.h"
+#include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
@@ -21,15 +22,6 @@ using platform::ObjectRef;
 using platform::Vec3;
 
 namespace {
-
-void Show(const ObjectRef& ref, bool on) {
-    if (GameObject* o = ref.Get()) o->SetActive(on);
-}
-
-void SetText(const ObjectRef& ref, const std::string& text) {
-    if (GameObject* o = ref.Get())
-        if (auto* label = o->GetComponent<platform::Label>(); label && label->text != text) label->text = text;
-}
 
 const HeroController* TemplateHero(const ObjectRef& ref) {
     GameObject* o = ref.Get();
@@ -193,9 +185,9 @@ void PageMainGame::StepTrickJump(float dt) {
 // ---- counts and badge ------------------------------------------------------------------------
 
 void PageMainGame::RefreshMenuCounts() {
-    SetText(textTotalSkis, std::to_string(Modules::totalSkis));
-    SetText(textTotalKeys, std::to_string(Modules::totalKey));
-    SetText(textTotalCoin, std::to_string(Modules::totalCoin));
+    SetLabelText(textTotalSkis, std::to_string(Modules::totalSkis));
+    SetLabelText(textTotalKeys, std::to_string(Modules::totalKey));
+    SetLabelText(textTotalCoin, std::to_string(Modules::totalCoin));
 }
 
 void PageMainGame::EffectAddSkisKeys() {
@@ -233,7 +225,7 @@ void PageMainGame::OpenPage(ObjectRef page, std::string_view operation) {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     GameObject* root = page.Get();
     if (!root) return;
-    Show(Modules::containMainGame, false);
+    ShowObject(Modules::containMainGame, false);
     root->SetActive(true);
     if (GameObject* controller = root->FindPath("MainCamera")) controller->SendMessage(operation);
 }

@@ -9,6 +9,7 @@
 #include "game/flow/FlowHooks.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/PageMainGame.h"
+#include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
@@ -23,15 +24,6 @@ using platform::ObjectRef;
 using platform::Vec3;
 
 namespace {
-
-void Show(const ObjectRef& ref, bool on) {
-    if (GameObject* o = ref.Get()) o->SetActive(on);
-}
-
-void SetText(const ObjectRef& ref, const std::string& text) {
-    if (GameObject* o = ref.Get())
-        if (auto* label = o->GetComponent<platform::Label>()) label->text = text;
-}
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -77,7 +69,7 @@ void PageMainGame::StepHoverboardReminder() {
     GameObject* button = Modules::buttonHoverboard.Get();
     if (!button) return;
     button->SetActive(true);
-    SetText(textSkis, std::to_string(Modules::totalSkis));
+    SetLabelText(textSkis, std::to_string(Modules::totalSkis));
     Trigger(button, "TriPlay");
 }
 
@@ -87,7 +79,7 @@ void PageMainGame::RunEffectScoreBooster() {
     GameObject* meter = backgroundMeter.Get();
     if (meter && !meter->activeSelf()) {
         meter->SetActive(true);
-        Show(frameScorebooster, true);
+        ShowObject(frameScorebooster, true);
     }
     if (meter) {
         GameObject* rowA = meter->child(0);
@@ -121,7 +113,7 @@ void PageMainGame::StepMeterNeedle(float dt) {
     needle->SetLocalRotation(platform::Slerp(needle->localRotation(), target, 5 * dt));
 }
 
-void PageMainGame::HideBackgroundMeter() { Show(backgroundMeter, false); }
+void PageMainGame::HideBackgroundMeter() { ShowObject(backgroundMeter, false); }
 
 void PageMainGame::BuyScoreBooster() { FlowHooks::OpenBuyScoreBooster(); }
 
@@ -176,21 +168,21 @@ void PageMainGame::UpdateAvatarTop() {
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty()) {
         FlowHooks::RefreshMissionsValues();
-        Show(Modules::panelMissions, true);
+        ShowObject(Modules::panelMissions, true);
     }
     if (!Modules::dataChallengeUse.empty()) {
         FlowHooks::RefreshChallengeValues();
-        Show(Modules::panelChallenge, true);
+        ShowObject(Modules::panelChallenge, true);
         Invoke("AudoHideChallenge", 2);
     }
 }
 
-void PageMainGame::AudoHideChallenge() { Show(Modules::panelChallenge, false); }
+void PageMainGame::AudoHideChallenge() { ShowObject(Modules::panelChallenge, false); }
 
-void PageMainGame::UpdateKeys() { SetText(textTotalKeySave, std::to_string(Modules::totalKey)); }
+void PageMainGame::UpdateKeys() { SetLabelText(textTotalKeySave, std::to_string(Modules::totalKey)); }
 
 void PageMainGame::UpdateNeedKeys(int total) {
-    SetText(textNeedKeys, FlowHooks::LangText("playKeyNeed") + " " + std::to_string(total));
+    SetLabelText(textNeedKeys, FlowHooks::LangText("playKeyNeed") + " " + std::to_string(total));
 }
 
 void PageMainGame::UpdateScoreNow() {
@@ -234,6 +226,6 @@ void PageMainGame::StepWeekReward() {
     Invoke("HideMesWeekReward", 10);
 }
 
-void PageMainGame::HideMesWeekReward() { Show(mesWeekReward, false); }
+void PageMainGame::HideMesWeekReward() { ShowObject(mesWeekReward, false); }
 
 }  // namespace zentharo
