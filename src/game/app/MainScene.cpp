@@ -88,15 +88,9 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
         }
         GameObject* hero = BuildCharacter(scene, *load.value, holder, "Hero" + load.value->settings.idHero);
         // What the renderer draws: a jointed figure the size of the hero's box.
-        if (!hero->GetComponentInChildren<platform::Shape>(true)) {
-            GameObject* body = scene.CreateObject("Body", hero);
-            body->SetLocalPosition(Vec3(0, load.value->boxCentreY, 0));
-            body->SetLocalScale(load.value->boxSize);
-            auto* shape = body->AddComponent<platform::Shape>();
-            shape->kind = platform::ShapeKind::Figure;
-            shape->figure = "hero";
-            shape->colour = platform::Vec4(0.85f, 0.3f, 0.2f, 1);
-        }
+        if (!hero->GetComponentInChildren<platform::Shape>(true))
+            platform::AddFigureBody(scene, *hero, "hero", Vec3(0, load.value->boxCentreY, 0), load.value->boxSize,
+                                    platform::Vec4(0.85f, 0.3f, 0.2f, 1));
         Modules::listHeroUse.emplace_back(hero);
     }
     if (Modules::listHeroUse.empty()) Report(out, engine, "content/characters: no character could be loaded");

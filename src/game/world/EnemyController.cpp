@@ -268,13 +268,8 @@ EnemyController& AddChaser(platform::Scene& scene, const ChaserSettings& setting
     GameObject* root = scene.CreateObject("Chaser", parent);
     auto* player = root->AddComponent<platform::Animation>();
     for (const auto& [clip, length] : settings.clipLengths) player->SetClip(clip, length, settings.clipLoop(clip));
-    GameObject* body = scene.CreateObject("Body", root);
-    body->SetLocalPosition(Vec3(0, 1.5f, 0));
-    body->SetLocalScale(Vec3(1.6f, 3.0f, 1.0f));
-    auto* shape = body->AddComponent<platform::Shape>();
-    shape->kind = platform::ShapeKind::Figure;
-    shape->figure = "chaser";
-    shape->colour = platform::Vec4(0.15f, 0.25f, 0.6f, 1);
+    platform::AddFigureBody(scene, *root, "chaser", Vec3(0, 1.5f, 0), Vec3(1.6f, 3.0f, 1.0f),
+                            platform::Vec4(0.15f, 0.25f, 0.6f, 1));
     auto* chaser = root->AddComponent<EnemyController>();
     chaser->pointX = settings.pointX;
     chaser->pointZNear = settings.pointZNear;
@@ -301,13 +296,8 @@ DogController& AddDog(platform::Scene& scene, const ChaserSettings& settings, Ga
     root->SetLocalPosition(localPosition);
     auto* player = root->AddComponent<platform::Animation>();
     for (const auto& [clip, length] : settings.dogClips) player->SetClip(clip, length, clip == "Run");
-    GameObject* body = scene.CreateObject("Body", root);
-    body->SetLocalPosition(Vec3(0, 0.5f, 0));
-    body->SetLocalScale(Vec3(0.5f, 1.0f, 1.2f));
-    auto* shape = body->AddComponent<platform::Shape>();
-    shape->kind = platform::ShapeKind::Figure;
-    shape->figure = "dog";
-    shape->colour = platform::Vec4(0.55f, 0.35f, 0.2f, 1);
+    platform::AddFigureBody(scene, *root, "dog", Vec3(0, 0.5f, 0), Vec3(0.5f, 1.0f, 1.2f),
+                            platform::Vec4(0.55f, 0.35f, 0.2f, 1));
     return *root->AddComponent<DogController>();
 }
 

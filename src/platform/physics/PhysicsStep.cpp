@@ -349,36 +349,29 @@ void PhysicsWorld::Dispatch(std::vector<Event>& events) {
             }
             continue;
         }
-        if (GameObject* to = p.bodyObject.Get()) {
+        // Each side hears the other: the same contact seen from the body, then from the collider.
+        auto send = [&](const ObjectRef& toRef, Collider* other, Collider* self, const ObjectRef& otherObject,
+                        ObjectId otherId, const ObjectRef& otherRoot, const std::string& tag, int layer) {
+            GameObject* to = toRef.Get();
+            if (!to) return;
             Collision c;
-            c.collider = Alive(p.other);
-            c.thisCollider = Alive(p.bodyCollider);
-            c.gameObject = p.otherObject;
-            c.otherId = p.otherObjectId;
-            c.root = p.otherRoot;
-            c.tag = p.otherTag;
-            c.layer = p.otherLayer;
+            c.collider = other;
+            c.thisCollider = self;
+            c.gameObject = otherObject;
+            c.otherId = otherId;
+            c.root = otherRoot;
+            c.tag = tag;
+            c.layer = layer;
             c.contacts = e.contacts;
             if (e.begin)
                 engine_.SendCollisionEnter(*to, c);
             else
                 engine_.SendCollisionExit(*to, c);
-        }
-        if (GameObject* to = p.otherObject.Get()) {
-            Collision c;
-            c.collider = Alive(p.bodyCollider);
-            c.thisCollider = Alive(p.other);
-            c.gameObject = p.bodyColliderObject;
-            c.otherId = p.bodyColliderObjectId;
-            c.root = p.bodyColliderRoot;
-            c.tag = p.bodyColliderTag;
-            c.layer = p.bodyColliderLayer;
-            c.contacts = std::move(e.contacts);
-            if (e.begin)
-                engine_.SendCollisionEnter(*to, c);
-            else
-                engine_.SendCollisionExit(*to, c);
-        }
+        };
+        send(p.bodyObject, Alive(p.other), Alive(p.bodyCollider), p.otherObject, p.otherObjectId, p.otherRoot,
+             p.otherTag, p.otherLayer);
+        send(p.otherObject, Alive(p.bodyCollider), Alive(p.other), p.bodyColliderObject, p.bodyColliderObjectId,
+             p.bodyColliderRoot, p.bodyColliderTag, p.bodyColliderLayer);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/Shape.h"
 
+#include "platform/scene/Scene.h"
+
 #include <array>
 #include <utility>
 
@@ -31,6 +33,18 @@ bool ShapeKindFromName(std::string_view name, ShapeKind& out) {
             return true;
         }
     return false;
+}
+
+GameObject* AddFigureBody(Scene& scene, GameObject& parent, std::string figure, const Vec3& centre,
+                          const Vec3& size, const Vec4& colour) {
+    GameObject* body = scene.CreateObject("Body", &parent);
+    body->SetLocalPosition(centre);
+    body->SetLocalScale(size);
+    auto* shape = body->AddComponent<Shape>();
+    shape->kind = ShapeKind::Figure;
+    shape->figure = std::move(figure);
+    shape->colour = colour;
+    return body;
 }
 
 }  // namespace zentharo::platform

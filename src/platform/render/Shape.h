@@ -10,6 +10,9 @@
 
 namespace zentharo::platform {
 
+class GameObject;
+class Scene;
+
 enum class ShapeKind {
     Box,        // unit cube centred on the pivot
     Ramp,       // unit wedge rising along +z
@@ -33,5 +36,10 @@ public:
     // Figures: which figure ("hero", "chaser", "dog") and the clip kind they show.
     std::string figure;
 };
+
+// A child "Body" of parent drawn as the named jointed figure, centred at centre (in the parent's
+// space) and as big as size: what the hero, the chaser and the dog look like.
+GameObject* AddFigureBody(Scene& scene, GameObject& parent, std::string figure, const Vec3& centre,
+                          const Vec3& size, const Vec4& colour);
 
 }  // namespace zentharo::platform
