@@ -219,6 +219,14 @@ public:
     void CheckFinishTakeBag();
     void ShowSkisHidden();
 
+    // ---- items (HeroItems.cpp: what a taken or bought item does; HeroPickups.cpp: touching) --
+    // Applies a collected or bought item; pointXItems is the item's x, useBuy only for the
+    // score-booster button. Does nothing during the flying camera.
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    // The coin and key branches of RunFunctionItem.
+    void TakeCoinOrKey(TypeItems codeItem);
+    void OnTriggerEnter(platform::Collider& other) override;
+
     // ---- engine entry points -----------------------------------------------------------
     void Start() override;
     void Update() override;

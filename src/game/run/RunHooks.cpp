@@ -58,8 +58,6 @@ void PlayMissVoice(bool male) {
 void CallFlyCamNow() {}
 void SetBagCooldown(float) {}
 
-void UpdateScoreNow() {}
-void HandleGameOver() {}
 
 // ---- track -------------------------------------------------------------------------------
 
