@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,15 +16,20 @@
 
 #include "AudioMixer.h"
 #include "FrameStats.h"
+#include "Icon.h"
 #include "InputBridge.h"
 #include "PreviewScene.h"
+#include "RunControls.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiRenderer.h"
 #include "game/app/Game.h"
+#include "game/autopilot/Autopilot.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiFocus.h"
 
 namespace zentharo::desktop {
 
@@ -49,25 +55,15 @@ struct Window {
     }
 };
 
-// The window's icon, drawn by code: a track of three lanes running into an orange tile.
+// The window's icon (drawn by code, see Icon.h).
 SDL_Surface* MakeIcon() {
     const int n = 64;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return nullptr;
-    auto* px = static_cast<uint32_t*>(icon->pixels);
+    const std::vector<uint8_t> pixels = DrawIcon(n);
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float fx = (static_cast<float>(x) + 0.5f) / n - 0.5f,
-                        fy = (static_cast<float>(y) + 0.5f) / n - 0.5f;
-            const float corner = std::max(std::fabs(fx), std::fabs(fy));
-            uint8_t r = 245, g = 140, b = 40, a = corner < 0.47f ? 255 : 0;
-            // Two lane lines converging towards the top.
-            const float spread = 0.08f + 0.3f * (fy + 0.5f);
-            for (float lane : {-1.0f, 1.0f})
-                if (std::fabs(fx - lane * spread * 0.5f) < 0.018f + 0.02f * (fy + 0.5f) && fy > -0.3f)
-                    r = g = b = 255;
-            px[y * (icon->pitch / 4) + x] = SDL_MapRGBA(icon->format, r, g, b, a);
-        }
+        std::memcpy(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch, pixels.data() + y * n * 4,
+                    static_cast<size_t>(n) * 4);
     return icon;
 }
 
@@ -114,17 +110,6 @@ void RouteLog(platform::Log& log, const std::string& dataFolder) {
             file->flush();
         }
     });
-}
-
-void DrawPausedBanner(UiRenderer& ui, int width, int height) {
-    const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    ui.Begin(width, height);
-    ui.Rect({{0, 0}, {w, h}}, {0.02f, 0.04f, 0.1f, 0.45f});
-    ui.Text("Paused", {{0, h * 0.42f}, {w, h * 0.08f}}, h * 0.05f, {1, 1, 1, 1},
-            platform::TextAlign::MiddleCenter, platform::FontRole::B);
-    ui.Text("click the window to go on", {{0, h * 0.5f}, {w, h * 0.05f}}, h * 0.025f, {0.9f, 0.92f, 1, 1},
-            platform::TextAlign::MiddleCenter);
-    ui.End();
 }
 
 }  // namespace
@@ -188,6 +173,10 @@ int RunDesktop(const DesktopOptions& o) {
         BuildPreviewScene(engine);
     else
         game.Launch();
+    // The benchmark's run is played by the autopilot: it taps play and then swipes, jumps and
+    // rolls through the track as a player would, so the frames measured are frames of a run.
+    const bool autopilot = !o.previewContent && (o.autopilot || o.benchmarkFrames > 0);
+    if (autopilot) SetAutopilot(engine, true);
 
     SceneRenderer sceneRenderer;
     UiRenderer uiRenderer;
@@ -198,13 +187,17 @@ int RunDesktop(const DesktopOptions& o) {
     sceneRenderer.SetBend({0, o.bend});
     const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     engine.log().Info(std::string("window: OpenGL ES on ") + (glRenderer ? glRenderer : "?"));
+    const std::string rendererName = glRenderer ? glRenderer : "";
+    const bool softwareGl = rendererName.find("llvmpipe") != std::string::npos ||
+                            rendererName.find("softpipe") != std::string::npos;
 
     AudioMixer mixer;
     mixer.Open(engine.log());
     // TODO(sound table): synthesise every clip of SoundSystem's table here once it can be listed;
     // until then each clip is made the first time a voice plays it.
 
-    InputBridge input(engine.input());
+    platform::UiFocus focus(engine.ui());
+    InputBridge input(engine.input(), focus);
     int drawW = o.width, drawH = o.height;
     auto refreshSize = [&] {
         int winW = 0, winH = 0;
@@ -219,9 +212,9 @@ int RunDesktop(const DesktopOptions& o) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
-    std::vector<double> frameTimes;
+    std::vector<double> frameTimes, gameTimes, swapTimes;  // the benchmark's, per frame
     frameTimes.reserve(static_cast<size_t>(std::max(o.benchmarkFrames, 0)));
-    bool running = true, paused = false, hadFocus = false, screenshotNow = false;
+    bool running = true, hadFocus = false, windowFocused = true, pauseWanted = false, screenshotNow = false;
     int exitCode = 0;
     uint64_t frames = 0;
     RenderStats lastStats;
@@ -236,14 +229,15 @@ int RunDesktop(const DesktopOptions& o) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         refreshSize();
                         break;
-                    // TODO(focus pause): a focus loss in a run should also open the game's own
-                    // pause dialog; the game has no hook for it yet, so the app freezes the frame.
+                    // A player who leaves the window finds the run paused by its own dialog, and
+                    // resumes it from there; menus and pages simply wait.
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        if (hadFocus && !measuring) paused = true;
+                        windowFocused = false;
+                        if (hadFocus && o.benchmarkFrames == 0) pauseWanted = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        hadFocus = true;
-                        paused = false;
+                        hadFocus = windowFocused = true;
+                        pauseWanted = false;
                         break;
                     default:
                         break;
@@ -257,7 +251,7 @@ int RunDesktop(const DesktopOptions& o) {
                 }
                 if (e.key.keysym.sym == SDLK_F12) screenshotNow = true;
             }
-            if (!paused) input.Handle(e);
+            input.Handle(e);
         }
         if (!running) break;
 
@@ -265,19 +259,32 @@ int RunDesktop(const DesktopOptions& o) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (o.benchmarkFrames > 0) dt = 1.0 / 60.0;  // the same frames every run
-        if (!paused) {
-            input.Pump();
-            game.Frame(dt);
-        }
+        // A relaunch (an end-of-run flow that led nowhere) makes a new world without it.
+        if (autopilot && !FindAutopilot(engine)) SetAutopilot(engine, true);
+        // The profile is read at the first frame; the lesson is skipped after it, before play.
+        if (o.benchmarkFrames > 0 && frames == 2) SkipLessonForThisSession();
+        input.Pump();
+        const auto gameStart = Clock::now();
+        game.Frame(dt);
+        const auto gameEnd = Clock::now();
+        // A run that cannot be paused this frame (its intro, a ride's scripted part) is paused
+        // as soon as it can be, while the window stays away.
+        if (pauseWanted && !windowFocused && PauseRun()) pauseWanted = false;
+        // Keys are the run's moves while it takes them; elsewhere they work the focus, which
+        // follows the page or dialog on top.
+        const bool runMode = RunTakesMoves(engine);
+        input.SetRunMode(runMode);
+        if (runMode)
+            focus.Clear();
+        else
+            focus.Refresh();
         if (deviceRef.QuitRequested()) running = false;
 
         // What the frame left: scene, interface, sound. Nothing here changes the game.
         sceneRenderer.Draw(engine, drawW, drawH);
         uiRenderer.Draw(engine, drawW, drawH);
-        if (paused) DrawPausedBanner(uiRenderer, drawW, drawH);
         lastStats = sceneRenderer.stats();
-        mixer.SetPaused(paused);
-        if (!paused) mixer.Update(engine.sound());
+        mixer.Update(engine.sound());
 
         if (screenshotNow) {
             screenshotNow = false;
@@ -300,14 +307,18 @@ int RunDesktop(const DesktopOptions& o) {
             }
             running = false;
         }
+        // Software rendering presents a finished frame faster than one still being drawn (about
+        // 5 ms against 9 at 540 x 960 on two llvmpipe threads); a GPU keeps its overlap.
+        if (softwareGl) glFinish();
+        const auto swapStart = Clock::now();
         SDL_GL_SwapWindow(w.window);
 
         const double frameSeconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (o.benchmarkFrames > 0) {
             frameTimes.push_back(frameSeconds);
+            gameTimes.push_back(std::chrono::duration<double>(gameEnd - gameStart).count());
+            swapTimes.push_back(std::chrono::duration<double>(Clock::now() - swapStart).count());
             if (static_cast<int>(frameTimes.size()) >= o.benchmarkFrames) running = false;
-        } else if (paused) {
-            SDL_WaitEventTimeout(nullptr, 100);
         } else if (!vsync && !measuring && frameSeconds < 1.0 / 60.0) {
             // No vsync: hold the game's 60 Hz cap without spinning the processor.
             SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - frameSeconds) * 1000.0));
@@ -316,14 +327,22 @@ int RunDesktop(const DesktopOptions& o) {
 
     if (o.benchmarkFrames > 0) {
         const FrameSummary s = Summarise(frameTimes);
+        const AutopilotController* pilot = FindAutopilot(engine);
         std::printf("zentharo --benchmark: %zu frames at %dx%d on %s (%s)\n", s.frames, drawW, drawH,
                     glRenderer ? glRenderer : "?",
                     engine.scene().objectCount() == 0 ? "empty scene" : "scene");
         std::printf("  frame time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", s.medianMs,
                     s.p99Ms, s.worstMs);
+        std::printf("  of which (medians): the game's frame %.2f ms, presenting %.2f ms; the rest is drawing\n",
+                    Summarise(gameTimes).medianMs, Summarise(swapTimes).medianMs);
         std::printf("  peak memory (RSS): %.1f MiB\n", static_cast<double>(s.peakRssKb) / 1024.0);
         std::printf("  last frame: %d scene draw calls, %d merged chunks, %d instances\n",
                     lastStats.drawCalls, lastStats.mergedChunks, lastStats.instances);
+        if (pilot)
+            std::printf("  the run: %d started, %d ended, %.1f s in the run now, %d lane changes, %d jumps, "
+                        "%d rolls\n",
+                        pilot->runsStarted, pilot->runsEnded, pilot->runSeconds, pilot->lanesChanged,
+                        pilot->jumps, pilot->rolls);
     }
     return exitCode;
 }

@@ -2,8 +2,9 @@
 // The windowed game: opens an SDL window with an OpenGL ES 3.0 context, launches the Game on the
 // player's profile, and runs the loop: events to input, Game::Frame, then the scene, the
 // interface and the sound from what the frame left. F11 toggles fullscreen, F12 saves a
-// screenshot into the data folder; losing the window's focus pauses the game until it returns.
-// --screenshot-after and --benchmark make it a test subject: a picture and quit, or frame times.
+// screenshot into the data folder; losing the window's focus in a run opens the run's own pause
+// dialog. --screenshot-after and --benchmark make it a test subject: a picture and quit, or the
+// frame times of a run played by the autopilot.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ struct DesktopOptions {
     std::string screenshotFile;
     int benchmarkFrames = 0;
     bool previewContent = false;
+    bool autopilot = false;  // the game plays itself (the benchmark always does)
+    std::string writeIcon;   // a path: write the icon there as a PNG and quit
     float bend = 0.0008f;  // the curved world's drop per unit of distance squared
 };
 

@@ -1,6 +1,7 @@
 #include "InputBridge.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zentharo::desktop {
 
@@ -25,11 +26,14 @@ bool InputBridge::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             mouseDown_ = true;
+            focus_.SetShown(false);
             input_.QueuePointer(0, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             // Moves without a press still move the pointer, so buttons show their hover.
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            // A real move of the mouse (not the one a window gets when it appears) hides the focus.
+            if (std::abs(e.motion.xrel) + std::abs(e.motion.yrel) > 2) focus_.SetShown(false);
             input_.QueuePointer(1, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
@@ -42,6 +46,7 @@ bool InputBridge::Handle(const SDL_Event& e) {
             // One finger is the pointer; others are ignored until it lifts.
             if (fingerDown_) return true;
             fingerDown_ = true;
+            focus_.SetShown(false);
             finger_ = e.tfinger.fingerId;
             input_.QueuePointer(
                 0, Vec2(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)));
@@ -59,7 +64,7 @@ bool InputBridge::Handle(const SDL_Event& e) {
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+            OnKey(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.repeat != 0);
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
@@ -85,7 +90,46 @@ bool InputBridge::Handle(const SDL_Event& e) {
     }
 }
 
-void InputBridge::OnKey(SDL_Keycode key, bool pressed, bool repeat) {
+bool InputBridge::FocusKey(SDL_Keycode key, Uint16 modifiers) {
+    using platform::FocusMove;
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            focus_.Move(FocusMove::Left);
+            return true;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            focus_.Move(FocusMove::Right);
+            return true;
+        case SDLK_UP:
+        case SDLK_w:
+            focus_.Move(FocusMove::Up);
+            return true;
+        case SDLK_DOWN:
+        case SDLK_s:
+            focus_.Move(FocusMove::Down);
+            return true;
+        case SDLK_TAB:
+            focus_.Move((modifiers & KMOD_SHIFT) ? FocusMove::Previous : FocusMove::Next);
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            focus_.Press();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void InputBridge::OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat) {
+    if (pressed) focus_.SetShown(true);
+    // Outside a run the moving keys work the focus; a held key repeats the move, as in lists.
+    if (pressed && !runMode_) {
+        const bool confirm = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+        if (confirm && repeat) return;  // one press, one click
+        if (FocusKey(key, modifiers)) return;
+    }
     if (repeat) return;  // held keys stay held; a repeat is not a new press
     platform::Key k;
     switch (key) {
@@ -136,27 +180,51 @@ void InputBridge::OnKey(SDL_Keycode key, bool pressed, bool repeat) {
     input_.QueueKey(k, pressed);
 }
 
+void InputBridge::PadKey(platform::Key key, bool pressed) { input_.QueueKey(key, pressed); }
+
+void InputBridge::Direct(Direction direction) {
+    if (runMode_) {
+        QueueSwipe(direction);
+        return;
+    }
+    using platform::FocusMove;
+    static constexpr FocusMove kMoves[] = {FocusMove::Left, FocusMove::Right, FocusMove::Up, FocusMove::Down};
+    focus_.Move(kMoves[static_cast<int>(direction)]);
+}
+
 void InputBridge::Controller(const SDL_ControllerButtonEvent& e, bool pressed) {
+    if (pressed) focus_.SetShown(true);
     switch (e.button) {
         case SDL_CONTROLLER_BUTTON_A:
-            input_.QueueKey(Key::Space, pressed);
-            input_.QueueKey(Key::Enter, pressed);
+            // Jump in a run, confirm elsewhere. A release always reaches the game, so a press
+            // made in a run never stays held after a dialog opened.
+            if (!pressed)
+                PadKey(Key::Up, false);
+            else if (runMode_)
+                PadKey(Key::Up, true);
+            else
+                focus_.Press();
+            break;
+        case SDL_CONTROLLER_BUTTON_X:
+        case SDL_CONTROLLER_BUTTON_Y:
+            if (runMode_ || !pressed) PadKey(Key::Space, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
-            input_.QueueKey(Key::Escape, pressed);
+        case SDL_CONTROLLER_BUTTON_START:
+            PadKey(Key::Escape, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            if (pressed) QueueSwipe(Direction::Left);
+            if (pressed) Direct(Direction::Left);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            if (pressed) QueueSwipe(Direction::Right);
+            if (pressed) Direct(Direction::Right);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            if (pressed) QueueSwipe(Direction::Up);
+            if (pressed) Direct(Direction::Up);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            if (pressed) QueueSwipe(Direction::Down);
+            if (pressed) Direct(Direction::Down);
             break;
         default:
             break;
@@ -172,11 +240,17 @@ void InputBridge::Stick(const SDL_ControllerAxisEvent& e) {
     };
     if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         const int d = direction(e.value, stickX_);
-        if (d != stickX_ && d != 0) QueueSwipe(d < 0 ? Direction::Left : Direction::Right);
+        if (d != stickX_ && d != 0) {
+            focus_.SetShown(true);
+            Direct(d < 0 ? Direction::Left : Direction::Right);
+        }
         stickX_ = d;
     } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         const int d = direction(e.value, stickY_);  // SDL's y grows downwards
-        if (d != stickY_ && d != 0) QueueSwipe(d < 0 ? Direction::Up : Direction::Down);
+        if (d != stickY_ && d != 0) {
+            focus_.SetShown(true);
+            Direct(d < 0 ? Direction::Up : Direction::Down);
+        }
         stickY_ = d;
     }
 }

@@ -1,24 +1,31 @@
 #pragma once
 // Turns SDL's events into the engine's input queue. The mouse and touch become the pointer
 // (press, move, release; y down from the top, in drawable pixels, the space the interface lays
-// out in), so a drag is the swipe the rules read; the keys of the game (arrows, WASD, space,
-// Escape as back, Enter) are queued as keys. A gamepad plays through SDL's game-controller API:
-// the D-pad and the left stick make swipes, A is space and Enter (jump, confirm), B is Escape.
+// out in), so a drag is the swipe the rules read. Keys and gamepads work in two modes:
 //
-// A swipe needs the pointer to be seen down, moved and released on separate frames, so gamepad
-// swipes are queued as steps and released one per frame (Pump).
+// - In a run (SetRunMode(true)): the game's keys are queued as they are (arrows and W A S D
+//   move, space uses a board, Escape pauses). A gamepad's D-pad and left stick make swipes,
+//   A jumps (the up key), X and Y use a board (space), B, Back and Start are Escape.
+// - Elsewhere (menus, dialogs, results): arrows, W A S D, the D-pad and the stick move the
+//   interface's focus (UiFocus), Tab and Shift+Tab walk it, Enter, space and A press the focused
+//   button; Escape, B, Back and Start stay the game's back key.
+//
+// Key and gamepad use shows the focus; the mouse or a finger hides it. A swipe needs the pointer
+// to be seen down, moved and released on separate frames, so gamepad swipes are queued as steps
+// and released one per frame (Pump).
 #include <SDL.h>
 
 #include <deque>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/ui/UiFocus.h"
 
 namespace zentharo::desktop {
 
 class InputBridge {
   public:
-    explicit InputBridge(platform::Input& input) : input_(input) {}
+    InputBridge(platform::Input& input, platform::UiFocus& focus) : input_(input), focus_(focus) {}
     ~InputBridge();
     InputBridge(const InputBridge&) = delete;
     InputBridge& operator=(const InputBridge&) = delete;
@@ -29,6 +36,9 @@ class InputBridge {
         scaleY_ = sy;
     }
     void SetScreenSize(int width, int height);
+    // Whether the run takes the player's moves (see above); set before each frame's events.
+    void SetRunMode(bool run) { runMode_ = run; }
+    bool runMode() const { return runMode_; }
 
     // Handles one event; true when it was input.
     bool Handle(const SDL_Event& event);
@@ -39,12 +49,17 @@ class InputBridge {
     void QueueSwipe(Direction direction);
 
   private:
-    void OnKey(SDL_Keycode key, bool pressed, bool repeat);
+    void OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat);
+    bool FocusKey(SDL_Keycode key, Uint16 modifiers);  // true when the key worked the focus
+    void Direct(Direction direction);                     // a swipe in a run, a focus move elsewhere
+    void PadKey(platform::Key key, bool pressed);
     void Controller(const SDL_ControllerButtonEvent& e, bool pressed);
     void Stick(const SDL_ControllerAxisEvent& e);
     platform::Vec2 Pixels(float x, float y) const { return {x * scaleX_, y * scaleY_}; }
 
     platform::Input& input_;
+    platform::UiFocus& focus_;
+    bool runMode_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     int width_ = 540, height_ = 960;
     bool mouseDown_ = false;

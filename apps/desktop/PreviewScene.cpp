@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/ItemInformation.h"
 #include "platform/Engine.h"
 #include "platform/render/Shape.h"
 
@@ -69,6 +70,13 @@ class PreviewMotion final : public platform::BehaviourT<PreviewMotion> {
     }
 };
 
+// The renderer draws an item by its kind; the rules of an item do not run in the preview.
+void MarkItem(GameObject& object, TypeItems type) {
+    auto* info = object.AddComponent<ItemInformation>();
+    info->typeItem = type;
+    info->SetEnabled(false);
+}
+
 GameObject* Figure(Engine& engine, GameObject* parent, const std::string& name, const std::string& figure,
                    Vec3 position, float height, Vec4 colour, const std::string& clip) {
     GameObject* root = engine.scene().CreateObject(name, parent);
@@ -77,7 +85,7 @@ GameObject* Figure(Engine& engine, GameObject* parent, const std::string& name, 
     anim->SetClip(clip, 0.6f, true);
     anim->Play(clip);
     GameObject* model =
-        Part(engine, root, "Model", ShapeKind::Figure, Vec3(0), Vec3(1, height, 1), colour, false);
+        Part(engine, root, "Model", ShapeKind::Figure, Vec3(0, height / 2, 0), Vec3(1, height, 1), colour, false);
     model->GetComponent<platform::Shape>()->figure = figure;
     return root;
 }
@@ -111,6 +119,7 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
                                     {lane * 5, y, fromZ + 5.0f * static_cast<float>(i)}, Vec3(1.1f),
                                     {1.0f, 0.8f, 0.15f, 1}, false);
             coin->SetLocalEulerAngles({0, static_cast<float>(i) * 25.0f, 0});
+            MarkItem(*coin, TypeItems::coin);
             motion.spinners.push_back(coin);
         }
     };
@@ -126,7 +135,19 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
             coins(0, -5, 6, 1.2f);
             GameObject* box = Part(engine, chunk, "PowerUp", ShapeKind::Box, {-5, 1.5f, 22}, Vec3(1.6f),
                                    {0.3f, 0.9f, 0.45f, 1}, false);
+            MarkItem(*box, TypeItems::sneaker);
             motion.spinners.push_back(box);
+            // A key and a row of power-up boxes in the right lane, each drawn by its kind.
+            const TypeItems kinds[] = {TypeItems::key, TypeItems::magnet, TypeItems::jetpack, TypeItems::mysteryBox,
+                                       TypeItems::doubleCoin};
+            for (int i = 0; i < 5; ++i) {
+                GameObject* item = Part(engine, chunk, "Item", ShapeKind::Box,
+                                        {5, 1.5f, 2.0f + 6.0f * static_cast<float>(i)}, Vec3(1.6f),
+                                        {1, 1, 1, 1}, false);
+                item->SetLocalEulerAngles({0, 30.0f * static_cast<float>(i), 0});
+                MarkItem(*item, kinds[i]);
+                motion.spinners.push_back(item);
+            }
             break;
         }
         case 1: {

@@ -7,6 +7,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "ItemLooks.h"
+#include "game/world/ItemInformation.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/UiRect.h"
@@ -209,7 +211,10 @@ void SceneRenderer::Walk(GameObject& object, int group, const Mat4& rel) {
     }
 
     const platform::Shape* shape = object.GetComponent<platform::Shape>();
-    if (shape && shape->enabled()) {
+    if (shape && shape->enabled() && IsItemModel(object)) {
+        // Pick-ups move (they spin, the magnet pulls them) and go when taken: never merged.
+        AddItem(object, *shape);
+    } else if (shape && shape->enabled()) {
         const bool merge = shape->isStatic && group >= 0 && shape->kind != platform::ShapeKind::Figure &&
                            shape->colour.w >= 0.999f;
         if (merge)
@@ -246,6 +251,28 @@ void SceneRenderer::AddDynamic(GameObject& object, const platform::Shape& shape)
     }
 }
 
+bool SceneRenderer::IsItemModel(const GameObject& object) const {
+    if (object.GetComponent<ItemInformation>()) return true;
+    const GameObject* parent = object.parent();
+    return parent && parent->GetComponent<ItemInformation>();
+}
+
+void SceneRenderer::AddItem(GameObject& object, const platform::Shape& shape) {
+    const ItemInformation* info = object.GetComponent<ItemInformation>();
+    if (!info && object.parent()) info = object.parent()->GetComponent<ItemInformation>();
+    if (!info || ItemLookOf(info->typeItem).empty()) {
+        AddDynamic(object, shape);
+        return;
+    }
+    // The look's own sizes, placed and turned as the item's model is.
+    const Vec3 position = object.position();
+    const float depth = glm::dot(position - cameraPos_, cameraForward_);
+    if (depth < -40 || depth > cameraSetup_.farPlane + 40) return;
+    const Mat4 base = glm::translate(Mat4(1), position) * glm::mat4_cast(object.rotation());
+    for (const ItemPart& part : ItemLookOf(info->typeItem))
+        AddInstance(part.mesh, base * part.transform, Vec4(Vec3(part.colour), part.colour.w * shape.colour.w));
+}
+
 void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape) {
     FigureInput in;
     in.figure = shape.figure;
@@ -267,7 +294,9 @@ void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape) 
         in.clip = ClipKind::Run;
         in.clipTime = static_cast<float>(now);
     }
-    in.position = object.position();
+    // A figure's object is its body box (centred on the box, as tall as its y scale): the figure
+    // stands on the box's bottom face, where the rules have the feet.
+    in.position = Vec3(object.localToWorld() * Vec4(0, -0.5f, 0, 1));
     in.rotation = object.rotation();
     in.height = std::max(object.lossyScale().y, 0.05f);
     in.colour = shape.colour;

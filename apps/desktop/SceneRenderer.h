@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene graph each frame from its Shape components: procedural meshes by kind, lit by
 // one sun and a sky/ground ambient, with linear fog, a sky gradient, the curved-world bend (in the
-// vertex shader) and blob shadows under figures. It reads the scene and never changes it.
+// vertex shader) and blob shadows under figures (a figure's object is its body box; the figure
+// stands on the box's bottom face). It reads the scene and never changes it.
 //
 // Draw calls are what software rendering pays for, so: moving objects are drawn instanced, one
 // call per mesh kind; static parts (Shape::isStatic) are merged per chunk root into one buffer
@@ -106,6 +107,9 @@ class SceneRenderer {
     bool IsContainer(const platform::GameObject& object) const;
     void AddDynamic(platform::GameObject& object, const platform::Shape& shape);
     void AddFigure(platform::GameObject& object, const platform::Shape& shape);
+    // Pick-ups (the model of an ItemInformation) are drawn by kind (ItemLooks.h).
+    bool IsItemModel(const platform::GameObject& object) const;
+    void AddItem(platform::GameObject& object, const platform::Shape& shape);
     void AddInstance(MeshId mesh, const platform::Mat4& model, const platform::Vec4& colour);
     void ResolveGroups();
     void Rebuild(Merged& merged, const std::vector<PartRecord>& parts);

@@ -160,6 +160,20 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     Polygon(fan, colour);
 }
 
+void UiRenderer::FocusRing(const UiBox& box) {
+    // A white band with a dark edge outside it reads on light and dark pictures alike.
+    const float t = std::max(3.0f, std::round(static_cast<float>(std::min(width_, height_)) * 0.009f));
+    auto frame = [this](const UiBox& b, float w, const Color& c) {
+        Rect({b.min, {b.size.x, w}}, c);
+        Rect({{b.min.x, b.max().y - w}, {b.size.x, w}}, c);
+        Rect({{b.min.x, b.min.y + w}, {w, b.size.y - 2 * w}}, c);
+        Rect({{b.max().x - w, b.min.y + w}, {w, b.size.y - 2 * w}}, c);
+    };
+    const UiBox outer{box.min - Vec2(t * 1.5f), box.size + Vec2(t * 3)};
+    frame(outer, t * 0.6f, {0.05f, 0.07f, 0.15f, 0.85f});
+    frame({outer.min + Vec2(t * 0.6f), outer.size - Vec2(t * 1.2f)}, t, {1, 1, 1, 1});
+}
+
 void UiRenderer::Text(const std::string& text, const UiBox& box, float sizePixels, const Color& colour,
                       platform::TextAlign alignment, platform::FontRole role) {
     TextRequest request;
@@ -235,11 +249,12 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
                 colour *= button->CurrentColor();
                 if (button->interactable && button->pressed())
                     colour = Scaled(colour, 0.78f);
-                else if (button->interactable && button->hovered())
+                else if (button->interactable && (button->hovered() || button->focused()))
                     colour = Scaled(colour, 1.12f) + Color(0.04f, 0.04f, 0.04f, 0);
             }
             Picture(node.screen, *picture, colour);
         }
+        if (button && button->focused()) FocusRing(node.screen);
         if (const auto* label = object->GetComponent<platform::Label>();
             label && label->enabled() && !label->text.empty()) {
             TextRequest request;

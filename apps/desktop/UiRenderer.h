@@ -2,7 +2,8 @@
 // Draws the interface tree on top of the scene: every laid-out object under a canvas, in the
 // draw list's order (later siblings and children on top). Pictures are coloured rectangles (the
 // sprite's own art is not drawn yet) with their fill amount (horizontal, vertical, radial);
-// buttons tint their picture (hovered lighter, pressed darker, disabled by their disabled colour);
+// buttons tint their picture (hovered or focused lighter, pressed darker, disabled by their
+// disabled colour) and the keyboard's focus draws a ring around its button;
 // labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
 // viewport. Everything shares one texture, so a screen is a handful of draw calls.
 #include <string>
@@ -26,7 +27,7 @@ class UiRenderer {
     // The scene's interface, as the last layout left it.
     void Draw(platform::Engine& engine, int width, int height);
 
-    // Direct drawing for the app's own overlays (the paused banner).
+    // Direct drawing for the app's own overlays.
     void Begin(int width, int height);
     void Rect(const platform::UiBox& box, const platform::Color& colour);
     void Text(const std::string& text, const platform::UiBox& box, float sizePixels,
@@ -46,6 +47,7 @@ class UiRenderer {
               const platform::Color& colour);
     void Polygon(const std::vector<platform::Vec2>& fan, const platform::Color& colour);
     void Picture(const platform::UiBox& box, const platform::Picture& picture, const platform::Color& colour);
+    void FocusRing(const platform::UiBox& box);
     void SetClip(bool clipped, const platform::UiBox& clip);
     void Flush();
 

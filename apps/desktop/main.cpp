@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DesktopApp.h"
+#include "Icon.h"
 
 namespace {
 
@@ -43,9 +44,19 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--preview-content", options.previewContent,
         "draw a small scene made by the app (track, hurdle, train, coins, figures) instead of the game's");
+    app.add_flag("--autopilot", options.autopilot, "let the game play itself (taps play, then runs)");
+    app.add_option("--write-icon", options.writeIcon, "write the game's icon (256x256 PNG) to this file and quit");
     app.add_option("--bend", options.bend, "curved world: drop per unit of distance squared (0 is flat)")
         ->check(CLI::Range(0.0, 0.01));
     CLI11_PARSE(app, argc, argv);
+    if (!options.writeIcon.empty()) {
+        std::string error;
+        if (!zentharo::desktop::WriteIconPng(options.writeIcon, 256, error)) {
+            std::fprintf(stderr, "zentharo: --write-icon: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (windowed && fullscreen) {
         std::fprintf(stderr, "zentharo: --windowed and --fullscreen cannot both be given\n");
         return 2;

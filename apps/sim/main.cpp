@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "game/app/SimDriver.h"
+#include "game/autopilot/AutopilotRuns.h"
 
 namespace {
 
@@ -98,6 +102,86 @@ int Demo(zentharo::SimDriver& driver, double seconds) {
     return 0;
 }
 
+// Resident memory now and at its peak, in MiB (Linux).
+double RssNowMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+double RssPeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void PrintSpread(const char* what, const zentharo::RunSpread& s) {
+    std::printf("%s: %zu runs; min %.1f s, 25%% %.1f s, median %.1f s, 75%% %.1f s, max %.1f s, mean %.1f s\n", what,
+                s.count, s.min, s.p25, s.median, s.p75, s.max, s.mean);
+}
+
+// One autopilot run per seed, each from a fresh profile of a returning player; prints every run
+// and the spread of their lengths.
+int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed, double maxMinutes, bool lesson) {
+    zentharo::AutopilotRunOptions o;
+    o.contentDir = base.contentDir;
+    o.frameTime = base.frameTime;
+    o.maxSeconds = maxMinutes * 60;
+    o.lesson = lesson;
+    std::printf("zentharo-sim --autopilot-runs %d: seeds %llu..%llu, each run stopped at %.0f s of game time\n", runs,
+                static_cast<unsigned long long>(firstSeed), static_cast<unsigned long long>(firstSeed + runs - 1),
+                o.maxSeconds);
+    std::vector<double> lengths;
+    double wall = 0, game = 0;
+    for (int i = 0; i < runs; ++i) {
+        const zentharo::AutopilotRunResult r = zentharo::PlayAutopilotRun(firstSeed + static_cast<uint64_t>(i), o);
+        if (!r.started) {
+            std::printf("  seed %llu: the run did not start\n", static_cast<unsigned long long>(r.seed));
+            continue;
+        }
+        lengths.push_back(r.seconds);
+        wall += r.wallSeconds;
+        game += r.seconds;
+        std::printf("  seed %3llu: %7.1f s%s  hero %-6s chunk %-4s lane %2d y %6.2f  score %8.0f  last move: %s\n",
+                    static_cast<unsigned long long>(r.seed), r.seconds, r.capped ? "+" : " ", r.heroState.c_str(),
+                    r.chunk.c_str(), r.lane, static_cast<double>(r.heroY), r.score, r.lastMove.c_str());
+        std::fflush(stdout);
+    }
+    PrintSpread("run lengths", zentharo::SpreadOf(lengths));
+    std::printf("(+: still running at the cap) %.0f s of runs in %.1f s of wall time: %.0fx real time\n", game, wall,
+                wall > 0 ? game / wall : 0.0);
+    return lengths.empty() ? 1 : 0;
+}
+
+// Plays for hours in this one process with the autopilot, relaunching only when the end of a run
+// leads nowhere, and reports memory, runs and log errors as it goes.
+int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes, bool lesson) {
+    zentharo::SoakOptions o;
+    o.run.contentDir = base.contentDir;
+    o.run.frameTime = base.frameTime;
+    o.run.lesson = lesson;
+    o.seed = base.seed;
+    o.gameSeconds = minutes * 60;
+    o.reportEvery = reportMinutes * 60;
+    std::printf("zentharo-sim --soak-minutes %.0f: seed %llu, one process, the autopilot playing\n", minutes,
+                static_cast<unsigned long long>(o.seed));
+    const zentharo::SoakReport r = zentharo::RunAutopilotSoak(o, [](const zentharo::SoakReport& now) {
+        const zentharo::RunSpread s = zentharo::SpreadOf(now.runSeconds);
+        std::printf("  %6.0f s of game time (%6.1f s wall): %d runs ended (median %.1f s), %d relaunches, "
+                    "log %d errors %d warnings; RSS %.1f MiB now, %.1f MiB peak\n",
+                    now.gameSeconds, now.wallSeconds, now.runs, s.median, now.relaunches, now.errorLines,
+                    now.warningLines, RssNowMiB(), RssPeakMiB());
+        std::fflush(stdout);
+    });
+    PrintSpread("run lengths", zentharo::SpreadOf(r.runSeconds));
+    for (const std::string& e : r.firstErrors) std::printf("  log: %s\n", e.c_str());
+    std::printf("%.0f s of game time in %.1f s of wall time: %.0fx real time\n", r.gameSeconds, r.wallSeconds,
+                r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0);
+    return r.errorLines == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,8 +206,23 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", verbose, "print the game's log lines on stderr");
     app.add_flag("--demo", demo, "boot, start a run, play it headless for a while and print what happened");
     app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")->check(CLI::NonNegativeNumber);
+    bool autopilot = false, lesson = false;
+    int autopilotRuns = 0;
+    double maxRunMinutes = 15, soakMinutes = 0, reportMinutes = 10;
+    app.add_flag("--autopilot", autopilot, "the autopilot plays from the first boot on (as {\"cmd\":\"autopilot\",\"on\":true})");
+    app.add_option("--autopilot-runs", autopilotRuns, "play one autopilot run for each of N seeds (from --seed) and print their lengths")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--max-run-minutes", maxRunMinutes, "stop an --autopilot-runs run still going after this much game time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--soak-minutes", soakMinutes, "play this much game time in one process with the autopilot, restarting after each crash")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report-minutes", reportMinutes, "how often --soak-minutes reports, in game minutes")->check(CLI::PositiveNumber);
+    app.add_flag("--lesson", lesson, "--autopilot-runs and --soak-minutes: play the first-run lesson instead of a returning player's run");
     CLI11_PARSE(app, argc, argv);
     options.logToStderr = verbose;
+    options.autopilot = autopilot;
+    if (autopilotRuns > 0) return AutopilotRuns(options, autopilotRuns, options.seed, maxRunMinutes, lesson);
+    if (soakMinutes > 0) return Soak(options, soakMinutes, reportMinutes, lesson);
 
     zentharo::SimDriver driver(options);
     if (demo) return Demo(driver, demoSeconds);

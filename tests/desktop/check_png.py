@@ -3,7 +3,7 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | preview | any
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | preview | paused | icon | any
 A run picture given OTHER (the menu's) must also differ from it over much of the frame.
 """
 import struct
@@ -107,6 +107,15 @@ def navy(r, g, b):
     return 100 < b < 200 and b > r + 50 and b > g + 30
 
 
+def figure(r, g, b):
+    """Neither road, wall nor sky: a figure's clothes or skin."""
+    return not grey(r, g, b) and not sky(r, g, b) and not (abs(r - g) < 25 and abs(g - b) < 25)
+
+
+def icon_orange(r, g, b):
+    return r > 200 and 90 < g < 200 and b < 110
+
+
 def differs(a, b):
     """Share of sampled pixels that changed clearly between two pictures of one size."""
     pa, pb = list(a.pixels(0, 0, 1, 1, 4)), list(b.pixels(0, 0, 1, 1, 4))
@@ -136,7 +145,7 @@ def main():
     if len(sys.argv) > 3:
         want_w, want_h = (int(v) for v in sys.argv[3].lower().split("x"))
         expect(f"size is {want_w}x{want_h}", float(pic.w == want_w and pic.h == want_h), 1)
-    expect("distinct colours (not blank)", pic.distinct(), 150)
+    expect("distinct colours (not blank)", pic.distinct(), {"icon": 40, "paused": 80}.get(kind, 150))
     # The menu and the run share the camera's view down the track: sky ahead, road below.
     if kind in ("menu", "run"):
         expect("sky ahead between the walls", pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.6)
@@ -150,6 +159,8 @@ def main():
         expect("boards label (blue panel)", pic.share((0.72, 0.02, 0.97, 0.06), blue), 0.5)
         expect("boards label text", pic.share((0.76, 0.03, 0.97, 0.05), white), 0.05)
         expect("menu buttons (blue grid)", pic.share((0.03, 0.78, 0.97, 0.97), navy), 0.5)
+        # The menu view frames the hero between the title and the play button: its torso is there.
+        expect("hero between title and play button", pic.share((0.32, 0.43, 0.42, 0.48), figure), 0.6)
     elif kind == "run":
         expect("score digits (white)", pic.share((0.6, 0.02, 0.97, 0.065), white), 0.1)
         expect("score multiplier (yellow)", pic.share((0.9, 0.075, 0.97, 0.1), yellow), 0.05)
@@ -157,6 +168,16 @@ def main():
         expect("no play button left", 1 - pic.share((0.22, 0.66, 0.78, 0.74), green), 0.98)
         if len(sys.argv) > 4:
             expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
+    elif kind == "paused":
+        # The pause dialog over a dimmed run: no bright sky left, a green button in the middle.
+        expect("the run dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)
+        expect("a green button in the dialog", pic.share((0.2, 0.4, 0.8, 0.6), green), 0.1)
+    elif kind == "icon":
+        expect("the tile (orange)", pic.share((0.05, 0.1, 0.3, 0.4), icon_orange), 0.8)
+        expect("the coin (yellow)", pic.share((0.41, 0.2, 0.46, 0.3), yellow), 0.8)
+        expect("the track (dark, lower middle)", pic.share((0.42, 0.8, 0.48, 0.9), lambda r, g, b: b < 90), 0.8)
+        corners = [pic.rows[y][x * pic.ch + 3] if pic.ch == 4 else 255 for x, y in ((0, 0), (pic.w - 1, pic.h - 1))]
+        expect("transparent corners", float(max(corners) == 0), 1)
     elif kind == "preview":
         expect("sky between the walls", pic.share((0.45, 0.05, 0.55, 0.18), sky), 0.6)
         expect("road in the lower half", pic.share((0.2, 0.55, 0.8, 0.85), grey), 0.25)

@@ -3,9 +3,11 @@
 # what it draws by region (tests/desktop/check_png.py), plus its one-line answer without a display.
 #   1. no display: one line that names the headless command, and a non-zero exit
 #   2. the menu: sky and road, the yellow title, the green play button, the top labels
-#   3. a click on the play button (xdotool), as a player would: the run's HUD, and not the menu
+#   3. keys alone (xdotool): Down marks the play button, Return presses it: the run's HUD, not the menu
 #   4. --preview-content at --size 540x960: sky, road, HUD labels, pause button
 #   5. F12 sent with xdotool: a screenshot lands in the profile's data folder
+#   6. --write-icon (no display needed): the icon the desktop entry installs
+#   7. the window loses its focus in a run: the run's own pause dialog opens
 # usage: window_smoke.sh PATH/TO/zentharo WORKDIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -41,15 +43,17 @@ done
 sleep 1.5
 xdotool windowfocus --sync "$win"'
 
-echo "3. play into a run"
+echo "3. play into a run with keys"
 cat >"$work/play.sh" <<PLAY
 #!/usr/bin/env bash
 set -euo pipefail
 "$bin" --profile "$work/play-profile/profile.db" --screenshot-after 8 "$work/run.png" 2>"$work/play.log" &
 app=\$!
 $find_window
-# The play button's middle in the 540 x 960 window: a real pointer press and release (XTEST).
-xdotool mousemove --window "\$win" 270 668 click 1
+# Real key presses (XTEST): the first arrow marks the menu's main button (play), Return presses it.
+xdotool key Down
+sleep 0.3
+xdotool key Return
 wait \$app
 PLAY
 chmod +x "$work/play.sh"
@@ -77,5 +81,28 @@ chmod +x "$work/keys.sh"
 shot=$(find "$work/profile/screenshots" -name 'zentharo-*.png' 2>/dev/null | head -n1)
 [ -n "$shot" ] || { cat "$work/keys.log"; fail "F12 saved no screenshot in the data folder"; }
 python3 "$here/check_png.py" preview "$shot" 540x960
+
+echo "6. the icon"
+env -u DISPLAY "$bin" --write-icon "$work/icon.png" || fail "--write-icon failed"
+python3 "$here/check_png.py" icon "$work/icon.png" 256x256
+
+echo "7. focus loss pauses the run"
+cat >"$work/blur.sh" <<BLUR
+#!/usr/bin/env bash
+set -euo pipefail
+"$bin" --profile "$work/blur-profile/profile.db" --screenshot-after 9 "$work/paused.png" 2>"$work/blur.log" &
+app=\$!
+$find_window
+xdotool key Return
+sleep 0.3
+xdotool key Return
+sleep 4
+# Focus to the root window: the game's window has lost it, as when the player switches away.
+xdotool windowfocus "\$(xdotool search --maxdepth 0 "" 2>/dev/null | head -n1)"
+wait \$app
+BLUR
+chmod +x "$work/blur.sh"
+"${xvfb[@]}" "$work/blur.sh" || { cat "$work/blur.log"; fail "the focus-loss run failed"; }
+python3 "$here/check_png.py" paused "$work/paused.png" 540x960
 
 echo "window_smoke: all checks passed"

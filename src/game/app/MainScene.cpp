@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/EndOfRunSetup.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
@@ -12,6 +13,10 @@
 #include "game/flow/UiPageLoader.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
+#include "game/run/items/CheckUseSkis.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/PanelShowUseItem.h"
+#include "game/run/items/WornModels.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
@@ -19,6 +24,7 @@
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TrackContent.h"
+#include "game/world/pickups/PickupPools.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
@@ -91,6 +97,9 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
         if (!hero->GetComponentInChildren<platform::Shape>(true))
             platform::AddFigureBody(scene, *hero, "hero", Vec3(0, load.value->boxCentreY, 0), load.value->boxSize,
                                     platform::Vec4(0.85f, 0.3f, 0.2f, 1));
+        // Where a trap closes on the hero: at its ankles.
+        if (!Modules::GetChildObject(hero, "BoneTrap"))
+            scene.CreateObject("BoneTrap", hero)->SetLocalPosition(Vec3(0, 0.3f, 0));
         Modules::listHeroUse.emplace_back(hero);
     }
     if (Modules::listHeroUse.empty()) Report(out, engine, "content/characters: no character could be loaded");
@@ -150,7 +159,6 @@ void BuildPlaceholderPages(platform::Engine& engine, const std::string& contentD
         {"HeroConstruct", "CHARACTERS", &Modules::containHeroConstruct},
         {"Achievement", "LEADERBOARD", &Modules::containAchievement},
         {"ShopItem", "SHOP", &Modules::containShopItem},
-        {"HighScore", "NEW HIGH SCORE", &Modules::containHighScore},
         {"OpenBox", "MYSTERY BOX", &Modules::containOpenBox},
         {"WheelSpin", "PRIZE WHEEL", &Modules::containWheelSpin},
         {"ScratchCard", "SCRATCH CARD", &Modules::containScratchCard},
@@ -199,6 +207,65 @@ void SetUpCameraAndChaser(platform::Engine& engine, const std::string& contentDi
     AddDog(scene, *chaser.value, &stand, Vec3(0, 0, 0));
 }
 
+// ---- power-ups and rides ------------------------------------------------------------------
+
+// The road overlay covers the screen in "BGEffectBonusRoadShow"; the road switches only then.
+std::shared_ptr<const platform::AnimatorTable> BonusOverlayTable() {
+    platform::AnimatorTable table;
+    table.states = {{"BGEffectBonusRoadHide", 0, "", {}},
+                    {"BGEffectBonusRoadOpen", 0.25f, "BGEffectBonusRoadShow", {}},
+                    {"BGEffectBonusRoadShow", 0, "", {}},
+                    {"BGEffectBonusRoadClose", 0.25f, "", {{platform::AnimatorEvent::Kind::Deactivate, "", 0}}}};
+    table.transitions = {{"TriOpen", {"BGEffectBonusRoadHide", "BGEffectBonusRoadClose"}, "BGEffectBonusRoadOpen"},
+                         {"TriClose", {"BGEffectBonusRoadOpen", "BGEffectBonusRoadShow"}, "BGEffectBonusRoadClose"}};
+    return std::make_shared<const platform::AnimatorTable>(std::move(table));
+}
+
+// The gear catalogue, the power-up models, the timer panel templates, the double-coin message,
+// the road overlay's states and the panel icons.
+void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObject* ui, MainSceneBuild& out) {
+    platform::Scene& scene = engine.scene();
+    EquipmentLoad gear = LoadEquipment(scene, contentDir);
+    for (std::string& line : gear.errors) Report(out, engine, std::move(line));
+    items::BuildWornModelTemplates(scene);
+    // Every character carries its spare board on its back.
+    for (const ObjectRef& ref : Modules::listHeroUse) {
+        GameObject* hero = ref.Get();
+        if (!hero || hero->GetComponent<CheckUseSkis>()) continue;
+        GameObject* spare = scene.CreateObject("SpareSkis", hero);
+        spare->SetLocalPosition(Vec3(0, 1.6f, -0.6f));
+        spare->SetLocalScale(Vec3(0.9f, 2.4f, 0.15f));
+        auto* shape = spare->AddComponent<platform::Shape>();
+        shape->colour = platform::Vec4(0.2f, 0.6f, 0.95f, 1);
+        hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;
+    }
+    if (Modules::listIconItem.empty())
+        Modules::listIconItem = {"IconHoverboard", "IconSneaker", "IconMagnet", "IconJetpack",
+                                 "IconXPoint",     "IconCable",   "IconJetBall", "IconDoubleCoin"};
+    if (!ui) return;
+    const std::pair<const char*, ObjectRef*> panels[] = {
+        {"Templates/PanelShowEatItemsLeft", &Modules::panelShowEatItemsLeft},
+        {"Templates/PanelShowEatItemsRight", &Modules::panelShowEatItemsRight}};
+    for (const auto& [path, field] : panels) {
+        GameObject* panel = ui->FindPath(path);
+        if (!panel) {
+            Report(out, engine, fmt::format("content/ui/page_main.json: no \"{}\"", path));
+            continue;
+        }
+        if (!panel->GetComponent<PanelShowUseItem>()) panel->AddComponent<PanelShowUseItem>();
+        *field = panel;
+    }
+    if (GameObject* good = ui->FindPath("Templates/TextGood")) {
+        GameObject* diamond = scene.Instantiate(*good, good->parent(), false);
+        diamond->SetName("TextDiamond");
+        if (auto* label = diamond->GetComponent<platform::Label>()) label->text = "DOUBLE DIAMONDS!";
+        Modules::textDiamond = {ObjectRef(diamond)};
+    }
+    if (GameObject* overlay = ui->FindPath("PanelBGEffectBonus"))
+        if (!overlay->GetComponent<platform::Animator>())
+            overlay->AddComponent<platform::Animator>()->SetTable(BonusOverlayTable());
+}
+
 }  // namespace
 
 MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir) {
@@ -226,6 +293,9 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     GameObject* poolObject = CreatePoolObject(scene, track);
     Modules::poolTerrains = poolObject;
     if (auto* pool = poolObject->GetComponent<CreatePoolTerrains>()) pool->BuildNow();
+
+    // ---- pick-ups: the air coins and items and the collection effects (Modules.poolOthers) ----
+    BuildPickupPools(scene);
 
     LoadCharacters(engine, contentDir, out);
 
@@ -260,10 +330,16 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
         if (auto it = ui.animators.find("page"); it != ui.animators.end())
             camera->AddComponent<platform::Animator>()->SetTable(it->second);
         SetUpDialogs(engine, ui, *page, *score, out);
+        // ---- end of a run: the save-me, key and first-play dialogs, the reward panel ----
+        SetUpEndOfRunDialogs(engine, *ui.root, out.errors);
     }
+    SetUpItems(engine, contentDir, ui.root, out);
     SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
 
     BuildPlaceholderPages(engine, contentDir, out);
+    // ---- end of a run: the new-best page; the reward stand-ins go on by their next pages ----
+    BuildPageHighScore(engine, contentDir, out.errors);
+    LinkRewardPlaceholders();
 
     starter->mainGame = mainGame;
     out.mainGame = mainGame;

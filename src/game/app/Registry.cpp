@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
+#include "game/autopilot/Autopilot.h"
+#include "game/flow/EffectUpScore.h"
+#include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessagePauseGame.h"
+#include "game/flow/MessageSaveMe.h"
+#include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
@@ -13,6 +18,8 @@
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
 #include "game/world/score/TerrainScore.h"
+#include "game/world/pickups/HighItemsController.h"
+#include "game/world/pickups/MagnetController.h"
 
 namespace zentharo {
 
@@ -254,6 +261,17 @@ Registry GameRegistry() {
     r.AddBehaviour<CameraController>();
     r.AddBehaviour<EnemyController>();
     r.AddBehaviour<DogController>();
+    // ---- end of a run ----
+    r.AddBehaviour<MessageSaveMe>();
+    r.AddBehaviour<MessageBuyKeys>();
+    r.AddBehaviour<MessageBonusFirst>();
+    r.AddBehaviour<PageHighScore>();
+    r.AddBehaviour<EffectUpScore>();
+    // ---- pick-ups ----
+    r.AddBehaviour<HighItemsController>();
+    r.AddBehaviour<MagnetController>();
+    // ---- autopilot ----
+    r.AddBehaviour<AutopilotController>();
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "game/app/SimDriver.h"
 
+#include "game/autopilot/Autopilot.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -102,7 +104,7 @@ std::string MakeTempFolder() {
 }  // namespace
 
 SimDriver::SimDriver(SimOptions options, Registry registry)
-    : options_(std::move(options)), registry_(std::move(registry)) {
+    : options_(std::move(options)), registry_(std::move(registry)), autopilot_(options_.autopilot) {
     if (!(options_.frameTime > 0) || !std::isfinite(options_.frameTime)) options_.frameTime = 1.0 / 60.0;
     // The engine clamps longer frames; counting seconds in frames must use the frame it runs.
     options_.frameTime = std::min(options_.frameTime, platform::Time::kMaxFrameTime);
@@ -139,6 +141,7 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"log", &SimDriver::LogLines, {}, false},
         {"relaunch", &SimDriver::Relaunch, {}, true},
         {"quit", &SimDriver::Quit, {}, false},
+        {"autopilot", &SimDriver::Autopilot, {"on"}, false},
     };
     return commands;
 }
@@ -244,6 +247,7 @@ Json SimDriver::StartGame() {
     e.SetDevice(std::make_unique<platform::LocalDevice>(folder.string(), e.log()));
 
     game_->Launch();
+    if (autopilot_) SetAutopilot(e, true);
 
     bool worthWaiting = true;
     std::string why = MenuCheck(&worthWaiting);
@@ -294,6 +298,25 @@ Json SimDriver::Boot(const Json&) {
 Json SimDriver::Relaunch(const Json&) {
     EndGame();
     return StartGame();
+}
+
+// The autopilot plays through the input service as a player would; it stays on (or off) across
+// relaunches. Without a running game the choice waits for the next boot.
+Json SimDriver::Autopilot(const Json& cmd) {
+    if (cmd.contains("on")) {
+        if (!cmd["on"].is_boolean()) return Fail("autopilot: on must be true or false, got " + DescribeJson(cmd["on"]));
+        autopilot_ = cmd["on"].get<bool>();
+        if (game_) SetAutopilot(engine(), autopilot_);
+    }
+    Json ok = Ok();
+    ok["on"] = autopilot_;
+    if (game_)
+        if (AutopilotController* a = FindAutopilot(engine())) {
+            ok["runs_started"] = a->runsStarted;
+            ok["runs_ended"] = a->runsEnded;
+            ok["last_run_seconds"] = a->lastRunSeconds;
+        }
+    return game_ ? Clock(std::move(ok)) : ok;
 }
 
 Json SimDriver::Quit(const Json&) {

@@ -22,6 +22,7 @@ struct SimOptions {
     std::string contentDir = ZENTHARO_CONTENT_DIR;
     double bootSeconds = 60;         // how long boot and relaunch wait for the menu
     bool logToStderr = false;        // also print the game's log lines on stderr
+    bool autopilot = false;          // the autopilot plays from the first boot on
 };
 
 class SimDriver {
@@ -41,6 +42,7 @@ public:
 
     bool quitRequested() const { return quit_; }
     bool hadError() const { return hadError_; }
+    bool autopilotOn() const { return autopilot_; }
     // The running game; null before boot.
     Game* game() { return game_.get(); }
     Registry& registry() { return registry_; }
@@ -77,6 +79,7 @@ private:
     Json LogLines(const Json&);
     Json Relaunch(const Json&);
     Json Quit(const Json&);
+    Json Autopilot(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu.
     Json StartGame();
@@ -94,6 +97,7 @@ private:
     uint64_t logDropped_ = 0;
     bool quit_ = false;
     bool hadError_ = false;
+    bool autopilot_ = false;  // kept across relaunches
 };
 
 // Chunks laid between two looks at the track's visible codes (TerrainController.visibleCodes): the

@@ -3,6 +3,7 @@
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
+#include "game/world/pickups/HighItemsController.h"
 #include "platform/Engine.h"
 
 namespace zentharo::FlowHooks {
@@ -39,7 +40,9 @@ std::string GetIconFlag(const std::string& code) {
 
 std::string BadgeFor(float) { return Modules::listBadge.empty() ? std::string() : Modules::listBadge.front(); }
 
-void ResetAllAirItems() {}
+void ResetAllAirItems() {
+    if (HighItemsController* air = HighItemsController::Instance()) air->ResetAllItems();
+}
 void ResetFlyCam() {}
 void StartFlyCam() {}
 void RestartCamera() {
@@ -62,7 +65,17 @@ void OpenUrl(const std::string& url) {
 void ShareText() {}
 void InviteFriends() {}
 
-void BonusMissionsChallenge(int, const std::string&, int) {}
+void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus) {
+    Modules::BonusMissionsChallenge(indexBonus, title, valueBonus, platform::Vec3(0), false);
+}
+
+void ShowRewardedRevive() {}
+void RequestInterstitial() {}
+
+// The reward icons' hoverboard entry until the board pictures exist.
+std::string ChangeIconHoverboard(const std::string&) {
+    return Modules::listIconBonus.size() > 2 ? Modules::listIconBonus[2] : std::string();
+}
 
 // The English texts until the language tables are in place.
 std::string LangText(std::string_view key) {
@@ -76,6 +89,17 @@ std::string LangText(std::string_view key) {
         {"taskTitleBonus", "Task bonus"},
         {"playSwipeLeft", "Swipe left"},
         {"menuTapToPlay", "TAP TO PLAY"},
+        {"playYouWin", "YOU WIN"},
+        {"playYouLose", "YOU LOSE"},
+        {"playCoins", "coins"},
+        {"topTopYourself", "You beat your best"},
+        {"topTopFriend", "You overtook a world rival"},
+        {"topTopCountry", "You overtook a rival of your country"},
+        {"topTopWorld", "You beat the world's best"},
+        {"otherNewHighScore", "NEW HIGH SCORE"},
+        {"otherTapContinue", "Tap to continue"},
+        {"playSaveMe", "SAVE ME!"},
+        {"playWait", "Wait : "},
     };
     for (const Entry& e : kTexts)
         if (e.key == key) return std::string(e.text);

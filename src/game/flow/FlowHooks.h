@@ -63,8 +63,15 @@ void OpenUrl(const std::string& url);
 void ShareText();
 void InviteFriends();
 
-// The bonus panel of a reward (kind, title, amount).
+// The bonus panel of a reward (kind, title, amount): Modules::BonusMissionsChallenge.
 void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
+
+// The end of a run: the rewarded video of the save-me dialog (the ad layer answers through
+// MessageSaveMe::VideoStarted and VideoFinished; with no ad layer the wait runs out), the
+// interstitial after a lost run, and the selected board's picture.
+void ShowRewardedRevive();
+void RequestInterstitial();
+std::string ChangeIconHoverboard(const std::string& code);
 
 // A language text by key (English until the language tables exist).
 std::string LangText(std::string_view key);

@@ -3,7 +3,6 @@
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
-#include "game/world/TerrainController.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -58,23 +57,8 @@ void MessagePauseGame::ButtonCloseClick() {
 
 void MessagePauseGame::ButtonHomeClick() {
     if (!gameObject().activeInHierarchy()) return;
-    // 1.-4. The clock back, the track position, the best score and the run's coins.
-    engine().time().SetTimeScale(1);
-    TerrainController::UpdateIndexRunTerrain(engine());
-    if (Modules::totalScore < Modules::scorePlayer) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    // The coins are in the wallet now; the run no longer holds them, so they cannot be added twice.
-    Modules::coinPlayer = 0;
-    Modules::SaveCoin();
-    // 5.-6. The dialog goes, the score is recorded for the boards, and the menu comes back.
-    gameObject().SetActive(false);
-    Modules::autoTapPlay = false;
-    PageMainGame* page = PageMainGame::Find();
-    if (page) page->UpdateScoreNow();
-    if (page) page->ResetGame();
+    // The run ends as a lost one does without its result pages: settled once, then the menu.
+    Modules::ReturnToMenuAfterRun(&gameObject());
 }
 
 void MessagePauseGame::Update() {

@@ -3,7 +3,8 @@
 // run's music and looping effects; nothing of the run moves while it is shown. Resume (its button
 // or the back key) closes it and starts the 3-2-1 count, which runs on real time and gives the
 // clock back on its last tick. Home ends the run the way losing it does without the result pages:
-// the clock back, the track position, the best score and the run's coins saved, then the menu.
+// the clock back, the run settled once (trials, track position, best and week scores, the run's
+// coins), then the menu.
 //
 // Driven by: PageMainGame (ButtonPauseGameClick opens it), its two buttons, the back key.
 #include <span>

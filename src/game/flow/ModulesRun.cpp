@@ -111,7 +111,7 @@ void Modules::ResetGame() {
     // 4. The chaser starts close behind; the rest of the run's flags.
     distanceEnemy(1);
     timeSaveMe = 0;
-    totalMysteryBox = 0;
+    // Boxes found in the run are not wiped here: they wait for their page.
     pitchCoin = 0.95f;
     oldTime = 0;
     showScorePlay = runGameOverEffect = getPointFirst = effectBonusCard = false;

@@ -34,7 +34,7 @@ public:
                ZT_FIELD(maxTime), ZT_READ(Runtime), ZT_FIELD(timeWaitTop), ZT_READ(runTimeWait),
                ZT_FIELD(timeRanJump), ZT_READ(mesFakeJump), ZT_READ(timeRunJump), ZT_READ(mesAniStart),
                ZT_FIELD(timeAniStart), ZT_READ(runTimeAniStart), ZT_READ(pointHeroTarget),
-               ZT_FIELD(pointShowHero), ZT_READ(runIdNow), ZT_READ(bindErrors), ZT_CALL(ResetGame),
+               ZT_FIELD(pointShowHero), ZT_READ(runIdNow), ZT_READ(runIdSettled), ZT_READ(bindErrors), ZT_CALL(ResetGame),
                ZT_CALL(CheckTapNow), ZT_CALL(ClickPlayGame), ZT_CALL(ClickPlayGameDogecoin),
                ZT_CALL(StartMainGame), ZT_CALL(UseHoverboard), ZT_CALL(ButtonPauseGameClick),
                ZT_CALL(RunEffectScoreBooster), ZT_CALL(BuyScoreBooster), ZT_CALL(UpdateScoreNow),
@@ -95,6 +95,8 @@ public:
     // Control has been given in this run (counted from 1); 0 outside a run.
     int runIdNow = 0;
     int runCount = 0;
+    // The last run settled (its coins in the wallet, its scores saved): a run is settled once.
+    int runIdSettled = 0;
 
     // ---- operations ----------------------------------------------------------------------
     void ResetGame();

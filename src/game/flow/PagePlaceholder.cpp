@@ -1,6 +1,7 @@
 #include "game/flow/PagePlaceholder.h"
 
 #include "game/flow/PageMainGame.h"
+#include "game/flow/RewardPageChain.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
@@ -28,12 +29,24 @@ void PagePlaceholder::Awake() {
 }
 
 void PagePlaceholder::CallStart() {
+    fromMenu_ = false;
     if (GameObject* root = pageRoot.Get()) root->SetActive(true);
 }
 
+void PagePlaceholder::CallStartFromMenu() {
+    CallStart();
+    fromMenu_ = true;
+}
+
 void PagePlaceholder::ButtonHomeClick() {
+    GameObject* root = pageRoot.Get();
+    if (root && !root->activeInHierarchy()) return;
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    if (GameObject* root = pageRoot.Get()) root->SetActive(false);
+    if (root) root->SetActive(false);
+    if (nextPage && !fromMenu_ && Modules::statusGame == StatusGame::over) {
+        GoOnByNextPage(*nextPage);
+        return;
+    }
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();
 }
 

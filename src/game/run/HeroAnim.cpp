@@ -132,6 +132,8 @@ void HeroController::ReturnRunBasic() {
         switch (mesAniRunNow) {
             case TypeAniRun::balloonDown:
             case TypeAniRun::flyCamDown:
+                // A board hidden for the ride comes back with its run clip.
+                if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) ShowSkisHidden();
                 SetAniRunBasic();
                 statusHero = StatusHero::run;
                 Modules::statusGame = StatusGame::play;

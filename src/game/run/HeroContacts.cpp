@@ -139,6 +139,8 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
     const bool side = typeCollider == TypeCollider::left || typeCollider == TypeCollider::right;
     if (other->layerName() == "ZQT-Terrain" && !side) {
         if (state != StatusGame::flyScene && other->CompareTag("WaterSurface") && !Modules::useBoat) CallBoats();
+        // Back on land: the boat stays at the bank.
+        else if (Modules::useBoat && !other->CompareTag("WaterSurface")) RemoveSkisItem(true, false);
     }
 
     switch (typeCollider) {
@@ -166,7 +168,11 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
 
 void HeroController::LandOn(const GameObject& other, const BarrierInformation* info) {
     if (!checkFalling) return;
-    if (Modules::statusGame == StatusGame::flyScene) return;  // the balloon and drone landings are the rides'
+    if (Modules::statusGame == StatusGame::flyScene) {
+        // The balloon's landing; the drone's is the flying camera's.
+        if (mesAniRunNow == TypeAniRun::balloonDriver) BalloonLanded(other);
+        return;
+    }
     HandleOnTerrain();
     typeRunOn = "Null";
     bool stumbled = false;

@@ -22,6 +22,14 @@ std::span<const platform::NamedOp> HeroController::NamedOps() const {
         ZT_OP(HeroController, UpdateFarEnemy),
         ZT_OP(HeroController, CheckCeintBlock),
         ZT_OP(HeroController, RemoveBoatSpeedUp),
+        // power-ups and rides
+        ZT_OP(HeroController, UpdateXPoint),
+        ZT_OP(HeroController, RemoveBlueArrow),
+        ZT_OP(HeroController, RemoveXPointSecretBox),
+        ZT_OP(HeroController, OverBonusRoad),
+        ZT_OP(HeroController, CheckEffectBonusDone),
+        ZT_OP(HeroController, OverTempleRun),
+        ZT_OP(HeroController, CheckEffectTempleDone),
     };
     return ops;
 }
@@ -98,6 +106,9 @@ void HeroController::ReStart(float heightHero) {
 
     stumbleSlow = usingNextGate = stumbleSide = showRemindCatch = false;
     oldSpeedRun = -1;
+    // Rides of the run before (a revival restarts in place).
+    mesFlyBalloon = isFlying = false;
+    skisNow = boatNow = skisHide = {};
     if (auto* stars = effectStunned.Get()) stars->SetActive(false);
     RunHooks::ResetTimeStay();
 

@@ -12,7 +12,8 @@
 // The operations are spread over a few files by concern: HeroController.cpp (life cycle, frame,
 // queries), HeroLanes.cpp (lane changes, bounce back), HeroJump.cpp (jump, rise, top, landing,
 // roll), HeroAnim.cpp (clip choice, return to running), HeroGuide.cpp (tutorial),
-// HeroContacts.cpp and HeroRides.cpp (the hooks the contact and power-up rules fill in).
+// HeroContacts.cpp and HeroDeath.cpp (contacts), HeroItems.cpp (what a taken item does),
+// HeroRides.cpp (boat, balloon, special roads) and items/ (timed power-ups, flights).
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,7 +63,14 @@ public:
                ZT_CALL(CheckCeintBlock), ZT_CALL(CheckAniAllowJump), ZT_CALL(CheckAniRunBasic),
                ZT_FIELD(lastContactLocal), ZT_CALL(ColliderObjectSlowSpeed), ZT_CALL(ColliderWithBarrier),
                ZT_CALL(RebornSkis), ZT_CALL(ShowBoxSaveMe), ZT_CALL(ShowPanelCrack), ZT_CALL(SetStopGame),
-               ZT_CALL(GetGroundNear))
+               ZT_CALL(GetGroundNear),
+               // power-ups and rides
+               ZT_CALL(RunFunctionItem), ZT_CALL(CallBoats), ZT_CALL(RemoveSkisItem), ZT_CALL(RemovePowerItem),
+               ZT_CALL(RemoveMagnetItem), ZT_CALL(RemoveXPointItem), ZT_CALL(RemoveDoubleCoinItem),
+               ZT_CALL(RemoveRocketItem), ZT_CALL(RemoveCableItem), ZT_CALL(RemoveJetBallItem),
+               ZT_CALL(RemoveJumperItem), ZT_CALL(RemoveProgress), ZT_CALL(SetDownBonusRoad),
+               ZT_CALL(SetDownTempleRun), ZT_CALL(UseDoubleCoin), ZT_FIELD(isFlying), ZT_FIELD(mesFlyBalloon),
+               ZT_FIELD(runTimeFlying), ZT_FIELD(overBonusRoad), ZT_FIELD(hideMeshBonus))
 
     // ---- references (set by the character builder) -------------------------------------
     platform::ObjectRef myCollider;     // the hero's box: a child whose scale is the box size
@@ -199,6 +207,41 @@ public:
     // and the driver: the -0.5..0.5 box).
     platform::Vec3 lastContactLocal{0, 0, 0};
 
+    // ---- power-ups and rides (HeroItems.cpp, HeroRides.cpp, items/) ---------------------
+    // The gear templates the hero wears (chosen at the menu; the effective gear when empty).
+    platform::ObjectRef mySkis, myJetpack, myBoat;
+    float speedFlying = 0;    // balloon climb speed
+    float runTimeFlying = 0;  // seconds at the balloon's height so far
+    bool isFlying = false, mesFlyBalloon = false;
+    // Ends one power-up (the flag, its model, its running mode).
+    void RemoveSkisItem(bool setAni, bool finish);
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveDoubleCoinItem(bool setAudio);
+    // Ends that power-up's timer panel at the next physics step.
+    void RemoveProgress(TypeItems codeItem, bool handleContent);
+    void SetAniAddMagnet();
+    // Flights: the start with its speed factor (negative for the trampoline) and its undoing.
+    void CreateEffectItemFly(float factor);
+    void RemoveEffectItemFly();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddJumper();
+    void SetAniAddBalloon();
+    void SetAniAddBonus();
+    // Every power-up ends at once (the flying camera's pick-up, the bonus road's entry).
+    void EndAllItems(bool withClips);
+    // Scheduled by name.
+    void UpdateXPoint();
+    void RemoveBlueArrow();
+    void RemoveXPointSecretBox();
+    void OverBonusRoad();
+    void CheckEffectBonusDone();
+    void OverTempleRun();
+    void CheckEffectTempleDone();
+
     // ---- hooks filled by the power-up and flying-camera rules (HeroRides.cpp) -----------
     void UseSkis();
     void CallBoats();
@@ -267,6 +310,24 @@ private:
     void LandOn(const platform::GameObject& other, const class BarrierInformation* info);
     void EndHoverboard();
     void DropBoardAndBoat();
+    // Power-up steps (HeroItems.cpp, items/).
+    void CommonItemTasks();
+    bool Attach(platform::GameObject* model, const std::string& name);
+    void StartFlightItem(TypeItems kind, float pointXItems);
+    void TakeSecretBox();
+    void TakeBoomTNT();
+    void TakeWaterRamp();
+    void TakeBonusBox();
+    void EnterBonusRoad();
+    void StartBalloonRide(float pointXItems);
+    void HideBoardForFlight();
+    void LeaveRoad(bool temple, int typeAni, float timeDelay, bool stopCam);
+    void FinishRoad(bool temple);
+    bool OverlayCovered() const;
+    int overlayWaitSteps_ = 0;  // polls of a road's end waiting for the overlay to cover the screen
+    void BalloonLanded(const platform::GameObject& ground);
+    float launchWait_ = 0;      // seconds a bonus launch has waited for the overlay
+    bool launchCovered_ = false;
     bool graze_ = false;  // the classification asks for the graze test
     int deathCount_ = 0;
     bool saveMePending_ = false;

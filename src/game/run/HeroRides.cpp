@@ -1,85 +1,215 @@
-// HeroController: the hooks of the power-ups, rides and the flying camera that the hero's
-// movement calls. Each keeps the small part the movement relies on (flags, the running mode, the
-// tutorial gate); the power-up and flying-camera rules fill in the rest here.
+// HeroController: the rides and the special roads. The boat carries the hero over water; the
+// balloon lifts it high above the track, changes the scene below and lets it float down; the
+// bonus road and the temple road are entered and left behind a full-screen overlay, and the road
+// switch happens only while the overlay covers the screen. An overlay that never reports covering
+// (a missing state machine, a hidden page) cannot hold a transition for ever: after a short wait
+// the transition goes on as if it had.
+#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
 #include "game/run/RunHooks.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/ItemRules.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Shape.h"
+#include "platform/ui/Picture.h"
 
 namespace zentharo {
 
+using platform::GameObject;
+using platform::Vec3;
+
 namespace {
 
-// The mode a flight returns to: on foot or on a board, with or without the magnet.
+constexpr std::string_view kOverlayShown = "BGEffectBonusRoadShow";
+constexpr float kOverlayPoll = 0.1f;
+// Polls (0.1 s each) and seconds a transition waits for the overlay before it goes on anyway.
+constexpr int kOverlayMaxPolls = 20;
+constexpr float kLaunchMaxWait = 2;
+
 TypeAniRun GroundMode() {
     if (Modules::useSkis) return Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
     return Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
 }
 
+void OverlayTrigger(std::string_view trigger) {
+    GameObject* overlay = Modules::panelBGEffectBonus.Get();
+    if (!overlay) return;
+    if (!overlay->activeSelf()) overlay->SetActive(true);
+    if (auto* animator = overlay->GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
+}
+
+// The overlay closes: through its state machine, or at once when it has none.
+void OverlayClose() {
+    GameObject* overlay = Modules::panelBGEffectBonus.Get();
+    if (!overlay) return;
+    auto* animator = overlay->GetComponent<platform::Animator>();
+    if (animator && overlay->activeInHierarchy()) animator->SetTrigger("TriClose");
+    else overlay->SetActive(false);
+}
+
 }  // namespace
 
-void HeroController::UseSkis() {
-    if (!GuideAllowsHoverboard()) return;
-    if (Modules::statusGame != StatusGame::play || Modules::lockControll || Modules::useBonus ||
-        Modules::useTemple || Modules::useBoat || !CheckAniAllowSkis() || Modules::totalSkis < 1)
-        return;
-    UpdateGuide(GuideAction::useHoverboard);
-    Modules::useSkis = true;
-    if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
-    else if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
-    CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1, 0, -1);
+bool HeroController::OverlayCovered() const {
+    GameObject* overlay = Modules::panelBGEffectBonus.Get();
+    if (!overlay || !overlay->activeInHierarchy()) return false;
+    auto* animator = overlay->GetComponent<platform::Animator>();
+    return !animator || !animator->table() || animator->IsInState(kOverlayShown);
+}
+
+// ---- boat --------------------------------------------------------------------------------
+
+void HeroController::CallBoats() {
+    if (Modules::useBoat || Modules::statusGame == StatusGame::flyScene) return;
+    items::ReportTasks(items::kBoatTasks);
+    if (Modules::useSkis) {
+        RemoveSkisItem(true, false);
+        RemoveProgress(TypeItems::hoverboard, false);
+    }
+    GameObject* boat = myBoat ? myBoat.Get() : equipment::EffectiveBoat();
+    Attach(boat, "Skis");
+    boatNow = Modules::GetModelUseItem(&gameObject(), "Skis");
+    RunHooks::PlayBoatSpray();
+    PlaySound(Modules::audioBoatDown);
+    Modules::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
+    const BoatController* record = equipment::BoatOf(boatNow.Get());
+    Modules::speedPercentSkis = record ? record->speedPercent : 0;
+    RemoveSpeedSlow();
+
+    // The boat first: the chaser cannot come close while it rides, and the run clips read it.
+    Modules::useBoat = true;
+    Modules::distanceEnemy(2);
+    if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
+    else if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
+    if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) SetAniRunBasic();
     ResetDown(false, false);
-}
 
-void HeroController::CallBoats() {}
-
-void HeroController::SetDownBonusRoad(int, float, bool) {}
-
-void HeroController::SetDownTempleRun(int, float, bool) {}
-
-void HeroController::EndFlight(bool setAni, const ClipList& fall, TypeAniRun fallKind) {
-    if (setAni) {
-        CallAniNew(fall, fallKind, false, 1, 0, -1);
-        typeAniRun = GroundMode();
-    }
-    Modules::speedAddMoreUse = 1;
-    if (oldSpeedRun != -1) {
-        Modules::speedGame = oldSpeedRun;
-        oldSpeedRun = -1;
-    }
-    if (auto* box = myCollider.Get()) {
-        platform::Vec3 scale = box->localScale();
-        scale.x = originScaleX;
-        box->SetLocalScale(scale);
+    if (Modules::showDownBoat == 0) {
+        if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(true);
+        RunHooks::ShowGuide(RunHooks::GuideText("playDownBoat"), 90, GuideKey::down);
     }
 }
 
-void HeroController::RemoveRocketItem(bool setAni) {
-    Modules::useRocket = false;
+// ---- balloon -----------------------------------------------------------------------------
+
+void HeroController::StartBalloonRide(float pointXItems) {
+    SetLaneFollowItem(pointXItems);
+    RemoveEffectItemFly();
+    mesStartMove = false;
+    doneMoveLeftRight = true;
+    mesStartJump = false;
+    mesStartBack = false;
+    doneBackHero = true;
+    Modules::distanceEnemy(2);
+    Modules::statusGame = StatusGame::flyScene;
+    SetAniAddBalloon();
+    RunHooks::RaiseCameraFollow(3);
+    FlowHooks::ResetAllAirItems();
+    RunHooks::HideFlyCam();
+}
+
+void HeroController::SetAniAddBalloon() {
+    RemoveProgress(TypeItems::jetpack, true);
+    RemoveProgress(TypeItems::jetball, true);
+    RemoveProgress(TypeItems::hoverbike, true);
+    if (Modules::useBoat) RemoveSkisItem(false, false);
+    HideBoardForFlight();
+    Modules::useCable = Modules::useRocket = Modules::useJetBall = Modules::useJumper = false;
     Modules::speedPercentJetpack = 0;
-    EndFlight(setAni, aniFallRocket, TypeAniRun::fallRocket);
+    for (const char* name : {"Cable", "Rocket", "JetBall"}) Modules::RemoveModelUseItem(&gameObject(), name);
+    typeAniRun = GroundMode();
+    CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1, 0, -1);
 }
 
-void HeroController::RemoveCableItem(bool setAni) {
-    Modules::useCable = false;
-    EndFlight(setAni, aniFallCable, TypeAniRun::fallCable);
+void HeroController::FlyBalloon() {
+    checkFalling = false;
+    RunHooks::ResetTimeFollow();
+    speedFlying = numSpeedAct * speedBalloonFly;
+    if (auto* b = body()) {
+        b->isKinematic = true;
+        b->useGravity = false;
+        b->interpolate = false;
+        b->velocity = Vec3(0);
+    }
+    mesFlyBalloon = true;
+    FlowHooks::SetHeightFog(true);
+    runTimeFlying = 0;
+    Modules::underBridge = false;
+    CallAniNew(aniBalloonDriver, TypeAniRun::balloonDriver, true, 1, 0, -1);
 }
 
-void HeroController::RemoveJetBallItem(bool setAni) {
-    Modules::useJetBall = false;
-    EndFlight(setAni, aniFallJetBall, TypeAniRun::fallJetBall);
+void HeroController::RunFlyBalloon() {
+    if (!mesFlyBalloon) return;
+    const float dt = DeltaTime();
+    const Vec3 p = gameObject().position();
+    if (p.y < balloonHeight) {
+        gameObject().SetPosition(platform::MoveTowards(p, Vec3(p.x, balloonHeight, 0), speedFlying * dt));
+        RunHooks::PitchCameraDown(0.5f * dt);
+        return;
+    }
+    if (!isFlying) {
+        isFlying = true;
+        RunHooks::SetNewTrackScene();
+    }
+    runTimeFlying += dt;
+    if (runTimeFlying < timeFlying) return;
+    // The fall.
+    RemoveSpeedSlow();
+    isFlying = false;
+    checkFalling = true;
+    mesFlyBalloon = false;
+    SetRigibodyNormal();
+    RunHooks::ResetCameraFollowPoint();
 }
 
-void HeroController::RemoveJumperItem(bool setAni) {
-    Modules::useJumper = false;
-    EndFlight(setAni, aniFallJumper, TypeAniRun::fallJumper);
+void HeroController::BalloonLanded(const GameObject& landedOn) {
+    GameObject* ground = engine().scene().Lookup(landedOn.id());
+    HandleOnTerrain();
+    CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
+    // The balloon stays where it landed and goes by itself: a crash or a return home within its
+    // last seconds must not leave it on a pooled chunk.
+    if (GameObject* balloon = myHotAirBalloon.Get()) {
+        if (ground) balloon->SetParent(ground, true);
+        engine().scene().Destroy(balloon, 3);
+    }
+    myHotAirBalloon = {};
+    FlowHooks::SetHeightFog(false);
+    if (GameObject* sky = Modules::panelChangeSky.Get()) sky->SetActive(false);
+    Modules::colorBGChangeMap.w = 0;
+    if (GameObject* o = Modules::matBGChangeMap.Get()) {
+        if (auto* picture = o->GetComponent<platform::Picture>()) picture->color = Modules::colorBGChangeMap;
+        if (auto* shape = o->GetComponent<platform::Shape>()) shape->colour = Modules::colorBGChangeMap;
+    }
 }
 
-void HeroController::UseDoubleCoin() { Modules::useDouble = true; }
+void HeroController::RunFlyCam() {}
 
-void HeroController::DropSkisPending() {}
+// ---- bonus road --------------------------------------------------------------------------
 
-bool HeroController::CheckFlightTimerRunning() { return false; }
+void HeroController::EnterBonusRoad() {
+    Modules::distanceEnemy(2);
+    Modules::useBonus = true;
+    RunHooks::SetAllowHoverbike(false);
+    Modules::statusGame = StatusGame::bonusEffect;
+    Modules::runAffterDownBonus = false;
+    JumpHero(false);
+    SetAniAddBonus();
+}
+
+void HeroController::SetAniAddBonus() {
+    EndAllItems(false);
+    typeAniRun = TypeAniRun::runNormal;
+    CallAniNew(aniRunBonus, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    RunHooks::HideFlyCam();
+}
+
+void HeroController::OpenBonusOverlay() {
+    launchWait_ = 0;
+    launchCovered_ = false;
+    OverlayTrigger("TriOpen");
+}
 
 bool HeroController::HandleBonusLaunch() {
     if (Modules::statusGame != StatusGame::bonusEffect || overBonusRoad || Modules::useTemple) return false;
@@ -89,18 +219,137 @@ bool HeroController::HandleBonusLaunch() {
         mesStartMove = false;
         mesStartBack = false;
         doneBackHero = true;
+        doneMoveLeftRight = true;
         hideMeshBonus = false;
+        Modules::ShowHideParts(&gameObject(), true);
+        return true;
+    }
+    if (!launchCovered_) {
+        launchWait_ += DeltaTime();
+        if (OverlayCovered() || launchWait_ >= kLaunchMaxWait) {
+            launchCovered_ = true;
+            hideMeshBonus = true;
+            Modules::ShowHideParts(&gameObject(), false);
+            numberLaneOld = numberLaneNew = 0;
+            Vec3 p = gameObject().position();
+            p.x = 0;
+            gameObject().SetPosition(p);
+            oldPointBefore = p;
+            RunHooks::CameraToCentre();
+            RunHooks::HideChaser();
+            RunHooks::SetBonusTrackScene();
+            RunHooks::SetCameraPointAngle(0, 19.5f, -5.5f, 25, Modules::timeShowChest, 1);
+            RunHooks::PlayMusic(Modules::audioRoadBonus);
+            OverlayClose();
+        }
     }
     return true;
 }
 
-void HeroController::OpenBonusOverlay() {}
+void HeroController::TakeBonusBox() {
+    PlaySound(Modules::audioEatBonusBox);
+    const bool head = Modules::allowHoverbike;
+    const int n = engine().random().Range(1, head ? 5 : 4);
+    const items::BonusReward reward = items::BonusBoxReward(n, head);
+    FlowHooks::BonusMissionsChallenge(reward.kind, "", reward.amount);
+    SetDownBonusRoad(2, 2, false);
+}
 
-void HeroController::RunFlyBalloon() {}
+void HeroController::SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam) {
+    LeaveRoad(false, typeAni, timeDelay, stopCam);
+}
 
-void HeroController::FlyBalloon() {}
+void HeroController::SetDownTempleRun(int typeAni, float timeDelay, bool stopCam) {
+    LeaveRoad(true, typeAni, timeDelay, stopCam);
+}
 
-void HeroController::RunFlyCam() {}
+void HeroController::LeaveRoad(bool temple, int typeAni, float timeDelay, bool stopCam) {
+    if (Modules::statusGame == StatusGame::bonusEffect) return;
+    Modules::statusGame = StatusGame::bonusEffect;
+    if (stopCam) RunHooks::StopCameraFollow();
+    if (temple) RunHooks::HideFlyCam();
+    else overBonusRoad = true;
+    switch (typeAni) {
+        case 1: CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1); break;
+        case 0: SetAniFalling(); break;
+        case 2: CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, -1); break;
+        default: break;
+    }
+    if (GameObject* overlay = Modules::panelBGEffectBonus.Get()) overlay->SetActive(true);
+    overlayWaitSteps_ = 0;
+    const char* check = temple ? "CheckEffectTempleDone" : "CheckEffectBonusDone";
+    if (timeDelay <= 0) {
+        OverlayTrigger("TriOpen");
+        Invoke(check, kOverlayPoll);
+    } else {
+        Invoke(temple ? "OverTempleRun" : "OverBonusRoad", timeDelay);
+    }
+}
+
+void HeroController::OverBonusRoad() {
+    OverlayTrigger("TriOpen");
+    Invoke("CheckEffectBonusDone", kOverlayPoll);
+}
+
+void HeroController::OverTempleRun() {
+    OverlayTrigger("TriOpen");
+    Invoke("CheckEffectTempleDone", kOverlayPoll);
+}
+
+void HeroController::CheckEffectBonusDone() {
+    if (!OverlayCovered() && ++overlayWaitSteps_ < kOverlayMaxPolls) {
+        Invoke("CheckEffectBonusDone", kOverlayPoll);
+        return;
+    }
+    FinishRoad(false);
+}
+
+void HeroController::CheckEffectTempleDone() {
+    if (!OverlayCovered() && ++overlayWaitSteps_ < kOverlayMaxPolls) {
+        Invoke("CheckEffectTempleDone", kOverlayPoll);
+        return;
+    }
+    FinishRoad(true);
+}
+
+void HeroController::FinishRoad(bool temple) {
+    RemoveSpeedSlow();
+    if (temple) Modules::useTemple = false;
+    else Modules::useBonus = false;
+    RunHooks::SetAllowHoverbike(true);
+    numberLaneOld = numberLaneNew = 0;
+    const Vec3 top(0, jumpCableHeight, 0);
+    gameObject().SetPosition(top);
+    oldPointBefore = top;
+    mesStartMove = false;
+    doneMoveLeftRight = true;
+    mesStartJump = false;
+    mesStartBack = false;
+    doneBackHero = true;
+    doneJumpHero = false;
+    checkFalling = true;
+    hideMeshBonus = false;
+    Modules::ShowHideParts(&gameObject(), true);
+    SetAniFalling();
+    SetRigibodyNormal();
+    AddForceHero(5);
+    if (Modules::distanceEnemy() < 2) {
+        RunHooks::ShowChaser();
+        CancelInvoke("UpdateFarEnemy");
+        Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+    }
+    RunHooks::StartCameraFollow();
+    if (temple) RunHooks::CameraToCentre();
+    RunHooks::SetNewTrackScene();
+    Modules::runAffterDownBonus = true;
+    RunHooks::PlayRunMusic(useBag);
+    OverlayClose();
+    Modules::statusGame = StatusGame::play;
+    if (temple) Modules::speedGame = Modules::speedTempleRunBefore;
+    else overBonusRoad = false;
+}
+
+// ---- delivery bag, hidden board ---------------------------------------------------------
 
 void HeroController::CheckFinishTakeBag() {
     if (auto* give = bagModelGive.Get()) give->SetActive(false);

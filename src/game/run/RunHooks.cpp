@@ -1,12 +1,16 @@
 #include "game/run/RunHooks.h"
 
+#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/ItemRules.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
 #include "game/world/BonusRoadDown.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
 #include "game/world/Crossroads.h"
+#include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
@@ -33,11 +37,58 @@ float CameraBaseHeight() {
     return camera ? camera->GetHeightBasicNow() : -1;
 }
 
+void RaiseCameraFollow(float height) {
+    if (CameraController* camera = CameraController::Instance())
+        camera->UpdateDeltaPoint(platform::Vec3(0, height, 0), platform::Vec3(0));
+}
+void ResetCameraFollowPoint() {
+    if (CameraController* camera = CameraController::Instance()) camera->ResetDeltaPoint();
+}
+void StopCameraFollow() {
+    if (CameraController* camera = CameraController::Instance()) camera->StopAllowFollow();
+}
+void StartCameraFollow() {
+    if (CameraController* camera = CameraController::Instance()) camera->StartAllowFollow();
+}
+void SetCameraPointAngle(float x, float y, float z, float pitch, float timeStay, float newTimeFollow) {
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetPointAngle(platform::Vec3(x, y, z), platform::Vec3(pitch, 0, 0), timeStay, newTimeFollow);
+}
+void CameraToCentre() {
+    CameraController* camera = CameraController::Instance();
+    if (!camera) return;
+    platform::Vec3 p = camera->gameObject().position();
+    p.x = 0;
+    camera->gameObject().SetPosition(p);
+}
+
+// The track controller sits on the main camera.
+static TerrainController* Track() {
+    CameraController* camera = CameraController::Instance();
+    return camera ? camera->gameObject().GetComponent<TerrainController>() : nullptr;
+}
+void SetNewTrackScene() {
+    if (TerrainController* track = Track()) track->SetNewScene(-1);
+}
+void SetBonusTrackScene() {
+    if (TerrainController* track = Track()) track->SetBonusScene();
+}
+
+void HideChaser() {
+    if (EnemyController* chaser = EnemyController::Instance()) chaser->HideMesh();
+}
+void ShowChaser() {
+    if (EnemyController* chaser = EnemyController::Instance()) chaser->ShowMesh();
+}
+
 // ---- dog, tasks, flying camera, end of run ---------------------------------------------
 
 void PlayDogAnim(std::string_view name, float speed, float delay) {
     if (DogController* dog = DogController::Instance()) dog->PlayDogAnim(std::string(name), speed, delay);
 }
+
+void ReportTask(int task, float amount, float target) { FlowHooks::HandleTask(task, amount, target); }
+void ResetScoreNoItem() {}
 
 void CountJump() {}
 void CountRoll(int, bool) {}
@@ -56,6 +107,62 @@ void PlayMissVoice(bool male) {
 }
 
 void CallFlyCamNow() {}
+void HideFlyCam() {}
+
+// ---- missions and challenges -----------------------------------------------------------
+
+// The reward of a downloaded mission or challenge is only granted when its kind is one the
+// reward panel knows and its amount is not negative.
+static bool RewardInRange(int32_t kind, int32_t amount) { return kind >= 0 && kind <= 6 && amount >= 0; }
+
+void TakeMissionItem() {
+    items::ReportTasks(items::kCommonItemTasks);
+    ResetScoreNoItem();
+    Modules::runItemMissions = items::SaturatingAdd(Modules::runItemMissions, 1);
+    if (Modules::totalItemMissions > 0 && Modules::runItemMissions == Modules::totalItemMissions) {
+        Modules::newMissions = false;
+        Modules::dataMissionsOld = Modules::dataMissionsUse;
+        Modules::SaveDataMissionsOld();
+        Modules::dataMissionsUse.clear();
+        Modules::SaveDataMissions();
+        if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
+        if (RewardInRange(Modules::indexBonusMissions, Modules::totalBonusMissions))
+            FlowHooks::BonusMissionsChallenge(Modules::indexBonusMissions, FlowHooks::LangText("playMissionComplete"),
+                                              Modules::totalBonusMissions);
+        PlayAudioClipFree(Modules::audioChallMissDone);
+    } else if (!Modules::dataMissionsUse.empty()) {
+        if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
+    }
+}
+
+void TakeChallengeLetter(HeroController& hero) {
+    items::ReportTasks(items::kCommonItemTasks);
+    ResetScoreNoItem();
+    // The letter's place comes from a downloaded record: only the next letter of the word counts.
+    const size_t collected = Modules::listTextColect.size();
+    const size_t required = Modules::listTextRequire.size();
+    if (hero.indexChallenge < 0 || static_cast<size_t>(hero.indexChallenge) != collected || collected >= required)
+        return;
+    Modules::listTextColect.push_back(hero.valueChallenge);
+    if (Modules::listTextColect.size() == required) {
+        ReportTask(17, 1, 1);
+        ReportTask(95, 1, 5);
+        ReportTask(114, 1, 20);
+        Modules::newChallenge = false;
+        Modules::dataChallengeOld = Modules::dataChallengeUse;
+        Modules::SaveDataChallengeOld();
+        Modules::dataChallengeUse.clear();
+        Modules::SaveDataChallenge();
+        if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
+        if (RewardInRange(Modules::indexBonusChallenge, Modules::totalBonusChallenge))
+            FlowHooks::BonusMissionsChallenge(Modules::indexBonusChallenge,
+                                              FlowHooks::LangText("playChallengeComplete"),
+                                              Modules::totalBonusChallenge);
+        PlayAudioClipFree(Modules::audioChallMissDone);
+    } else if (!Modules::dataChallengeUse.empty()) {
+        if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);
+    }
+}
 void SetBagCooldown(float) {}
 
 
@@ -82,10 +189,39 @@ bool IsCollapseWaiting(const GameObject& ground) {
 
 // ---- equipment ---------------------------------------------------------------------------
 
-bool IsHoverbike(const GameObject*) { return false; }
-std::string BoardSound(const GameObject*, zentharo::BoardSound) { return {}; }
-bool IsBroomJetpack() { return false; }
-bool IsWingOrBroomJetpack() { return false; }
+bool IsHoverbike(const GameObject* board) {
+    const SkisController* skis = equipment::SkisOf(board);
+    return skis && skis->isHoverbike;
+}
+
+std::string BoardSound(const GameObject* board, zentharo::BoardSound which) {
+    const SkisController* skis = equipment::SkisOf(board);
+    if (!skis || !skis->haveSwipe) return {};
+    switch (which) {
+        case zentharo::BoardSound::left: return skis->audioSwipeLeft;
+        case zentharo::BoardSound::right: return skis->audioSwipeRight;
+        case zentharo::BoardSound::jump: return skis->audioSwipeJump;
+        case zentharo::BoardSound::down: return skis->audioSwipeDown;
+    }
+    return {};
+}
+
+// The jetpack worn in the run: the hero's own, else the effective one.
+static const JetpackController* JetpackNow() {
+    if (GameObject* hero = Modules::mainCharacter.Get())
+        if (auto* h = hero->GetComponent<HeroController>())
+            if (const JetpackController* own = equipment::JetpackOf(h->myJetpack.Get())) return own;
+    return equipment::JetpackOf(equipment::EffectiveJetpack());
+}
+
+bool IsBroomJetpack() {
+    const JetpackController* jetpack = JetpackNow();
+    return jetpack && jetpack->isBroom;
+}
+bool IsWingOrBroomJetpack() {
+    const JetpackController* jetpack = JetpackNow();
+    return jetpack && (jetpack->isWing || jetpack->isBroom);
+}
 
 void SetAllowHoverbike(bool allow) { Modules::allowUseHoverbike = allow; }
 
@@ -108,10 +244,22 @@ void PlayRunMusic(bool carryingBag) {
     if (!clip.empty()) Modules::PlayAudioClipLoop(clip, camera, true, true);
 }
 
-void PlaySpeedEffect() {}
-void StopSpeedEffect() {}
+// The speed particles are a scene effect (Modules.parSpeedFly), shown while they play.
+void PlaySpeedEffect() {
+    if (GameObject* effect = Modules::parSpeedFly.Get()) effect->SetActive(true);
+}
+void StopSpeedEffect() {
+    if (GameObject* effect = Modules::parSpeedFly.Get()) effect->SetActive(false);
+}
 void PlayBoardFlame(const GameObject*) {}
+void PlayBoatSpray() {}
 void StopBoatSpray() {}
+
+void PlayMusic(const std::string& clip) {
+    auto* engine = Modules::engine();
+    if (!engine || clip.empty()) return;
+    if (GameObject* camera = engine->scene().FindActive("MainCamera")) Modules::PlayAudioClipLoop(clip, camera, true, true);
+}
 
 // ---- tutorial ----------------------------------------------------------------------------
 
@@ -123,6 +271,7 @@ std::string GuideText(std::string_view key) {
     if (key == "playSwipeDown") return "Swipe down";
     if (key == "playUseHoverboard") return "Double tap to use the hoverboard";
     if (key == "playUseHoverbike") return "Use the head start";
+    if (key == "playDownBoat") return "Swipe down to speed up the boat";
     return std::string(key);
 }
 

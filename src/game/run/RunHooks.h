@@ -27,11 +27,29 @@ void SetTimeFollow(float lag);
 void ResetTimeFollow();
 void PitchCameraDown(float degrees);
 float CameraBaseHeight();
+// The camera during rides and road changes: its follow point raised (and back), its follow
+// stopped and started, a fixed view for a while, and a move to the middle lane.
+void RaiseCameraFollow(float height);
+void ResetCameraFollowPoint();
+void StopCameraFollow();
+void StartCameraFollow();
+void SetCameraPointAngle(float x, float y, float z, float pitch, float timeStay, float newTimeFollow);
+void CameraToCentre();
+
+// The track: a new normal scene drawn at random, the bonus road laid.
+void SetNewTrackScene();
+void SetBonusTrackScene();
+
+// The chaser's mesh: hidden during the bonus road, shown again after it.
+void HideChaser();
+void ShowChaser();
 
 // The companion dog plays a named animation at a speed after a delay.
 void PlayDogAnim(std::string_view name, float speed, float delay);
 
-// Task counters.
+// Task counters: progress by amount towards the task's target; the count of score without items.
+void ReportTask(int task, float amount, float target);
+void ResetScoreNoItem();
 void CountJump();
 void CountRoll(int lane, bool onTrainRoof);
 void CountBackHero();
@@ -44,6 +62,12 @@ FlyCamCatch CatchFlyCamTest(HeroController& hero);
 void PlayMissVoice(bool male);
 void CallFlyCamNow();
 void SetBagCooldown(float seconds);
+// The flying camera is put away (a trampoline, a balloon, the bonus road).
+void HideFlyCam();
+
+// Missions and challenges: a mission token or a challenge letter was taken.
+void TakeMissionItem();
+void TakeChallengeLetter(HeroController& hero);
 
 // End of a run: record the run's score for the boards, then the end-of-run flow.
 void UpdateScoreNow();
@@ -70,7 +94,10 @@ void PlayRunMusic(bool carryingBag);
 void PlaySpeedEffect();
 void StopSpeedEffect();
 void PlayBoardFlame(const platform::GameObject* board);
+void PlayBoatSpray();
 void StopBoatSpray();
+// Background music on the camera, looping.
+void PlayMusic(const std::string& clip);
 
 // Tutorial overlay and its savings.
 std::string GuideText(std::string_view key);

@@ -35,6 +35,8 @@ class ClassInfo;
 
 namespace zentharo {
 
+class PanelShowUseItem;
+
 // Where the track stands when a run ends, as the track sequencer reports it.
 struct TerrainResumePoint {
     int32_t indexType = 0;  // scene kind
@@ -118,6 +120,30 @@ class Modules {
     // "TextXPoint" showing "+" and the points, destroyed after timeDestroy seconds of game time.
     static void ShowPanelEffectAddPoint(int32_t pointAdd, Vec3 location, platform::GameObject* parent,
                                         float timeDestroy);
+
+    // ---- pick-ups (game/world/pickups/SetModelUseItem.cpp) -------------------------------
+    // Puts a copy of a power-up model on the hero: the model's ItemAddHero record for codeBody
+    // names the bone (the hero itself when there is no such bone) and the local pose. The copy
+    // is named `name` and returned; null (nothing attached) without a record for that body.
+    static platform::GameObject* SetModelUseItem(platform::GameObject* hero, const std::string& codeBody,
+                                                 platform::GameObject* model, const std::string& name);
+
+    // ---- power-up panels, gear trials, worn models (game/run/items/ModulesItems.cpp) -------
+    // Creates the timer panel of a power-up in the lowest free slot, or restarts the one that
+    // runs (a fresh duration, not an added one); icon is the sprite the panel shows.
+    static PanelShowUseItem* SetPanelShowItem(TypeItems codeItem, const std::string& icon);
+    // The timer panel of that power-up; null when none runs.
+    static PanelShowUseItem* FindPanelShowItem(TypeItems codeItem);
+    // Ends that power-up's panel at its next step, with or without ending the power-up.
+    static void RemovePanelShowItem(TypeItems codeItem, bool handleContent);
+    // listIconItem[index]; "" past its end.
+    static std::string IconItem(int index);
+    // The trials of the run are used up: each trial code in use leaves its trial list (saved).
+    static void ResetTrialItems();
+    // The worn model of that name on the hero (depth-first, hidden ones too): found, hidden, removed.
+    static platform::GameObject* GetModelUseItem(platform::GameObject* hero, std::string_view name);
+    static void HideModelUseItem(platform::GameObject* hero, std::string_view name);
+    static void RemoveModelUseItem(platform::GameObject* hero, std::string_view name);
 
     // ---- profile: load (ProfileLoad.cpp) ---------------------------------------------------
     // Reads the whole profile into the fields, in the fixed order of the save keys.
@@ -204,6 +230,32 @@ class Modules {
     static bool HandleReborn();
     // Raises speedGame to the floor of the score boosters in use (countScoreUse 2..8).
     static void UpdateSpeedScoreBooster();
+
+    // ---- the end of a run (game/flow/GameOver.cpp, RewardPanel.cpp, RewardPageChain.cpp) -----
+    // Settles the run in progress once, however it ends: its trials are used up, the track's
+    // resume point, the best score, the run's coins and the week's best are saved. False (and
+    // nothing changes) outside a run or when the run was settled already.
+    static bool SettleRun();
+    // The end of a run through the result pages: the run settled, then the new-best page or the
+    // first reward page. Does nothing for a run already settled.
+    static void HandleGameOver();
+    // The end of a run without the result pages (save-me timeout, home from the pause dialog):
+    // the clock back, the run settled, the dialog hidden, then the menu.
+    static void ReturnToMenuAfterRun(platform::GameObject* dialog);
+    // Hides objectHide and opens the first reward page waiting (scratch card, wheel, mystery box,
+    // else the leaderboard), setting the next-page text of the page opened.
+    static void CheckNextPageGameOver(platform::GameObject* objectHide);
+    // The first-play bonus: 5000 coins and the reward board, once per profile.
+    static void ShowBonusFirst();
+    static void ShowMessageWinRunning();
+    static void ShowMessageWinLose(int32_t typeMessage, const std::string& textTitle, int32_t valueBonus,
+                                   const std::string& textSpecial);
+    // The reward panel: grants valueBonus of the kind indexBonus (0 coins, 1 keys, 2 hoverboards,
+    // 3 head starts, 4 score boosters, 5 wheel spins, 6 scratch cards) and shows it.
+    static void BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus,
+                                       Vec3 pointShow, bool bonusCard);
+    // The coins a coin reward grants: at least 100, rounded to a multiple of 100 (halves to even).
+    static int32_t RoundCoinReward(int32_t valueBonus);
 
     // ---- sound (game/sound/SoundPlayback.cpp) ----------------------------------------------
     // Once on a free voice of audioSource (the first one when all play); coins climb in pitch.

@@ -171,6 +171,10 @@ const platform::reflect::ClassInfo& Modules::Reflection() {
             ZT_CALL(SaveBonusWinFirst),
             ZT_CALL(SaveSettingValue),
             ZT_CALL(PlayAudioClipFree),
+            ZT_CALL(SettleRun),
+            ZT_CALL(HandleGameOver),
+            ZT_CALL(ShowBonusFirst),
+            ZT_CALL(ResetTrialItems),
         }};
     return info;
 }

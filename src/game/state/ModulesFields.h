@@ -20,7 +20,8 @@
     F(int32_t, totalSkis, 5)                                                                     \
     F(int32_t, totalScoreBooster, 0)                                                             \
     F(int32_t, totalHeadStart, 0)                                                                \
-    R(int32_t, totalMysteryBox, 0, 0)                                                            \
+    /* ---- end of a run: boxes found in a run wait for their page, whichever way it ended. */  \
+    F(int32_t, totalMysteryBox, 0)                                                               \
     F(int32_t, totalWheelSpin, 0)                                                                \
     F(int32_t, totalScratchCard, 0)                                                              \
     F(int32_t, bonusFirst, 0)                                                                    \

@@ -18,6 +18,27 @@ using platform::Vec3;
 namespace {
 constexpr float kIntroPoll = 0.1f;
 constexpr const char* kIntroDone = "CameraMenuRun";
+
+// ---- the menu view ----
+// The menu shows the hero and the dog on their stand from low behind, so they stand between the
+// title and the play button; the intro's "Play" state carries the camera from there to the run
+// view, where the follow takes over. A camera without an intro keeps its run view.
+constexpr const char* kIntroMenu = "Menu";
+constexpr const char* kIntroPlay = "Play";
+const Vec3 kMenuPoint{-0.6f, 3.6f, -11.5f};
+const Vec3 kMenuAngle{14, 0, 0};
+
+void FrameMenuView(GameObject& camera, const platform::Animator* intro, Vec3 runPoint, Vec3 runAngle) {
+    if (!intro || !intro->table() || !intro->enabled()) return;
+    float t = 1;  // past the play state: the run view
+    if (intro->IsInState(kIntroMenu))
+        t = 0;
+    else if (intro->IsInState(kIntroPlay))
+        t = std::clamp(intro->NormalizedTime(), 0.0f, 1.0f);
+    t = t * t * (3 - 2 * t);  // eased at both ends
+    camera.SetPosition(kMenuPoint + (runPoint - kMenuPoint) * t);
+    camera.SetRotation(platform::Slerp(platform::QuatFromEuler(kMenuAngle), platform::QuatFromEuler(runAngle), t));
+}
 }  // namespace
 
 std::span<const platform::NamedOp> CameraController::NamedOps() const {
@@ -121,6 +142,10 @@ bool CameraController::VerticalDampingOn() const {
 }
 
 void CameraController::LateUpdate() {
+    if (!mesStartFollow) {
+        FrameMenuView(gameObject(), gameObject().GetComponent<platform::Animator>(), originPoint, originAngle);
+        return;
+    }
     GameObject* target = objectFollow.Get();
     if (!mesStartFollow || !target || !allowFollow) return;
     Vec3 offset = deltaPoint;

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
+#include "game/world/pickups/CheckUsingDouble.h"
+#include "game/world/pickups/HighItemsController.h"
+#include "game/world/pickups/MoveToMagnet.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -97,6 +101,75 @@ bool ItemInformation::ShowModel(GameObject* model) {
     return true;
 }
 
+void ItemInformation::Awake() {
+    // Every coin model follows the double-coin power-up's look.
+    GameObject* model = gameObject().child(0);
+    if (typeItem == TypeItems::coin && model && !model->GetComponent<CheckUsingDouble>())
+        model->AddComponent<CheckUsingDouble>();
+}
+
+GameObject* ItemInformation::Model() const {
+    if (GameObject* mesh = meshShow.Get()) return mesh;
+    return gameObject().child(0);
+}
+
+bool ItemInformation::ModelShown() const {
+    const GameObject* model = gameObject().child(0);
+    return !model || model->activeSelf();
+}
+
+void ItemInformation::Update() {
+    if (!startNow) return;
+    GameObject& self = gameObject();
+    const float dt = engine().time().deltaTime();
+    if (typeItem != TypeItems::challenge) {
+        GameObject* mesh = Model();
+        if (mesh && mesh->activeSelf()) {
+            const platform::Quat spin = platform::QuatFromEuler(platform::Vec3(0, speedRotate * dt, 0));
+            mesh->SetLocalRotation(mesh->localRotation() * spin);
+        }
+    }
+    // A coin flying to a magnet has left the track: its flight owns it now.
+    if (self.GetComponent<MoveToMagnet>()) return;
+    if (Modules::statusGame == StatusGame::play) {
+        platform::Vec3 p = self.position();
+        if (speedMove != 0 && p.z <= Modules::rangeRunObj) {
+            p.z += dt * speedMove * Modules::speedGame * 50;
+            self.SetPosition(p);
+        }
+        if (p.z <= Modules::rangeShowCoin && p.x > -50 && p.x < 50 && !playedAudio) {
+            Modules::PlayAudioClipFree(audioPlay, false);
+            playedAudio = true;
+        }
+        if (p.z <= -Modules::rangeHireBack) {
+            if (typeItem == TypeItems::boomTNT) {
+                // An explosive the hero got past.
+                FlowHooks::HandleTask(37, 1, 10);
+                FlowHooks::HandleTask(40, 1, 30);
+                FlowHooks::HandleTask(97, 1, 200);
+            }
+            return Hide();
+        }
+    }
+    if (typeItem == TypeItems::coin || heightItem) UpdateShowItems();
+}
+
+void ItemInformation::UpdateShowItems() {
+    if (!startNow || !checkShowItems) return;
+    const bool flying = Flying();
+    if (!heightItem && flying) return;
+    if (heightItem && !flying && !Modules::useJumper) return;
+    GameObject& self = gameObject();
+    const platform::Vec3 p = self.position();
+    const GameObject* hero = Modules::mainCharacter.Get();
+    const float heroZ = hero ? hero->position().z : 0;
+    if (!(p.z <= Modules::rangeShowCoin && std::abs(p.x) <= Modules::rangeShowCoin && p.z > heroZ)) return;
+    if (Modules::reducedEffect < 2 && Modules::statusGame == StatusGame::play)
+        if (HighItemsController* pools = HighItemsController::Instance()) pools->PlayEffectCoin(self);
+    for (GameObject* child : self.children()) child->SetActive(true);
+    checkShowItems = false;
+}
+
 void ItemInformation::CallStartObject(const std::vector<platform::ObjectRef>& list) {
     BarrierController::CallStartObject(list);
 }
@@ -105,7 +178,7 @@ void ItemInformation::ResetItem() {
     startNow = false;
     playedAudio = false;
     gameObject().SetLocalRotation(platform::kIdentityQuat);
-    if (GameObject* mesh = meshShow.Get()) mesh->SetLocalRotation(platform::kIdentityQuat);
+    if (GameObject* mesh = Model()) mesh->SetLocalRotation(platform::kIdentityQuat);
 }
 
 void ItemInformation::RemapRefs(const platform::RemapTable& remap) {

@@ -4,8 +4,13 @@
 // When its chunk is laid, its start protocol (CallStart) decides whether it shows on this pass:
 // the bag delivery, the tutorial, the game state and the safe zone of a new run, flights, the
 // mission and challenge in use, and a percentage roll. Coins and air items start with their model
-// hidden, for the reveal. The per-frame life of a live item (spin, own motion, reveal, recycling)
-// and touching it belong to the pick-up rules, which fill this class in.
+// hidden, for the reveal.
+//
+// Every frame a live item spins its model, and during play moves by its own speed once near,
+// plays its sound once when it comes within reach, and is retired once it is rangeHireBack behind
+// the hero. Coins and air items are revealed about rangeShowCoin ahead of the hero, never behind
+// it, and air items only while the hero is in the air. The hero's trigger (HeroPickups.cpp)
+// collects it.
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +47,15 @@ class ItemInformation : public platform::BehaviourT<ItemInformation> {
     static void CallStartObject(const std::vector<platform::ObjectRef>& list);
     // Not live any more: flags cleared, the item and its model turned back to no rotation.
     void ResetItem();
+    // The reveal: shows the model once the hero comes near enough (coins and air items).
+    void UpdateShowItems();
+    // The visible model: meshShow when set, else the first child.
+    platform::GameObject* Model() const;
+    // The model is shown (a coin still waiting for its reveal is not).
+    bool ModelShown() const;
+
+    void Awake() override;
+    void Update() override;
 
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;

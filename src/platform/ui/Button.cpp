@@ -35,6 +35,7 @@ bool Button::Click() {
 void Button::OnNotLive() {
     hovered_ = false;
     pressed_ = false;
+    focused_ = false;
 }
 
 }  // namespace zentharo::platform

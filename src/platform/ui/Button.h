@@ -5,7 +5,8 @@
 // object (its own object when none is set). A button that is not interactable, switched off or
 // hidden gets no clicks, and it still keeps presses from the buttons behind it. Handlers belong to
 // the code that added them: a copy of a button keeps its operation but not its handlers. Hover
-// and pressed are kept for the renderer; so are the normal and disabled colours.
+// and pressed (and the keyboard focus) are kept for the renderer; so are the normal and disabled
+// colours.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     const Color& CurrentColor() const { return interactable ? normalColor : disabledColor; }
     bool hovered() const { return hovered_; }
     bool pressed() const { return pressed_; }
+    // Keyboard and gamepad focus (UiFocus sets it), drawn like a hover with a ring.
+    bool focused() const { return focused_; }
 
     void RemapRefs(const RemapTable& remap) override { clickTarget = remap.Remap(clickTarget); }
 
@@ -43,8 +46,10 @@ protected:
 
 private:
     friend class UiSystem;
+    friend class UiFocus;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace zentharo::platform

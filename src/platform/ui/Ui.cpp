@@ -173,6 +173,21 @@ Button* UiSystem::ButtonAt(Vec2 screenPosition) {
     return b && b->CanClick() ? b : nullptr;
 }
 
+std::vector<Button*> UiSystem::ReachableButtons() {
+    Layout();
+    std::vector<Button*> out;
+    const UiBox screen{Vec2(0, 0), Vec2(static_cast<float>(engine_.input().screenWidth()),
+                                        static_cast<float>(engine_.input().screenHeight()))};
+    for (const UiNode& n : nodes_) {
+        Button* b = LiveComponent<Button>(*n.object);
+        if (!b || !b->CanClick() || n.screen.size.x <= 0 || n.screen.size.y <= 0) continue;
+        const Vec2 c = n.screen.centre();
+        if (!screen.Contains(c) || (n.clipped && !n.clip.Contains(c))) continue;
+        if (HitTest(c).button == b) out.push_back(b);
+    }
+    return out;
+}
+
 void UiSystem::SetHovered(Button* button) {
     if (GameObject* old = hovered_.Get())
         if (Button* b = old->GetComponent<Button>()) b->hovered_ = false;

@@ -67,6 +67,9 @@ public:
     GameObject* TargetAt(Vec2 screenPosition);
     // The button a press there would click: null when none, or when it is blocked or cannot click.
     Button* ButtonAt(Vec2 screenPosition);
+    // Every button a tap at its centre would click now, in draw order: active, interactable, on
+    // the screen and not covered (a dialog's backdrop hides the page behind it). Lays out first.
+    std::vector<Button*> ReachableButtons();
 
     // Valid until the next layout; the renderer reads it after the frame.
     const std::vector<UiNode>& DrawList() const { return nodes_; }

@@ -1,0 +1,98 @@
+#include "ItemLooks.h"
+
+#include <array>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace zentharo::desktop {
+
+namespace {
+
+using platform::Mat4;
+using platform::Vec3;
+using platform::Vec4;
+
+const Vec4 kWhite{0.97f, 0.97f, 0.95f, 1};
+
+Mat4 At(Vec3 position, Vec3 size, float rollDegrees = 0) {
+    Mat4 m = glm::translate(Mat4(1), position);
+    if (rollDegrees != 0) m = glm::rotate(m, glm::radians(rollDegrees), Vec3(0, 0, 1));
+    return glm::scale(m, size);
+}
+
+// A power-up box: a cube in the kind's colour with white edges, so every box reads as "a box"
+// first and its colour and emblem tell the kind.
+std::vector<ItemPart> Crate(Vec4 colour) {
+    const float s = 1.0f, e = 0.1f, h = s / 2;
+    std::vector<ItemPart> parts{{MeshId::Box, At(Vec3(0), Vec3(s * 0.98f)), colour}};
+    for (float a : {-h, h})
+        for (float b : {-h, h}) {
+            parts.push_back({MeshId::Box, At({0, a, b}, {s + e, e, e}), kWhite});  // along x
+            parts.push_back({MeshId::Box, At({a, 0, b}, {e, s + e, e}), kWhite});  // along y
+            parts.push_back({MeshId::Box, At({a, b, 0}, {e, e, s + e}), kWhite});  // along z
+        }
+    return parts;
+}
+
+std::vector<ItemPart> With(std::vector<ItemPart> parts, std::initializer_list<ItemPart> more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+    return parts;
+}
+
+std::array<std::vector<ItemPart>, 64> MakeTable() {
+    std::array<std::vector<ItemPart>, 64> t;
+    auto at = [&t](TypeItems type) -> std::vector<ItemPart>& { return t[static_cast<size_t>(type)]; };
+    const Vec4 gold{1.3f, 1.02f, 0.2f, 1};  // above 1: a coin stays bright on its shaded side
+    // A coin: larger than its pick-up sphere's middle, gold, standing up.
+    at(TypeItems::coin) = {{MeshId::Coin, At(Vec3(0), {1.1f, 1.1f, 0.2f}), gold}};
+    // A key: a ring, a shaft and two teeth, in the key counter's light blue.
+    const Vec4 keyBlue{0.3f, 0.78f, 1, 1};
+    at(TypeItems::key) = {{MeshId::Coin, At({0, 0.42f, 0}, {0.7f, 0.7f, 0.16f}), keyBlue},
+                          {MeshId::Box, At({0, -0.2f, 0}, {0.18f, 0.95f, 0.14f}), keyBlue},
+                          {MeshId::Box, At({0.17f, -0.58f, 0}, {0.3f, 0.13f, 0.14f}), keyBlue},
+                          {MeshId::Box, At({0.14f, -0.34f, 0}, {0.24f, 0.12f, 0.14f}), keyBlue}};
+    // Power-ups: the emblem goes through the cube, so it shows on the faces as it turns.
+    at(TypeItems::magnet) = With(Crate({0.88f, 0.16f, 0.16f, 1}),
+                                 {{MeshId::Box, At({-0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
+                                  {MeshId::Box, At({0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
+                                  {MeshId::Box, At({0, -0.22f, 0}, {0.66f, 0.16f, 1.04f}), kWhite}});
+    at(TypeItems::sneaker) = With(Crate({0.2f, 0.78f, 0.3f, 1}),
+                                  {{MeshId::Ramp, At({0, -0.08f, 0}, {1.04f, 0.5f, 0.8f}), kWhite}});
+    at(TypeItems::jetpack) = With(Crate({1, 0.52f, 0.1f, 1}),
+                                  {{MeshId::Cylinder, At({-0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite},
+                                   {MeshId::Cylinder, At({0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite}});
+    at(TypeItems::doubleCoin) = With(Crate({0.95f, 0.62f, 0.08f, 1}),
+                                     {{MeshId::Coin, At({-0.18f, 0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold},
+                                      {MeshId::Coin, At({0.18f, -0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold}});
+    const auto cross = [](Vec4 colour) {
+        return With(Crate(colour), {{MeshId::Box, At(Vec3(0), {0.8f, 0.16f, 1.04f}, 45), kWhite},
+                                    {MeshId::Box, At(Vec3(0), {0.8f, 0.16f, 1.04f}, -45), kWhite}});
+    };
+    at(TypeItems::xpoint) = cross({0.58f, 0.28f, 0.9f, 1});
+    at(TypeItems::scoreBooster) = cross({0.75f, 0.2f, 0.7f, 1});
+    at(TypeItems::mysteryBox) = With(Crate({0.3f, 0.38f, 0.95f, 1}),
+                                     {{MeshId::Sphere, At(Vec3(0), Vec3(1.12f)), kWhite}});
+    at(TypeItems::secretBox) = at(TypeItems::mysteryBox);
+    const auto board = [](Vec4 colour) {
+        return With(Crate(colour), {{MeshId::Box, At(Vec3(0), {1.3f, 0.14f, 0.5f}), kWhite}});
+    };
+    at(TypeItems::hoverboard) = board({0.1f, 0.68f, 0.72f, 1});
+    at(TypeItems::hoverbike) = board({0.08f, 0.5f, 0.6f, 1});
+    at(TypeItems::headStart) = With(Crate({0.98f, 0.8f, 0.1f, 1}),
+                                    {{MeshId::Ramp, At({0, 0, 0}, {0.5f, 1.04f, 1.04f}), kWhite}});
+    at(TypeItems::jetball) = With(Crate({0.2f, 0.5f, 0.95f, 1}), {{MeshId::Sphere, At(Vec3(0), Vec3(0.75f)), kWhite}});
+    at(TypeItems::balloon) = {{MeshId::Sphere, At({0, 0.25f, 0}, {1.0f, 1.2f, 1.0f}), {0.95f, 0.3f, 0.55f, 1}},
+                              {MeshId::Box, At({0, -0.55f, 0}, {0.04f, 0.6f, 0.04f}), kWhite}};
+    return t;
+}
+
+}  // namespace
+
+const std::vector<ItemPart>& ItemLookOf(TypeItems type) {
+    static const std::array<std::vector<ItemPart>, 64> table = MakeTable();
+    static const std::vector<ItemPart> none;
+    const auto i = static_cast<size_t>(type);
+    return i < table.size() ? table[i] : none;
+}
+
+}  // namespace zentharo::desktop

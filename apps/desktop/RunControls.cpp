@@ -1,0 +1,28 @@
+#include "RunControls.h"
+
+#include "game/flow/PageMainGame.h"
+#include "game/state/Modules.h"
+#include "platform/Engine.h"
+
+namespace zentharo::desktop {
+
+bool RunTakesMoves(platform::Engine& engine) {
+    if (engine.time().timeScale() == 0) return false;
+    const StatusGame s = Modules::statusGame;
+    if (s != StatusGame::start && s != StatusGame::play && s != StatusGame::flyScene &&
+        s != StatusGame::bonusEffect)
+        return false;
+    const PageMainGame* page = PageMainGame::Find();
+    return page && page->CheckNoMessageShow();
+}
+
+bool PauseRun() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || !page->RunAcceptsControls()) return false;
+    page->ButtonPauseGameClick();
+    return !page->RunAcceptsControls();
+}
+
+void SkipLessonForThisSession() { Modules::gameGuide = "NO"; }
+
+}  // namespace zentharo::desktop

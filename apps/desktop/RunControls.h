@@ -1,0 +1,21 @@
+#pragma once
+// What the desktop asks of the running game, in the game's own terms: whether the run takes the
+// player's moves now (then arrows and the D-pad are swipes and A jumps; otherwise they move the
+// interface's focus), and pausing the run the way its pause button does, when the window loses
+// focus. Reads the game's state and uses its public operations; changes nothing else.
+namespace zentharo::platform {
+class Engine;
+}
+
+namespace zentharo::desktop {
+
+// A run is under way with no dialog over it and the clock running.
+bool RunTakesMoves(platform::Engine& engine);
+// Opens the game's pause dialog when a run could be paused by its button right now; true when it
+// did. Resuming stays the player's choice.
+bool PauseRun();
+// Marks the first-run lesson as done for this session only (the profile keeps its own value), so
+// the benchmark's run is a run of the track rather than the lesson's empty road.
+void SkipLessonForThisSession();
+
+}  // namespace zentharo::desktop

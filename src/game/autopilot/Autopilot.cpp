@@ -1,0 +1,190 @@
+#include "game/autopilot/Autopilot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "game/run/HeroController.h"
+#include "game/state/Modules.h"
+#include "game/world/TerrainController.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+
+namespace zentharo {
+
+namespace {
+
+constexpr const char* kObjectName = "Autopilot";
+
+// Buttons that lead from the end-of-run pages back to the menu without spending anything. The
+// save-me offer is left to run out: the autopilot never pays for a revival.
+constexpr std::array<std::string_view, 11> kLeaveButtons = {
+    "ButtonSkip", "ButtonNoThanks", "ButtonClose", "ButtonContinue", "ButtonNext", "ButtonCollect",
+    "ButtonOk",   "ButtonOK",       "ButtonMenu",  "ButtonHome",     "ButtonBack"};
+
+void CollectButtons(platform::GameObject& o, std::string_view name, std::vector<platform::Button*>& out) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (o.name() == name)
+        if (auto* b = o.GetComponent<platform::Button>(); b && b->CanClick()) out.push_back(b);
+    for (platform::GameObject* child : o.children()) CollectButtons(*child, name, out);
+}
+
+bool IsRunning(StatusGame s) {
+    return s == StatusGame::play || s == StatusGame::flyScene || s == StatusGame::bonusEffect;
+}
+
+}  // namespace
+
+AutopilotController* FindAutopilot(platform::Engine& engine) {
+    for (platform::GameObject* root : engine.scene().roots())
+        if (root->name() == kObjectName && !root->destroyed())
+            if (auto* a = root->GetComponent<AutopilotController>()) return a;
+    return nullptr;
+}
+
+AutopilotController* SetAutopilot(platform::Engine& engine, bool on) {
+    AutopilotController* found = FindAutopilot(engine);
+    if (!on) {
+        if (found) engine.scene().Destroy(&found->gameObject());
+        return nullptr;
+    }
+    if (found) return found;
+    engine.SetExecutionOrder<AutopilotController>(AutopilotController::kExecutionOrder);
+    return engine.scene().CreateObject(kObjectName)->AddComponent<AutopilotController>();
+}
+
+void AutopilotController::Press(platform::Key key) {
+    // Down and up queued for the same frame: one tap of the key, read at the next frame's input.
+    platform::Input& in = engine().input();
+    in.QueueKey(key, true);
+    in.QueueKey(key, false);
+}
+
+// A tap at the button's centre through the screen, as a finger would: pressed now, released next
+// frame. Only a button that is shown, enabled and not covered there is tapped.
+bool AutopilotController::TapButton(std::string_view name) {
+    std::vector<platform::Button*> found;
+    for (platform::GameObject* root : engine().scene().roots()) CollectButtons(*root, name, found);
+    for (platform::Button* button : found) {
+        auto* rect = button->gameObject().GetComponent<platform::UiRect>();
+        if (!rect || !rect->laidOut()) continue;
+        const platform::Vec2 at = rect->screenBox().centre();
+        if (engine().ui().ButtonAt(at) != button) continue;
+        engine().input().QueuePointer(0, at);
+        pressAt_ = at;
+        pendingRelease_ = 1;
+        return true;
+    }
+    return false;
+}
+
+void AutopilotController::LateUpdate() {
+    const double dt = engine().time().unscaledDeltaTime();
+    if (pendingRelease_ >= 0) {
+        engine().input().QueuePointer(2, pressAt_);
+        pendingRelease_ = -1;
+        return;
+    }
+    const StatusGame status = Modules::statusGame;
+    if (inRun_ && (status == StatusGame::over || status == StatusGame::stop || status == StatusGame::menu)) {
+        inRun_ = false;
+        ++runsEnded;
+        lastRunSeconds = engine().time().time() - runStart_;
+        runSeconds = 0;
+    }
+    if (status == StatusGame::menu) {
+        stuckFor = 0;
+        overFor_ = 0;
+        InMenu(dt);
+        return;
+    }
+    menuFor_ = 0;
+    if (IsRunning(status) || status == StatusGame::start) {
+        stuckFor = 0;
+        overFor_ = 0;
+        if (status == StatusGame::play && !inRun_) {
+            inRun_ = true;
+            ++runsStarted;
+            runStart_ = engine().time().time();
+            lanesChanged = jumps = rolls = boardsUsed = 0;
+        }
+        if (inRun_) runSeconds = engine().time().time() - runStart_;
+        if (status == StatusGame::play || status == StatusGame::bonusEffect) Drive();
+        return;
+    }
+    stuckFor += dt;
+    AfterRun(dt);
+}
+
+void AutopilotController::InMenu(double dt) {
+    menuFor_ += dt;
+    if (menuFor_ < menuDelay) return;
+    // Not tappable yet (a message over the menu): try again a little later.
+    menuFor_ = TapButton("ButtonPlay") ? 0 : menuDelay - 0.5;
+}
+
+void AutopilotController::AfterRun(double dt) {
+    overFor_ += dt;
+    if (overFor_ < leaveDelay) return;
+    for (std::string_view name : kLeaveButtons)
+        if (TapButton(name)) {
+            lastWhy = "tapped " + std::string(name);
+            stuckFor = 0;
+            break;
+        }
+    overFor_ = leaveDelay - 2;
+}
+
+void AutopilotController::Drive() {
+    platform::GameObject* heroObject = Modules::mainCharacter.Get();
+    HeroController* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr;
+    if (!hero) return;
+    const platform::Time& time = engine().time();
+
+    HeroView v;
+    v.position = heroObject->position();
+    v.lane = hero->numberLaneNew;
+    v.changingLane = hero->mesStartMove && !hero->doneMoveLeftRight;
+    v.airborne = !hero->doneJumpHero || hero->mesStartJump || hero->checkFalling;
+    // A jump asked for while the landing still plays would wait for it: not a jump now.
+    v.canJump = !v.airborne && hero->CheckAniAllowJump();
+    v.rolling = hero->isDown;
+    // A rough time to touch down: the jump's hang and fall take longer the higher the feet are.
+    v.landIn = v.airborne ? 0.1f + 0.13f * std::max(v.position.y - planner.groundY(), 0.0f) : v.canJump ? 0.0f : 0.15f;
+    v.onBoard = Modules::useSkis;
+    v.flying = Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall;
+    v.controls = !Modules::lockControll && !Modules::runCrossroads && time.timeScale() > 0;
+    v.boardsLeft = Modules::totalSkis;
+    v.chaserSteps = Modules::distanEnemy;
+    // The track's speed as seen this frame; while the hero is held after a stumble it is slower.
+    v.speed = assumedSpeed;
+    if (TerrainController* track = view_.Track(engine()); track && time.deltaTime() > 0)
+        v.speed = track->distanceFrame / time.deltaTime();
+
+    const PlannerDecision d = planner.Decide(v, view_.Look(engine()));
+    targetLane = d.targetLane;
+    // A board takes a moment to appear; pressing again before then would only repeat the ask.
+    if (d.move == AutopilotMove::hoverboard) {
+        if (time.unscaledTime() - lastBoardPress_ < 1.0) return;
+        lastBoardPress_ = time.unscaledTime();
+    }
+    switch (d.move) {
+        case AutopilotMove::none: return;
+        case AutopilotMove::left: Press(platform::Key::Left), ++lanesChanged; break;
+        case AutopilotMove::right: Press(platform::Key::Right), ++lanesChanged; break;
+        case AutopilotMove::jump: Press(platform::Key::Up), ++jumps; break;
+        case AutopilotMove::roll: Press(platform::Key::Down), ++rolls; break;
+        case AutopilotMove::hoverboard: Press(platform::Key::Space), ++boardsUsed; break;
+    }
+    lastWhy = d.why;
+    if (trace)
+        engine().log().Info(fmt::format("autopilot {:.2f}s: {} (lane {} -> {}, x {:.2f}, y {:.2f}, ground {:.2f}, speed {:.1f})",
+                                        runSeconds, d.why, v.lane, d.targetLane, v.position.x, v.position.y,
+                                        planner.groundY(), v.speed));
+}
+
+}  // namespace zentharo

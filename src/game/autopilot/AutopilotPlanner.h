@@ -1,0 +1,96 @@
+#pragma once
+// AutopilotPlanner: the runner's judgement, one frame at a time. Given what the hero is doing and
+// what the track shows ahead (TrackView), it picks the one move a player would make now: a lane
+// change towards the lane that stays free longest, a jump over a low barrier or a gap, a roll
+// under a high bar, or the hoverboard when a crash cannot be dodged (or the chaser is one stumble
+// away). It knows the game only through shapes and the hero's visible state; the moves it returns
+// reach the game as key presses.
+//
+// Heights are read relative to the ground the hero runs on: up to 2.7 above it is jumped, a bar
+// whose underside is 1.8 or more above it is rolled under, anything else in the lane is avoided,
+// except train cars reached up a ramp from their own lane, which carry the hero on their roofs.
+#include <span>
+#include <vector>
+
+#include "game/autopilot/TrackView.h"
+#include "platform/Math.h"
+
+namespace zentharo {
+
+enum class AutopilotMove { none, left, right, jump, roll, hoverboard };
+
+// What a player can see of the hero.
+struct HeroView {
+    platform::Vec3 position{0, 0, 0};  // the feet
+    int lane = 0;                      // the lane it is in or moving to
+    bool changingLane = false;
+    bool canJump = true;               // on the ground and not in a jump
+    bool airborne = false;             // in a jump or falling
+    bool rolling = false;
+    float landIn = 0;                  // seconds until the hero can take off again
+    bool onBoard = false;              // riding a hoverboard
+    bool flying = false;               // a jetpack, trampoline, cable or jet ball flight
+    bool controls = true;              // the run takes moves now
+    int boardsLeft = 0;
+    int chaserSteps = 2;               // how far the chaser is behind (1: one stumble from a catch)
+    float speed = 26;                  // the track's speed towards the hero, u/s
+};
+
+struct PlannerSettings {
+    float laneWidth = 5;
+    int minLane = -2, maxLane = 2;
+    float heroHalfWidth = 0.8f;
+    float jumpLead = 0.30f;     // seconds before a low barrier's front reaches the hero
+    float gateLead = 0.45f;     // before a jump-or-roll gate, jumped: the feet clear 3.4 from 0.3 s on
+    float gapLead = 0.16f;      // seconds before a gap's edge
+    float rollLead = 0.32f;     // seconds before a high bar
+    float airTime = 1.15f;      // a normal jump, take-off to landing
+    float laneChangeTime = 0.22f;
+    float lookAhead = 3.0f;     // seconds: a lane free this long is as good as free
+    float panicTime = 0.28f;    // a crash closer than this that no move avoids: the hoverboard
+    bool useBoardAgainstChaser = true;
+    bool jumpGates = true;      // over a gate rather than under it
+    // What a lane's jumps and rolls cost when choosing lanes, in seconds of free track: a lane
+    // that needs nothing is taken over one that needs a roll.
+    float jumpCost = 0.25f, rollCost = 0.35f;
+};
+
+struct PlannerDecision {
+    AutopilotMove move = AutopilotMove::none;
+    const char* why = "";
+    int targetLane = 0;
+};
+
+class AutopilotPlanner {
+public:
+    PlannerSettings settings;
+
+    PlannerDecision Decide(const HeroView& hero, std::span<const SeenThing> things);
+
+    // The ground height under the hero found by the last decision.
+    float groundY() const { return groundY_; }
+
+    // What a seen thing means to a runner on ground at height g (public for the tests).
+    // A gate is a bar low enough to jump and high enough to roll under.
+    enum class Role { none, floor, overhead, low, high, gate, tall, ramp, gap, wall };
+    static Role RoleOf(const SeenThing& t, float g);
+
+private:
+    struct LaneFacts {
+        float blockZ = 1e9f;    // nearest near end of what cannot be passed in this lane
+        float blockTime = 1e9f; // and when it arrives
+        float actionCost = 0;   // of the jumps and rolls needed within the look-ahead
+        float actionTime = 1e9f; // when the first of them arrives
+    };
+    LaneFacts Study(int lane, const HeroView& hero, std::span<const SeenThing> things, bool inLaneNow) const;
+    // A side wall stands between two neighbouring lanes near the hero.
+    bool WallBetween(int from, int to, const HeroView& hero, std::span<const SeenThing> things) const;
+    bool EntryClear(int lane, const HeroView& hero, std::span<const SeenThing> things) const;
+    float FindGround(const HeroView& hero, std::span<const SeenThing> things) const;
+    float LaneCentre(int lane) const { return settings.laneWidth * static_cast<float>(lane); }
+    bool InBand(const SeenThing& t, float left, float right) const;
+
+    float groundY_ = 0;
+};
+
+}  // namespace zentharo

@@ -1,0 +1,168 @@
+#include "game/autopilot/AutopilotRuns.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "game/app/SimDriver.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/run/HeroController.h"
+#include "game/state/Modules.h"
+#include "game/world/TerrainController.h"
+#include "game/world/TerrainInformation.h"
+
+namespace zentharo {
+
+namespace {
+
+using Json = nlohmann::json;
+using WallClock = std::chrono::steady_clock;
+
+constexpr uint64_t kFramesPerLook = 30;
+
+SimOptions DriverOptions(const AutopilotRunOptions& o, uint64_t seed) {
+    SimOptions s;
+    s.seed = seed;
+    s.frameTime = o.frameTime;
+    if (!o.contentDir.empty()) s.contentDir = o.contentDir;
+    s.autopilot = true;
+    return s;
+}
+
+// A returning player: the first-run lesson is marked done, in the game and in the profile, so a
+// relaunch over the same profile starts from the real track too.
+void SkipLesson(SimDriver& driver, const AutopilotRunOptions& o) {
+    if (o.lesson) return;
+    driver.Execute({{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});
+    driver.Execute({{"cmd", "call"}, {"op", "Modules.SaveGameGuide"}});
+}
+
+std::string ChunkUnderHero(platform::Engine& engine) {
+    TerrainController* track = TerrainController::Find(engine.scene());
+    if (!track) return {};
+    for (const platform::ObjectRef& ref : track->listShowTerrain) {
+        const platform::GameObject* chunk = ref.Get();
+        const TerrainInformation* info = chunk ? chunk->GetComponent<TerrainInformation>() : nullptr;
+        if (!info) continue;
+        const float z = chunk->position().z, half = info->lengthTerrain / 2;
+        if (z - half <= 0.5f && z + half >= -0.5f) return info->codeTerrain;
+    }
+    return {};
+}
+
+double Percentile(const std::vector<double>& sorted, double p) {
+    if (sorted.empty()) return 0;
+    const double at = p * static_cast<double>(sorted.size() - 1);
+    const auto lo = static_cast<size_t>(std::floor(at));
+    const size_t hi = std::min(lo + 1, sorted.size() - 1);
+    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+
+}  // namespace
+
+AutopilotRunResult PlayAutopilotRun(uint64_t seed, const AutopilotRunOptions& options) {
+    AutopilotRunResult result;
+    result.seed = seed;
+    const auto start = WallClock::now();
+    SimDriver driver(DriverOptions(options, seed));
+    if (!driver.Execute({{"cmd", "boot"}}).value("ok", false)) return result;
+    SkipLesson(driver, options);
+    platform::Engine& engine = driver.game()->engine();
+    AutopilotController* pilot = FindAutopilot(engine);
+    const Json step = {{"cmd", "step"}, {"frames", kFramesPerLook}};
+    // The run must start within a minute of the menu showing, and end (or reach the cap) after.
+    const auto limit = static_cast<uint64_t>(std::ceil((options.maxSeconds + 60) / options.frameTime));
+    for (uint64_t frames = 0; pilot && frames < limit; frames += kFramesPerLook) {
+        driver.Execute(step);
+        if (pilot->runsEnded > 0 || pilot->runSeconds >= options.maxSeconds) break;
+    }
+    if (!pilot) return result;
+    result.started = pilot->runsStarted > 0;
+    result.capped = pilot->runsEnded == 0 && result.started;
+    result.seconds = pilot->runsEnded > 0 ? pilot->lastRunSeconds : pilot->runSeconds;
+    result.lastMove = pilot->lastWhy;
+    if (platform::GameObject* hero = Modules::mainCharacter.Get()) {
+        result.heroY = hero->position().y;
+        if (const auto* h = hero->GetComponent<HeroController>()) {
+            result.lane = h->numberLaneNew;
+            const Json state = driver.Execute({{"cmd", "get"}, {"names", {"HeroController.statusHero"}}});
+            if (state.value("ok", false)) result.heroState = state["values"]["HeroController.statusHero"].get<std::string>();
+        }
+    }
+    result.chunk = ChunkUnderHero(engine);
+    result.score = Modules::scorePlayer;
+    result.wallSeconds = std::chrono::duration<double>(WallClock::now() - start).count();
+    return result;
+}
+
+RunSpread SpreadOf(std::vector<double> seconds) {
+    RunSpread s;
+    s.count = seconds.size();
+    if (seconds.empty()) return s;
+    std::sort(seconds.begin(), seconds.end());
+    s.min = seconds.front();
+    s.max = seconds.back();
+    s.p25 = Percentile(seconds, 0.25);
+    s.median = Percentile(seconds, 0.5);
+    s.p75 = Percentile(seconds, 0.75);
+    s.mean = std::accumulate(seconds.begin(), seconds.end(), 0.0) / static_cast<double>(seconds.size());
+    return s;
+}
+
+SoakReport RunAutopilotSoak(const SoakOptions& options, const std::function<void(const SoakReport&)>& progress) {
+    SoakReport report;
+    const auto start = WallClock::now();
+    SimDriver driver(DriverOptions(options.run, options.seed));
+    if (!driver.Execute({{"cmd", "boot"}}).value("ok", false)) return report;
+    SkipLesson(driver, options.run);
+    const Json step = {{"cmd", "step"}, {"frames", kFramesPerLook}};
+    const Json log = {{"cmd", "log"}};
+    const double lookSeconds = static_cast<double>(kFramesPerLook) * driver.options().frameTime;
+    int seenEnded = 0;
+    double nextReport = options.reportEvery;
+
+    auto drainLog = [&] {
+        const Json lines = driver.Execute(log);
+        for (const Json& line : lines.value("lines", Json::array())) {
+            const std::string text = line.get<std::string>();
+            if (text.rfind("error: ", 0) == 0) {
+                ++report.errorLines;
+                if (report.firstErrors.size() < 10) report.firstErrors.push_back(text);
+            } else if (text.rfind("warning: ", 0) == 0) {
+                ++report.warningLines;
+            }
+        }
+    };
+
+    while (report.gameSeconds < options.gameSeconds) {
+        driver.Execute(step);
+        report.gameSeconds += lookSeconds;
+        AutopilotController* pilot = FindAutopilot(driver.game()->engine());
+        if (pilot && pilot->runsEnded > seenEnded) {
+            seenEnded = pilot->runsEnded;
+            ++report.runs;
+            report.runSeconds.push_back(pilot->lastRunSeconds);
+        }
+        // The end-of-run flow led nowhere: start the game again over the same profile.
+        if (!pilot || pilot->StuckSeconds() > options.stuckSeconds) {
+            drainLog();
+            driver.Execute({{"cmd", "relaunch"}});
+            SkipLesson(driver, options.run);
+            ++report.relaunches;
+            seenEnded = 0;
+        }
+        if (report.gameSeconds >= nextReport) {
+            drainLog();
+            nextReport += options.reportEvery;
+            report.wallSeconds = std::chrono::duration<double>(WallClock::now() - start).count();
+            if (progress) progress(report);
+        }
+    }
+    drainLog();
+    report.wallSeconds = std::chrono::duration<double>(WallClock::now() - start).count();
+    if (progress) progress(report);
+    return report;
+}
+
+}  // namespace zentharo

@@ -1,0 +1,127 @@
+#include "game/autopilot/TrackView.h"
+
+#include <cmath>
+
+#include "game/state/Modules.h"
+#include "game/world/BarrierController.h"
+#include "game/world/BarrierInformation.h"
+#include "game/world/Crossroads.h"
+#include "game/world/TerrainController.h"
+#include "game/world/TerrainInformation.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+
+namespace zentharo {
+
+namespace {
+
+// An oncoming barrier moves by its own setting on top of the track (speedMove x game speed x 50).
+constexpr float kOwnSpeedScale = 50;
+// How long a chunk that left the view keeps its list (it is usually laid again soon).
+constexpr uint64_t kForgetAfterFrames = 3600;
+
+bool IsTrainTag(const platform::GameObject& o) { return o.CompareTag("GroundTrain") || o.CompareTag("MonoTrain"); }
+
+bool IsTilted(const platform::GameObject& o) {
+    const platform::Quat q = o.rotation();
+    return std::abs(q.w) < 0.9999f;
+}
+
+}  // namespace
+
+void TrackView::Clear() {
+    chunks_.clear();
+    things_.clear();
+    trackObject_ = {};
+}
+
+TerrainController* TrackView::Track(platform::Engine& engine) {
+    if (platform::GameObject* o = trackObject_.Get(); o && o->activeInHierarchy())
+        if (auto* t = o->GetComponent<TerrainController>(); t && t->IsLive()) return t;
+    TerrainController* found = TerrainController::Find(engine.scene());
+    trackObject_ = found ? platform::ObjectRef(&found->gameObject()) : platform::ObjectRef();
+    return found;
+}
+
+TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
+    ChunkParts list;
+    std::vector<platform::Collider*> colliders;
+    chunk.GetComponentsInChildren<platform::Collider>(colliders, true);
+    for (platform::Collider* c : colliders) {
+        platform::GameObject& o = c->gameObject();
+        Part part;
+        part.object = &o;
+        part.collider = c;
+        if (c->isTrigger) {
+            if (o.CompareTag("WaterTemple")) part.kind = SeenKind::gap;
+            else if (o.GetComponent<Crossroads>()) part.kind = SeenKind::crossroads;
+            else continue;  // pick-ups and track markers are walked through
+            list.parts.push_back(part);
+            continue;
+        }
+        const BarrierInformation* info = o.GetComponent<BarrierInformation>();
+        if (o.layerName() == "ZQT-Terrain" && !info) {
+            part.kind = o.CompareTag("WaterSurface") ? SeenKind::water : SeenKind::ground;
+        } else if (info && (info->isWallLeft || info->isWallRight)) {
+            part.kind = SeenKind::wall;
+        } else if (info && info->typeBarrier == TypeBarrier::neverFall && IsTilted(o)) {
+            part.kind = SeenKind::ramp;
+            part.neverFall = true;
+        } else {
+            part.kind = SeenKind::barrier;
+            part.neverFall = info && info->typeBarrier == TypeBarrier::neverFall;
+            part.controller = o.GetComponentInParent<BarrierController>();
+            for (const platform::GameObject* up = &o; up; up = up->parent())
+                if (IsTrainTag(*up)) part.train = true;
+        }
+        list.parts.push_back(part);
+    }
+    return list;
+}
+
+void TrackView::Add(const Part& part, float gameSpeed) {
+    platform::GameObject* o = part.object.Get();
+    if (!o || !o->activeInHierarchy() || !part.collider->enabled()) return;
+    const platform::Aabb box = part.collider->Bounds();
+    if (box.max.z < behind || box.min.z > horizon) return;
+    SeenThing t;
+    t.kind = part.kind;
+    t.min = box.min;
+    t.max = box.max;
+    t.train = part.train;
+    t.neverFall = part.neverFall;
+    if (part.controller && part.controller->speedMove < 0)
+        t.ownSpeed = -part.controller->speedMove * gameSpeed * kOwnSpeedScale;
+    things_.push_back(t);
+}
+
+const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
+    things_.clear();
+    ++frame_;
+    // The chunks the track shows; without a track (a small scene), every chunk at the scene's root.
+    std::vector<platform::GameObject*> shown;
+    if (TerrainController* track = Track(engine)) {
+        for (const platform::ObjectRef& ref : track->listShowTerrain)
+            if (platform::GameObject* chunk = ref.Get()) shown.push_back(chunk);
+    } else {
+        for (platform::GameObject* root : engine.scene().roots())
+            if (root->GetComponent<TerrainInformation>()) shown.push_back(root);
+    }
+    const float gameSpeed = Modules::speedGameNow;
+    for (platform::GameObject* chunk : shown) {
+        if (!chunk || !chunk->activeInHierarchy()) continue;
+        auto it = chunks_.find(chunk->id());
+        // A chunk laid again after it left the view is listed again: its content may differ.
+        if (it == chunks_.end() || it->second.seenFrame + 1 < frame_)
+            it = chunks_.insert_or_assign(chunk->id(), List(*chunk)).first;
+        it->second.seenFrame = frame_;
+        for (const Part& part : it->second.parts) Add(part, gameSpeed);
+    }
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.seenFrame + kForgetAfterFrames < frame_) it = chunks_.erase(it);
+        else ++it;
+    }
+    return things_;
+}
+
+}  // namespace zentharo

@@ -1,0 +1,70 @@
+#include "game/flow/MessageBuyKeys.h"
+
+#include "game/flow/PageMainGame.h"
+#include "game/state/Modules.h"
+#include "platform/Engine.h"
+
+namespace zentharo {
+
+std::span<const platform::NamedOp> MessageBuyKeys::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(MessageBuyKeys, StartShowMessage), ZT_OP(MessageBuyKeys, ButtonApply),
+                                            ZT_OP(MessageBuyKeys, ButtonCancel)};
+    return ops;
+}
+
+void MessageBuyKeys::StartShowMessage() {
+    shownFrame_ = engine().time().frameCount();
+    if (PageMainGame* page = PageMainGame::Find()) {
+        page->UpdateNeedKeys(Modules::RebornKeyPrice());
+        page->UpdateKeys();
+    }
+}
+
+void MessageBuyKeys::RouteOn() {
+    // Only the crash that is still unresolved goes on; a second press finds nothing to do.
+    if (Modules::statusGame != StatusGame::over || Modules::RunIdNow() == 0) return;
+    if (Modules::bonusFirst < 1)
+        Modules::ShowBonusFirst();
+    else if (Modules::winRunning != 0)
+        Modules::ShowMessageWinRunning();
+    else
+        Modules::HandleGameOver();
+}
+
+void MessageBuyKeys::ButtonApply() {
+    if (!gameObject().activeInHierarchy()) return;
+    gameObject().SetActive(false);
+    if (Modules::HandleReborn()) return;
+    RouteOn();
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageBuyKeys::ButtonCancel() {
+    if (!gameObject().activeInHierarchy()) return;
+    gameObject().SetActive(false);
+    RouteOn();
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageBuyKeys::Update() {
+    if (engine().time().frameCount() == shownFrame_) return;
+    if (engine().input().KeyDown(platform::Key::Escape)) ButtonCancel();
+}
+
+std::span<const platform::NamedOp> MessageBonusFirst::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(MessageBonusFirst, ButtonCloseBox)};
+    return ops;
+}
+
+void MessageBonusFirst::ButtonCloseBox() {
+    if (!gameObject().activeInHierarchy()) return;
+    gameObject().SetActive(false);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    if (Modules::statusGame != StatusGame::over || Modules::RunIdNow() == 0) return;
+    if (Modules::winRunning != 0)
+        Modules::ShowMessageWinRunning();
+    else
+        Modules::HandleGameOver();
+}
+
+}  // namespace zentharo

@@ -1,0 +1,125 @@
+// The shared record's item operations: the power-up timer panels (made, restarted, found), the
+// end of the run's gear trials, and the worn models on the hero (found, hidden, removed by name).
+#include <algorithm>
+#include <set>
+
+#include "game/run/items/PanelShowUseItem.h"
+#include "game/state/Modules.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+namespace zentharo {
+
+using platform::GameObject;
+
+namespace {
+
+void SetIcon(GameObject& panel, const std::string& icon) {
+    if (GameObject* o = panel.FindDescendant("Icon"))
+        if (auto* picture = o->GetComponent<platform::Picture>()) picture->sprite = icon;
+}
+
+void SetNumber(GameObject& panel, const std::string& text) {
+    if (GameObject* o = panel.FindDescendant("Number"))
+        if (auto* label = o->GetComponent<platform::Label>()) label->text = text;
+}
+
+std::string BoardsLeftText() { return std::to_string(std::max(0, Modules::totalSkis - 1)); }
+
+}  // namespace
+
+PanelShowUseItem* Modules::FindPanelShowItem(TypeItems codeItem) {
+    GameObject* holder = containMesItems.Get();
+    if (!holder) return nullptr;
+    for (GameObject* child : holder->children()) {
+        if (child->destroyed()) continue;
+        auto* panel = child->GetComponent<PanelShowUseItem>();
+        if (panel && panel->codeItemNow == codeItem) return panel;
+    }
+    return nullptr;
+}
+
+std::string Modules::IconItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= listIconItem.size()) return {};
+    return listIconItem[static_cast<size_t>(index)];
+}
+
+PanelShowUseItem* Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
+    GameObject* holder = containMesItems.Get();
+    if (!engine_ || !holder) return nullptr;
+
+    if (PanelShowUseItem* panel = FindPanelShowItem(codeItem)) {
+        panel->Restart();
+        if (codeItem == TypeItems::hoverboard) {
+            SetIcon(panel->gameObject(), icon);
+            SetNumber(panel->gameObject(), BoardsLeftText());
+        }
+        return panel;
+    }
+
+    // The in-run buttons take the left column while they are shown.
+    GameObject* buttons = containButtonBuy.Get();
+    const bool oddOnly = buttons && !buttons->children().empty();
+    std::set<int> taken;
+    for (GameObject* child : holder->children())
+        if (auto* other = child->GetComponent<PanelShowUseItem>(); other && !child->destroyed())
+            taken.insert(other->numberSlot);
+    int slot = oddOnly ? 1 : 0;
+    while (taken.count(slot)) slot += oddOnly ? 2 : 1;
+
+    GameObject* original = (slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight).Get();
+    GameObject* copy = original ? engine_->scene().Instantiate(*original, holder, false)
+                                : engine_->scene().CreateObject("PanelShowUseItem", holder);
+    copy->SetActive(true);
+    auto* panel = copy->GetComponent<PanelShowUseItem>();
+    if (!panel) panel = copy->AddComponent<PanelShowUseItem>();
+    panel->codeItemNow = codeItem;
+    panel->PlaceAtSlot(slot);
+    if (GameObject* bar = copy->FindDescendant("RunTime")) panel->imgProgressBar = bar;
+    // The duration is drawn now, not at the panel's first start: a panel made during a frame's
+    // update would otherwise meet its first step with no time at all.
+    panel->ResetTime(GetTimeItemUse(codeItem));
+    SetIcon(*copy, icon);
+    SetNumber(*copy, codeItem == TypeItems::hoverboard ? BoardsLeftText() : std::string());
+    if (auto* animator = copy->GetComponent<platform::Animator>()) animator->SetTrigger("TriOpen");
+    return panel;
+}
+
+void Modules::RemovePanelShowItem(TypeItems codeItem, bool handleContent) {
+    if (PanelShowUseItem* panel = FindPanelShowItem(codeItem)) panel->RemovePanel(handleContent);
+}
+
+void Modules::ResetTrialItems() {
+    struct Trial {
+        std::string* code;
+        StrList* list;
+        void (*save)();
+    };
+    const Trial trials[] = {{&codeHeroTrying, &listHeroTrial, &SaveListHeroTrial},
+                            {&codeSkisTrying, &listSkisTrial, &SaveListSkisTrial},
+                            {&codeJetpackTrying, &listJetpackTrial, &SaveListJetpackTrial},
+                            {&codeBoatTrying, &listBoatTrial, &SaveListBoatTrial}};
+    for (const Trial& t : trials) {
+        if (t.code->empty()) continue;
+        std::erase(*t.list, *t.code);
+        t.save();
+        t.code->clear();
+    }
+}
+
+GameObject* Modules::GetModelUseItem(GameObject* hero, std::string_view name) {
+    return hero ? hero->FindDescendant(name) : nullptr;
+}
+
+void Modules::HideModelUseItem(GameObject* hero, std::string_view name) {
+    if (GameObject* worn = GetModelUseItem(hero, name)) worn->SetActive(false);
+}
+
+void Modules::RemoveModelUseItem(GameObject* hero, std::string_view name) {
+    GameObject* worn = GetModelUseItem(hero, name);
+    if (worn && engine_) engine_->scene().Destroy(worn);
+}
+
+}  // namespace zentharo

@@ -1,0 +1,25 @@
+#include "game/world/pickups/CheckUsingDouble.h"
+
+#include "game/state/Modules.h"
+#include "game/world/BarrierController.h"
+#include "platform/render/Shape.h"
+
+namespace zentharo {
+
+void CheckUsingDouble::FixedUpdate() {
+    if (Modules::useDouble == oldStatus) return;
+    oldStatus = Modules::useDouble;
+    Apply(oldStatus);
+}
+
+void CheckUsingDouble::Apply(bool useDouble) {
+    auto* shape = gameObject().GetComponent<platform::Shape>();
+    if (!shape) return;
+    const std::string& mesh = useDouble ? Modules::mesCoinDouble : Modules::mesCoinNormal;
+    platform::ShapeKind kind;
+    if (!mesh.empty() && platform::ShapeKindFromName(mesh, kind)) shape->kind = kind;
+    const std::string& material = useDouble ? Modules::matCoinDouble : Modules::matCoinNormal;
+    if (!material.empty()) ApplyLivery(&gameObject(), material);
+}
+
+}  // namespace zentharo

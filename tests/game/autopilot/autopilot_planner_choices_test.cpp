@@ -1,0 +1,178 @@
+// The autopilot's judgement on hand-made pictures of the track: what each shape means to a
+// runner, and which single move it makes for a few telling layouts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/autopilot/AutopilotPlanner.h"
+
+namespace zentharo::test {
+namespace {
+
+using Role = AutopilotPlanner::Role;
+
+SeenThing Box(SeenKind kind, float x, float y0, float y1, float z0, float z1, float width = 4) {
+    SeenThing t;
+    t.kind = kind;
+    t.min = {x - width / 2, y0, z0};
+    t.max = {x + width / 2, y1, z1};
+    return t;
+}
+
+// A straight three-lane road 200 long with walls, plus what a case adds.
+std::vector<SeenThing> Road(std::vector<SeenThing> more = {}) {
+    std::vector<SeenThing> things = {Box(SeenKind::ground, 0, -1, 0, -30, 200, 15),
+                                     Box(SeenKind::wall, -8, 0, 16, -30, 200, 1),
+                                     Box(SeenKind::wall, 8, 0, 16, -30, 200, 1)};
+    things.insert(things.end(), more.begin(), more.end());
+    return things;
+}
+
+HeroView Hero(int lane = 0, float speed = 30) {
+    HeroView h;
+    h.lane = lane;
+    h.position = {5.0f * static_cast<float>(lane), 0, 0};
+    h.speed = speed;
+    h.boardsLeft = 0;
+    return h;
+}
+
+TEST(AutopilotPlannerRoles, ShapesReadRelativeToTheGroundUnderfoot) {
+    struct Case {
+        const char* what;
+        SeenThing thing;
+        float ground;
+        Role role;
+    };
+    SeenThing car = Box(SeenKind::barrier, 0, 0, 7, 10, 30);
+    car.train = true;
+    const Case cases[] = {
+        {"hurdle", Box(SeenKind::barrier, 0, 0, 2, 10, 11), 0, Role::low},
+        {"roll bar", Box(SeenKind::barrier, 0, 2.4f, 10, 10, 11), 0, Role::high},
+        {"gate", Box(SeenKind::barrier, 0, 2.4f, 3.4f, 10, 11), 0, Role::gate},
+        {"road block", Box(SeenKind::barrier, 0, 0, 10, 10, 13), 0, Role::tall},
+        {"train car from the road", car, 0, Role::tall},
+        {"train car from a roof", car, 7, Role::floor},
+        {"bridge", Box(SeenKind::barrier, 0, 16, 18, 10, 30), 0, Role::overhead},
+        {"buoy from the water", Box(SeenKind::barrier, 0, -2.5f, -0.5f, 10, 11), -2.5f, Role::low},
+        {"buoy from the quay", Box(SeenKind::barrier, 0, -2.5f, -0.5f, 10, 11), 0, Role::floor},
+        {"temple water", Box(SeenKind::gap, 0, -3, -2.6f, 10, 18), 0, Role::gap},
+        {"wall", Box(SeenKind::wall, -8, 0, 16, 0, 60, 1), 0, Role::wall},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AutopilotPlanner::RoleOf(c.thing, c.ground), c.role) << c.what;
+}
+
+TEST(AutopilotPlannerChoices, OneMoveForEachLayout) {
+    SeenThing oncoming = Box(SeenKind::barrier, 0, 0, 7, 45, 65);
+    oncoming.train = true;
+    oncoming.ownSpeed = 20;
+    SeenThing standing = oncoming;
+    standing.ownSpeed = 0;
+    struct Case {
+        const char* what;
+        std::vector<SeenThing> things;
+        HeroView hero;
+        std::vector<AutopilotMove> allowed;
+    };
+    const Case cases[] = {
+        {"nothing ahead", Road(), Hero(), {AutopilotMove::none}},
+        {"a block in the lane, free lanes beside",
+         Road({Box(SeenKind::barrier, 0, 0, 10, 30, 33)}),
+         Hero(),
+         {AutopilotMove::left, AutopilotMove::right}},
+        {"a block on the left, free middle and right: stays",
+         Road({Box(SeenKind::barrier, -5, 0, 10, 30, 33)}),
+         Hero(),
+         {AutopilotMove::none}},
+        {"blocks in the middle and on the right: goes left",
+         Road({Box(SeenKind::barrier, 0, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 30, 33)}),
+         Hero(),
+         {AutopilotMove::left}},
+        {"a hurdle across the road about to arrive: jumps",
+         Road({Box(SeenKind::barrier, -5, 0, 2, 8, 9), Box(SeenKind::barrier, 0, 0, 2, 8, 9),
+               Box(SeenKind::barrier, 5, 0, 2, 8, 9)}),
+         Hero(),
+         {AutopilotMove::jump}},
+        {"a hurdle still far: waits",
+         Road({Box(SeenKind::barrier, -5, 0, 2, 40, 41), Box(SeenKind::barrier, 0, 0, 2, 40, 41),
+               Box(SeenKind::barrier, 5, 0, 2, 40, 41)}),
+         Hero(),
+         {AutopilotMove::none}},
+        {"a roll bar across the road about to arrive: rolls",
+         Road({Box(SeenKind::barrier, -5, 2.4f, 10, 8, 9), Box(SeenKind::barrier, 0, 2.4f, 10, 8, 9),
+               Box(SeenKind::barrier, 5, 2.4f, 10, 8, 9)}),
+         Hero(),
+         {AutopilotMove::roll}},
+        {"an oncoming train 45 ahead closes at 50 u/s: dodges now",
+         Road({oncoming}),
+         Hero(),
+         {AutopilotMove::left, AutopilotMove::right}},
+        {"the same train standing is 1.5 s away: no hurry, but it still leaves the lane",
+         Road({standing}),
+         Hero(),
+         {AutopilotMove::left, AutopilotMove::right}},
+        {"in the right lane the wall is not a way out: goes to the middle",
+         Road({Box(SeenKind::barrier, 5, 0, 10, 30, 33)}),
+         Hero(1),
+         {AutopilotMove::left}},
+    };
+    for (const Case& c : cases) {
+        AutopilotPlanner planner;
+        const PlannerDecision d = planner.Decide(c.hero, c.things);
+        bool ok = false;
+        for (AutopilotMove m : c.allowed) ok = ok || m == d.move;
+        EXPECT_TRUE(ok) << c.what << ": got move " << static_cast<int>(d.move) << " (" << d.why << ")";
+    }
+}
+
+TEST(AutopilotPlannerChoices, TheHoverboardOnlyWhenNothingElseSavesTheRun) {
+    // Blocks across the road right in front of the hero: no lane, no jump, no roll helps.
+    const std::vector<SeenThing> wall = Road({Box(SeenKind::barrier, -5, 0, 10, 5, 8), Box(SeenKind::barrier, 0, 0, 10, 5, 8),
+                                              Box(SeenKind::barrier, 5, 0, 10, 5, 8)});
+    AutopilotPlanner planner;
+    HeroView hero = Hero();
+    EXPECT_EQ(planner.Decide(hero, wall).move, AutopilotMove::none) << "no board to use";
+    hero.boardsLeft = 2;
+    EXPECT_EQ(planner.Decide(hero, wall).move, AutopilotMove::hoverboard);
+    hero.onBoard = true;
+    EXPECT_EQ(planner.Decide(hero, wall).move, AutopilotMove::none) << "already riding one";
+
+    // The chaser one stumble away: a board is worth riding even on a free road.
+    HeroView chased = Hero();
+    chased.boardsLeft = 2;
+    chased.chaserSteps = 1;
+    EXPECT_EQ(planner.Decide(chased, Road()).move, AutopilotMove::hoverboard);
+    planner.settings.useBoardAgainstChaser = false;
+    EXPECT_EQ(planner.Decide(chased, Road()).move, AutopilotMove::none);
+}
+
+TEST(AutopilotPlannerChoices, NoMovesWithoutControlsOrInAFlight) {
+    const std::vector<SeenThing> block = Road({Box(SeenKind::barrier, 0, 0, 10, 10, 13)});
+    AutopilotPlanner planner;
+    HeroView locked = Hero();
+    locked.controls = false;
+    EXPECT_EQ(planner.Decide(locked, block).move, AutopilotMove::none);
+    HeroView flying = Hero();
+    flying.flying = true;
+    EXPECT_EQ(planner.Decide(flying, block).move, AutopilotMove::none);
+}
+
+// A train reached up its ramp from the lane's start carries the hero: no need to leave the lane.
+TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
+    SeenThing ramp = Box(SeenKind::ramp, 0, -0.9f, 7, 20, 41);
+    SeenThing car = Box(SeenKind::barrier, 0, 0, 7, 41, 61);
+    car.train = true;
+    AutopilotPlanner planner;
+    // Beside it: both side lanes blocked, so the only way on is up the ramp.
+    const std::vector<SeenThing> things =
+        Road({ramp, car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 30, 33)});
+    EXPECT_EQ(planner.Decide(Hero(), things).move, AutopilotMove::none);
+    // Without the ramp the car is a wall: with both sides blocked too there is nothing to do
+    // yet, and the hero does not move into a blocked lane.
+    const std::vector<SeenThing> bare =
+        Road({car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 70, 73)});
+    EXPECT_EQ(planner.Decide(Hero(), bare).move, AutopilotMove::right);
+}
+
+}  // namespace
+}  // namespace zentharo::test

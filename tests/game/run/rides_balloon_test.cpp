@@ -1,0 +1,48 @@
+// The balloon ride: the hero rises to the balloon's height, floats there for its time, falls back
+// onto the track, and the balloon left where it landed goes by itself 3 s later.
+#include "game/run/items_fixture.h"
+
+namespace zentharo::test {
+namespace {
+
+TEST_F(ItemsTest, ABalloonLiftsTheHeroFloatsAndLandsBackInPlay) {
+    HeroController& h = Run();
+    h.CallBoats();
+    ASSERT_TRUE(Modules::useBoat);
+    platform::GameObject* balloon = scene().CreateObject("Balloon", &h.gameObject());
+    h.myHotAirBalloon = balloon;
+    const platform::ObjectRef balloonRef(balloon);
+
+    h.RunFunctionItem(TypeItems::balloon, -5.2f, false);
+    EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);
+    EXPECT_EQ(h.numberLaneNew, -1);
+    EXPECT_FALSE(Modules::useBoat) << "the balloon ends a boat ride";
+    EXPECT_EQ(h.mesAniRunNow, TypeAniRun::balloonUp);
+
+    ASSERT_TRUE(TickUntil([&] { return h.isFlying; }, 6 * 60));
+    EXPECT_NEAR(HeroPosition().y, h.balloonHeight, 1e-3);
+    ASSERT_TRUE(TickUntil([&] { return h.checkFalling; }, 6 * 60)) << "the fall after timeFlying";
+    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 10 * 60));
+    EXPECT_NEAR(HeroPosition().y, 0, 0.05);
+    EXPECT_TRUE(balloonRef.Get() != nullptr && !balloonRef.Get()->IsChildOf(&h.gameObject()))
+        << "left on the ground it landed on";
+    Tick(3 * 60 + 5);
+    EXPECT_EQ(balloonRef.Get(), nullptr);
+}
+
+TEST_F(ItemsTest, ABalloonEndsAFlight) {
+    HeroController& h = Run();
+    h.RunFunctionItem(TypeItems::jetpack, 0, false);
+    Steps(30);
+    h.RunFunctionItem(TypeItems::balloon, 0, false);
+    EXPECT_FALSE(Modules::useRocket);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
+    EXPECT_FLOAT_EQ(Modules::speedPercentJetpack, 0);
+    EXPECT_EQ(Modules::GetModelUseItem(&h.gameObject(), "Rocket"), nullptr);
+    Steps(2);
+    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::jetpack);
+    EXPECT_TRUE(panel == nullptr || panel->removingPanel);
+}
+
+}  // namespace
+}  // namespace zentharo::test
