@@ -1,7 +1,7 @@
 // The real main screen, played with keys alone (the desktop drives the focus from keys and the
 // gamepad): arrows reach every button of the menu, the first key lands on the play button,
-// pressing it starts a run, and the pause dialog opened with Escape takes the focus from the
-// run's heads-up display.
+// pressing it starts a run, the pause dialog opened with Escape takes the focus from the run's
+// heads-up display, and every page the menu opens is left again with Enter or Escape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,5 +98,43 @@ TEST_F(MenuFocus, EnterTwiceStartsARunAndThePauseDialogTakesTheFocus) {
     EXPECT_EQ(game.engine().time().timeScale(), 0);
 }
 
+TEST_F(MenuFocus, EveryPageTheMenuOpensIsLeftByKeys) {
+    auto menuShown = [this] {
+        for (const Button* b : focus.Candidates())
+            if (NameOf(b) == "ButtonPlay") return true;
+        return false;
+    };
+    std::vector<std::string> names;
+    for (const Button* b : focus.Candidates()) names.push_back(NameOf(b));
+    int pages = 0;
+    for (const std::string& name : names) {
+        if (name == "ButtonPlay") continue;
+        SCOPED_TRACE(name);
+        // Both ways back: Enter on the page's marked button, and Escape (the back key).
+        for (bool escape : {false, true}) {
+            Button* opener = nullptr;
+            for (Button* b : focus.Candidates())
+                if (NameOf(b) == name) opener = b;
+            ASSERT_NE(opener, nullptr) << "the menu button is out of reach after coming back";
+            opener->Click();
+            Frames(60);
+            if (menuShown()) break;  // a dialog this build has no content for: nothing opened
+            ++pages;
+            focus.SetShown(true);
+            focus.Refresh();
+            const Button* marked = focus.Focused();
+            ASSERT_NE(marked, nullptr) << "the page has no button the keys can reach";
+            if (escape)
+                Key(platform::Key::Escape);
+            else
+                EXPECT_TRUE(focus.Press()) << NameOf(marked);
+            Frames(90);
+            EXPECT_TRUE(menuShown()) << (escape ? "Escape" : "Enter on " + NameOf(marked)) << " did not lead back";
+        }
+    }
+    EXPECT_GE(pages, 2) << "the menu opened no page";
+}
+
 }  // namespace
 }  // namespace zentharo::test
+

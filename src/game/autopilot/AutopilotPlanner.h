@@ -52,7 +52,7 @@ struct PlannerSettings {
     bool jumpGates = true;      // over a gate rather than under it
     // What a lane's jumps and rolls cost when choosing lanes, in seconds of free track: a lane
     // that needs nothing is taken over one that needs a roll.
-    float jumpCost = 0.25f, rollCost = 0.35f;
+    float jumpCost = 0.25f, rollCost = 1.0f;
 };
 
 struct PlannerDecision {

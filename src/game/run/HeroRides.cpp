@@ -275,7 +275,7 @@ void HeroController::LeaveRoad(bool temple, int typeAni, float timeDelay, bool s
         case 2: CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, -1); break;
         default: break;
     }
-    if (GameObject* overlay = Modules::panelBGEffectBonus.Get()) overlay->SetActive(true);
+    // The overlay shows with its opening (at once, or after the delay).
     overlayWaitSteps_ = 0;
     const char* check = temple ? "CheckEffectTempleDone" : "CheckEffectBonusDone";
     if (timeDelay <= 0) {

@@ -31,7 +31,8 @@ TEST_F(ItemsTest, TheCatalogueHasTheProfilesGearAndHoverbikesMatchTheirList) {
     for (const platform::ObjectRef& ref : Modules::listSkisUse) {
         const SkisController* skis = equipment::SkisOf(ref.Get());
         ASSERT_NE(skis, nullptr);
-        const bool listed = std::count(Modules::listIDSkisHover.begin(), Modules::listIDSkisHover.end(), skis->idSkis);
+        const bool listed =
+            std::count(Modules::listIDSkisHover.begin(), Modules::listIDSkisHover.end(), skis->idSkis);
         EXPECT_EQ(skis->isHoverbike, listed) << skis->idSkis;
     }
 }
@@ -67,7 +68,8 @@ TEST_F(ItemsTest, TheRunsTrialsAreUsedUpAndSaved) {
     EXPECT_EQ(Modules::codeJetpackTrying, "");
     EXPECT_EQ(std::count(Modules::listSkisTrial.begin(), Modules::listSkisTrial.end(), "007"), 0);
     EXPECT_EQ(std::count(Modules::listJetpackTrial.begin(), Modules::listJetpackTrial.end(), "008"), 0);
-    EXPECT_EQ(std::count(Modules::listHeroTrial.begin(), Modules::listHeroTrial.end(), "002"), 1) << "not tried";
+    EXPECT_EQ(std::count(Modules::listHeroTrial.begin(), Modules::listHeroTrial.end(), "002"), 1)
+        << "not tried";
     const std::string saved = SaveLoadData::LoadData("SaveSkisTrial", true);
     EXPECT_EQ(saved.find("007"), std::string::npos) << saved;
     EXPECT_NE(saved.find("011"), std::string::npos) << saved;
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CoinValue,
                          [](const auto& p) { return std::string(p.param.name); });
 
 class CatalogueFiles : public EngineTest {
-public:
+  public:
     fs::path dir = fs::temp_directory_path() / ("zentharo-equipment-" + std::to_string(::getpid()));
     CatalogueFiles() {
         Modules::ResetToInitialValues();
@@ -132,7 +134,8 @@ public:
 };
 
 TEST_F(CatalogueFiles, BadEntriesAreReportedInOneLineAndTheRestLoads) {
-    Write("boards.json", R"({"items": [{"idSkis": "001"}, {"idSkis": "7"}, {"idSkis": "002", "speedPercent": 5},
+    Write("boards.json",
+          R"({"items": [{"idSkis": "001"}, {"idSkis": "7"}, {"idSkis": "002", "speedPercent": 5},
                                        {"idSkis": "003", "colur": [1, 1, 1]}, {"idSkis": "001"}]})");
     Write("jetpacks.json", R"({"items": [{"idJetpack": "001", "isWing": true, "isBroom": true}]})");
     Write("boats.json", "{ not json");

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "game/run/HeroFixture.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/run/items/WornModels.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "game/run/HeroFixture.h"
 
 namespace zentharo::test {
 
 class ItemsTest : public HeroTest {
-public:
+  public:
     ItemsTest() {
         EquipmentLoad gear = LoadEquipment(scene(), ZENTHARO_CONTENT_DIR);
         EXPECT_TRUE(gear.errors.empty()) << (gear.errors.empty() ? "" : gear.errors.front());

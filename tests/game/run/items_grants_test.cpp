@@ -11,7 +11,9 @@
 namespace zentharo::test {
 namespace {
 
-std::string Saved(std::string_view key) { return SaveLoadData::LoadData(key, true); }
+std::string Saved(std::string_view key) {
+    return SaveLoadData::LoadData(key, true);
+}
 
 struct GrantCase {
     const char* name;
@@ -38,12 +40,13 @@ TEST_P(ItemGrant, IsSavedAtOnceAndHeldAtItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ItemGrant,
-    ::testing::Values(GrantCase{"hoverboard", TypeItems::hoverboard, &Modules::totalSkis, 4, 9999, "SaveSkis"},
-                      GrantCase{"headStart", TypeItems::headStart, &Modules::totalHeadStart, 2, 10, "SaveHeadStart"},
-                      GrantCase{"scoreBooster", TypeItems::scoreBooster, &Modules::totalScoreBooster, 0, 9999,
-                                "SaveScoreBooster"},
-                      GrantCase{"spinWheel", TypeItems::spinWheel, &Modules::totalWheelSpin, 1, INT32_MAX,
-                                "SaveSpinWheel"}),
+    ::testing::Values(
+        GrantCase{"hoverboard", TypeItems::hoverboard, &Modules::totalSkis, 4, 9999, "SaveSkis"},
+        GrantCase{"headStart", TypeItems::headStart, &Modules::totalHeadStart, 2, 10, "SaveHeadStart"},
+        GrantCase{"scoreBooster", TypeItems::scoreBooster, &Modules::totalScoreBooster, 0, 9999,
+                  "SaveScoreBooster"},
+        GrantCase{"spinWheel", TypeItems::spinWheel, &Modules::totalWheelSpin, 1, INT32_MAX,
+                  "SaveSpinWheel"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ItemsTest, UsingAHoverboardSpendsOneAndSavesIt) {

@@ -37,12 +37,13 @@ TEST_P(PanelDuration, DrawsWholeSecondsOfTheLevelsRangeInFixedSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, PanelDuration,
-    ::testing::Values(DurationCase{"jetpack_level0", TypeItems::jetpack, &Modules::levelUpgradeRocket, 0, 5, 10},
-                      DurationCase{"jetpack_level4", TypeItems::jetpack, &Modules::levelUpgradeRocket, 4, 11, 16},
-                      DurationCase{"magnet_level0", TypeItems::magnet, &Modules::levelUpgradeMagnet, 0, 5, 10},
-                      DurationCase{"magnet_level3", TypeItems::magnet, &Modules::levelUpgradeMagnet, 3, 14, 19},
-                      DurationCase{"sneaker_level0", TypeItems::sneaker, &Modules::levelUpgradePower, 0, 22, 26},
-                      DurationCase{"double_level2", TypeItems::doubleCoin, &Modules::levelUpgradeDouble, 2, 16, 21}),
+    ::testing::Values(
+        DurationCase{"jetpack_level0", TypeItems::jetpack, &Modules::levelUpgradeRocket, 0, 5, 10},
+        DurationCase{"jetpack_level4", TypeItems::jetpack, &Modules::levelUpgradeRocket, 4, 11, 16},
+        DurationCase{"magnet_level0", TypeItems::magnet, &Modules::levelUpgradeMagnet, 0, 5, 10},
+        DurationCase{"magnet_level3", TypeItems::magnet, &Modules::levelUpgradeMagnet, 3, 14, 19},
+        DurationCase{"sneaker_level0", TypeItems::sneaker, &Modules::levelUpgradePower, 0, 22, 26},
+        DurationCase{"double_level2", TypeItems::doubleCoin, &Modules::levelUpgradeDouble, 2, 16, 21}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ItemsTest, SecondMagnetRestartsTheSamePanelWithAFreshDuration) {

@@ -30,6 +30,21 @@ TEST_F(ItemsTest, ABalloonLiftsTheHeroFloatsAndLandsBackInPlay) {
     EXPECT_EQ(balloonRef.Get(), nullptr);
 }
 
+TEST_F(ItemsTest, ABoardHiddenForTheBalloonComesBackAfterTheLanding) {
+    HeroController& h = Run();
+    Modules::totalSkis = 1;
+    h.UseSkis();
+    Tick(30);
+    platform::GameObject* board = Modules::GetModelUseItem(&h.gameObject(), "Skis");
+    ASSERT_NE(board, nullptr);
+    h.RunFunctionItem(TypeItems::balloon, 0, false);
+    EXPECT_FALSE(board->activeSelf());
+    EXPECT_EQ(h.typeAniRun, TypeAniRun::runSkis);
+    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 16 * 60));
+    EXPECT_TRUE(board->activeSelf());
+    EXPECT_TRUE(Modules::useSkis);
+}
+
 TEST_F(ItemsTest, ABalloonEndsAFlight) {
     HeroController& h = Run();
     h.RunFunctionItem(TypeItems::jetpack, 0, false);

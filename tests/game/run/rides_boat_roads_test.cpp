@@ -60,7 +60,7 @@ TEST_F(ItemsTest, AWaterRampThrowsTheBoatIntoAJump) {
 }
 
 class BonusRoad : public ItemsTest {
-public:
+  public:
     platform::GameObject* overlay = nullptr;
     void SetUpOverlay(bool withStates) {
         overlay = scene().CreateObject("PanelBGEffectBonus");
@@ -71,7 +71,8 @@ public:
         table.states = {{"BGEffectBonusRoadHide", 0, "", {}},
                         {"BGEffectBonusRoadOpen", 0.25f, "BGEffectBonusRoadShow", {}},
                         {"BGEffectBonusRoadShow", 0, "", {}}};
-        table.transitions = {{"TriOpen", {}, "BGEffectBonusRoadOpen"}, {"TriClose", {}, "BGEffectBonusRoadHide"}};
+        table.transitions = {{"TriOpen", {}, "BGEffectBonusRoadOpen"},
+                             {"TriClose", {}, "BGEffectBonusRoadHide"}};
         overlay->AddComponent<platform::Animator>()->SetTable(std::move(table));
     }
     // A state machine that never reaches the covering state.
@@ -138,8 +139,10 @@ TEST_P(RoadExit, NeverStaysWaitingForTheOverlay) {
     HeroController& h = Run();
     (c.temple ? Modules::useTemple : Modules::useBonus) = true;
     Modules::speedTempleRunBefore = 0.8f;
-    if (c.temple) h.SetDownTempleRun(0, 0, true);
-    else h.SetDownBonusRoad(0, 0, true);
+    if (c.temple)
+        h.SetDownTempleRun(0, 0, true);
+    else
+        h.SetDownBonusRoad(0, 0, true);
     ASSERT_EQ(Modules::statusGame, StatusGame::bonusEffect);
     ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 5 * 60));
     EXPECT_FALSE(Modules::useBonus || Modules::useTemple);

@@ -47,13 +47,14 @@ TEST_P(Flight, HoldsAtTheFlightHeightWithDoubleSpeedUntilItsPanelEnds) {
     EXPECT_NEAR(HeroPosition().y, 0, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Flight,
-    ::testing::Values(FlightCase{"jetpack", TypeItems::jetpack, &Modules::useRocket, TypeAniRun::runRocket, "Rocket"},
-                      FlightCase{"cable", TypeItems::hoverbike, &Modules::useCable, TypeAniRun::runCable, "Cable"},
-                      FlightCase{"jetball", TypeItems::jetball, &Modules::useJetBall, TypeAniRun::runJetBall,
-                                 "JetBall"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, Flight,
+                         ::testing::Values(FlightCase{"jetpack", TypeItems::jetpack, &Modules::useRocket,
+                                                      TypeAniRun::runRocket, "Rocket"},
+                                           FlightCase{"cable", TypeItems::hoverbike, &Modules::useCable,
+                                                      TypeAniRun::runCable, "Cable"},
+                                           FlightCase{"jetball", TypeItems::jetball, &Modules::useJetBall,
+                                                      TypeAniRun::runJetBall, "JetBall"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ItemsTest, ANewFlightEndsThePanelsOfTheOthers) {
     HeroController& h = Run();

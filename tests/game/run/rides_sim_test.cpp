@@ -28,7 +28,8 @@ double Get(SimDriver& sim, const std::string& name) {
 double HeroHeight(SimDriver& sim) {
     const Json reply = Send(sim, {{"cmd", "objects"}, {"under", "MainGame"}});
     for (const Json& o : reply["objects"])
-        if (o.value("name", "").rfind("Hero", 0) == 0 && o.value("active", false)) return o["position"][1].get<double>();
+        if (o.value("name", "").rfind("Hero", 0) == 0 && o.value("active", false))
+            return o["position"][1].get<double>();
     return -1e9;
 }
 
@@ -54,7 +55,8 @@ TEST(RidesSim, AJetpackLiftsTheHeroAndDoublesTheScoreRateUntilItEnds) {
     Send(sim, {{"cmd", "call"}, {"op", "HeroController.RunFunctionItem"}, {"args", {"jetpack", 0, false}}});
     EXPECT_EQ(Get(sim, "Modules.speedAddMoreUse"), 2);
     Send(sim, {{"cmd", "step"}, {"seconds", 2}});
-    EXPECT_EQ(Send(sim, {{"cmd", "get"}, {"names", {"Modules.useRocket"}}})["values"]["Modules.useRocket"], true);
+    EXPECT_EQ(Send(sim, {{"cmd", "get"}, {"names", {"Modules.useRocket"}}})["values"]["Modules.useRocket"],
+              true);
     EXPECT_NEAR(HeroHeight(sim), 20, 0.01) << "at the flight height";
 
     before = Get(sim, "Modules.scorePlayer");
@@ -65,7 +67,8 @@ TEST(RidesSim, AJetpackLiftsTheHeroAndDoublesTheScoreRateUntilItEnds) {
     // Level 0: at most 10 s, then the fall; the rate is back to the ground's.
     Send(sim, {{"cmd", "until"}, {"name", "Modules.useRocket"}, {"eq", false}, {"max_seconds", 12}});
     EXPECT_EQ(Get(sim, "Modules.speedAddMoreUse"), 1);
-    EXPECT_EQ(Send(sim, {{"cmd", "get"}, {"names", {"Modules.statusGame"}}})["values"]["Modules.statusGame"], "play");
+    EXPECT_EQ(Send(sim, {{"cmd", "get"}, {"names", {"Modules.statusGame"}}})["values"]["Modules.statusGame"],
+              "play");
 }
 
 // The city scene's harbour (W00 to W02) comes after about 30 s of play: the boat carries the hero
@@ -77,8 +80,10 @@ TEST(RidesSim, AReturningPlayersRunCrossesTheHarbourOnTheBoat) {
     bool pastHarbour = false;
     for (int second = 0; second < 60 && !pastHarbour; ++second) {
         Send(sim, {{"cmd", "step"}, {"seconds", 1}});
-        const Json v = Send(sim, {{"cmd", "get"},
-                                  {"names", {"Modules.statusGame", "Modules.useBoat", "TerrainController.visibleCodes"}}})["values"];
+        const Json v = Send(
+            sim, {{"cmd", "get"},
+                  {"names",
+                   {"Modules.statusGame", "Modules.useBoat", "TerrainController.visibleCodes"}}})["values"];
         ASSERT_EQ(v["Modules.statusGame"], "play") << "after " << second + 1 << " s: " << v.dump();
         rodeBoat = rodeBoat || v["Modules.useBoat"] == true;
         const Json& codes = v["TerrainController.visibleCodes"];
@@ -87,7 +92,8 @@ TEST(RidesSim, AReturningPlayersRunCrossesTheHarbourOnTheBoat) {
     EXPECT_TRUE(rodeBoat);
     ASSERT_TRUE(pastHarbour);
     Send(sim, {{"cmd", "step"}, {"seconds", 2}});
-    const Json v = Send(sim, {{"cmd", "get"}, {"names", {"Modules.statusGame", "Modules.useBoat"}}})["values"];
+    const Json v =
+        Send(sim, {{"cmd", "get"}, {"names", {"Modules.statusGame", "Modules.useBoat"}}})["values"];
     EXPECT_EQ(v["Modules.statusGame"], "play");
     EXPECT_EQ(v["Modules.useBoat"], false) << "the boat stays at the bank";
 }

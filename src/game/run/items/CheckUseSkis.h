@@ -8,7 +8,7 @@
 namespace zentharo {
 
 class CheckUseSkis : public platform::BehaviourT<CheckUseSkis> {
-public:
+  public:
     platform::ObjectRef meshShowSkis;
     platform::ObjectRef boneControllSkis;  // empty: the character itself
 

@@ -54,7 +54,8 @@ struct EntryReader {
         const Json& j = entry[key];
         if (!j.is_number()) return Fail(key, "expected a number");
         const double v = j.get<double>();
-        if (!(v >= min && v <= max)) return Fail(key, fmt::format("expected a number from {} to {}", min, max));
+        if (!(v >= min && v <= max))
+            return Fail(key, fmt::format("expected a number from {} to {}", min, max));
         out = static_cast<float>(v);
         return true;
     }
@@ -83,7 +84,8 @@ struct EntryReader {
     bool Colour(platform::Vec4& out) {
         if (!entry.contains("colour")) return true;
         const Json& j = entry["colour"];
-        if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return Fail("colour", "expected 3 or 4 numbers");
+        if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+            return Fail("colour", "expected 3 or 4 numbers");
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) return Fail("colour", "expected 3 or 4 numbers");
             out[static_cast<int>(i)] = static_cast<float>(j[i].get<double>());
@@ -203,8 +205,8 @@ int LoadList(const fs::path& dir, const char* file, std::vector<std::string>& er
     return loaded;
 }
 
-GameObject* FindIn(const Modules::RefList& list, const std::string& id, bool (*matches)(const GameObject&,
-                                                                                        const std::string&)) {
+GameObject* FindIn(const Modules::RefList& list, const std::string& id,
+                   bool (*matches)(const GameObject&, const std::string&)) {
     for (const platform::ObjectRef& ref : list)
         if (GameObject* o = ref.Get(); o && matches(*o, id)) return o;
     return nullptr;
@@ -224,32 +226,37 @@ EquipmentLoad LoadEquipment(platform::Scene& scene, const std::string& contentDi
     GameObject* holder = scene.CreateObject("EquipmentTemplates");
     holder->SetActive(false);
 
-    out.boards = LoadList(dir, "boards.json", out.errors, Modules::listSkisUse, [&](EntryReader& r) -> GameObject* {
-        SkisRecord rec;
-        platform::Vec4 colour{0.2f, 0.6f, 0.95f, 1};
-        if (!r.Known({"idSkis", "costSkis", "noteSkis", "speedPercent", "isHoverbike", "haveSwipe", "audioSwipeLeft",
-                      "audioSwipeRight", "audioSwipeJump", "audioSwipeDown", "colour"}) ||
-            !r.Id("idSkis", rec.idSkis) || !r.Number("costSkis", rec.costSkis, 0, 1e9f) ||
-            !r.Whole("noteSkis", rec.noteSkis) || !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) ||
-            !r.Flag("isHoverbike", rec.isHoverbike) || !r.Flag("haveSwipe", rec.haveSwipe) ||
-            !r.Text("audioSwipeLeft", rec.audioSwipeLeft) || !r.Text("audioSwipeRight", rec.audioSwipeRight) ||
-            !r.Text("audioSwipeJump", rec.audioSwipeJump) || !r.Text("audioSwipeDown", rec.audioSwipeDown) ||
-            !r.Colour(colour))
-            return nullptr;
-        GameObject* model = MakeModel(scene, holder, rec.idSkis, platform::Vec3(0, 0.1f, 0),
-                                      platform::Vec3(1.2f, 0.2f, 2.6f), colour);
-        rec.CopyTo(*model->AddComponent<SkisController>());
-        return model;
-    });
-    out.jetpacks =
-        LoadList(dir, "jetpacks.json", out.errors, Modules::listJetpackUse, [&](EntryReader& r) -> GameObject* {
+    out.boards =
+        LoadList(dir, "boards.json", out.errors, Modules::listSkisUse, [&](EntryReader& r) -> GameObject* {
+            SkisRecord rec;
+            platform::Vec4 colour{0.2f, 0.6f, 0.95f, 1};
+            if (!r.Known({"idSkis", "costSkis", "noteSkis", "speedPercent", "isHoverbike", "haveSwipe",
+                          "audioSwipeLeft", "audioSwipeRight", "audioSwipeJump", "audioSwipeDown",
+                          "colour"}) ||
+                !r.Id("idSkis", rec.idSkis) || !r.Number("costSkis", rec.costSkis, 0, 1e9f) ||
+                !r.Whole("noteSkis", rec.noteSkis) ||
+                !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) ||
+                !r.Flag("isHoverbike", rec.isHoverbike) || !r.Flag("haveSwipe", rec.haveSwipe) ||
+                !r.Text("audioSwipeLeft", rec.audioSwipeLeft) ||
+                !r.Text("audioSwipeRight", rec.audioSwipeRight) ||
+                !r.Text("audioSwipeJump", rec.audioSwipeJump) ||
+                !r.Text("audioSwipeDown", rec.audioSwipeDown) || !r.Colour(colour))
+                return nullptr;
+            GameObject* model = MakeModel(scene, holder, rec.idSkis, platform::Vec3(0, 0.1f, 0),
+                                          platform::Vec3(1.2f, 0.2f, 2.6f), colour);
+            rec.CopyTo(*model->AddComponent<SkisController>());
+            return model;
+        });
+    out.jetpacks = LoadList(
+        dir, "jetpacks.json", out.errors, Modules::listJetpackUse, [&](EntryReader& r) -> GameObject* {
             JetpackRecord rec;
             platform::Vec4 colour{0.7f, 0.7f, 0.75f, 1};
-            if (!r.Known({"idJetpack", "costJetpack", "noteJetpack", "speedPercent", "isWing", "isBroom", "colour"}) ||
+            if (!r.Known({"idJetpack", "costJetpack", "noteJetpack", "speedPercent", "isWing", "isBroom",
+                          "colour"}) ||
                 !r.Id("idJetpack", rec.idJetpack) || !r.Number("costJetpack", rec.costJetpack, 0, 1e9f) ||
                 !r.Whole("noteJetpack", rec.noteJetpack) ||
-                !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) || !r.Flag("isWing", rec.isWing) ||
-                !r.Flag("isBroom", rec.isBroom) || !r.Colour(colour))
+                !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) ||
+                !r.Flag("isWing", rec.isWing) || !r.Flag("isBroom", rec.isBroom) || !r.Colour(colour))
                 return nullptr;
             if (rec.isWing && rec.isBroom) {
                 r.Fail("isBroom", "a jetpack is a wing or a broom, not both");
@@ -260,18 +267,20 @@ EquipmentLoad LoadEquipment(platform::Scene& scene, const std::string& contentDi
             rec.CopyTo(*model->AddComponent<JetpackController>());
             return model;
         });
-    out.boats = LoadList(dir, "boats.json", out.errors, Modules::listBoatUse, [&](EntryReader& r) -> GameObject* {
-        BoatRecord rec;
-        platform::Vec4 colour{0.95f, 0.95f, 0.9f, 1};
-        if (!r.Known({"idBoat", "costBoat", "noteBoat", "speedPercent", "colour"}) || !r.Id("idBoat", rec.idBoat) ||
-            !r.Number("costBoat", rec.costBoat, 0, 1e9f) || !r.Whole("noteBoat", rec.noteBoat) ||
-            !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) || !r.Colour(colour))
-            return nullptr;
-        GameObject* model = MakeModel(scene, holder, rec.idBoat, platform::Vec3(0, 0.3f, 0),
-                                      platform::Vec3(2.4f, 0.6f, 4.0f), colour);
-        rec.CopyTo(*model->AddComponent<BoatController>());
-        return model;
-    });
+    out.boats =
+        LoadList(dir, "boats.json", out.errors, Modules::listBoatUse, [&](EntryReader& r) -> GameObject* {
+            BoatRecord rec;
+            platform::Vec4 colour{0.95f, 0.95f, 0.9f, 1};
+            if (!r.Known({"idBoat", "costBoat", "noteBoat", "speedPercent", "colour"}) ||
+                !r.Id("idBoat", rec.idBoat) || !r.Number("costBoat", rec.costBoat, 0, 1e9f) ||
+                !r.Whole("noteBoat", rec.noteBoat) ||
+                !r.Number("speedPercent", rec.speedPercent, 0, kMaxSpeedPercent) || !r.Colour(colour))
+                return nullptr;
+            GameObject* model = MakeModel(scene, holder, rec.idBoat, platform::Vec3(0, 0.3f, 0),
+                                          platform::Vec3(2.4f, 0.6f, 4.0f), colour);
+            rec.CopyTo(*model->AddComponent<BoatController>());
+            return model;
+        });
     return out;
 }
 
@@ -299,7 +308,8 @@ GameObject* FindBoat(const std::string& id) {
 }
 
 GameObject* EffectiveSkis() {
-    const std::string& code = Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying;
+    const std::string& code =
+        Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying;
     GameObject* found = FindSkis(code);
     return found ? found : First(Modules::listSkisUse);
 }
@@ -311,7 +321,9 @@ GameObject* EffectiveJetpack() {
     return found ? found : First(Modules::listJetpackUse);
 }
 
-GameObject* EffectiveBoat() { return First(Modules::listBoatUse); }
+GameObject* EffectiveBoat() {
+    return First(Modules::listBoatUse);
+}
 
 const SkisController* SkisOf(const GameObject* model) {
     return model ? model->GetComponentInChildren<SkisController>(true) : nullptr;

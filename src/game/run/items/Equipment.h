@@ -26,7 +26,7 @@ namespace zentharo {
 // A board (hoverboard). A hoverbike-type board rides like the cable (its own clips, faster lane
 // changes) and gets no spare board on the hero's back.
 class SkisController final : public platform::ComponentT<SkisController> {
-public:
+  public:
     std::string idSkis = "001";
     float costSkis = 10000;
     int noteSkis = 0;
@@ -39,7 +39,7 @@ public:
 
 // A jetpack. Wings and brooms use their own start sound; a broom its own clips.
 class JetpackController final : public platform::ComponentT<JetpackController> {
-public:
+  public:
     std::string idJetpack = "001";
     float costJetpack = 10000;
     int noteJetpack = 0;
@@ -49,7 +49,7 @@ public:
 };
 
 class BoatController final : public platform::ComponentT<BoatController> {
-public:
+  public:
     std::string idBoat = "001";
     float costBoat = 10000;
     int noteBoat = 0;

@@ -25,7 +25,9 @@ TypeAniRun GroundMode() {
     return Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
 }
 
-TypeAniRun FlightMode(TypeAniRun plain, TypeAniRun magnet) { return Modules::useMagnet ? magnet : plain; }
+TypeAniRun FlightMode(TypeAniRun plain, TypeAniRun magnet) {
+    return Modules::useMagnet ? magnet : plain;
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ void HeroController::StartFlightItem(TypeItems kind, float pointXItems) {
             SetAniAddJumper();
             RunHooks::HideFlyCam();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -197,7 +200,8 @@ void HeroController::EndFlight(bool setAni, const ClipList& fall, TypeAniRun fal
         oldSpeedRun = -1;
     }
     Modules::UpdateSpeedScoreBooster();
-    if (Modules::speedBoatUp <= 0 && Modules::speedBuleArrow <= 0 && !FlightActive()) RunHooks::StopSpeedEffect();
+    if (Modules::speedBoatUp <= 0 && Modules::speedBuleArrow <= 0 && !FlightActive())
+        RunHooks::StopSpeedEffect();
     if (auto* box = myCollider.Get()) {
         platform::Vec3 scale = box->localScale();
         scale.x = originScaleX;

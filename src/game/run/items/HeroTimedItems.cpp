@@ -52,8 +52,10 @@ void HeroController::UseSkis() {
     const SkisController* skis = equipment::SkisOf(skisNow.Get());
     Modules::speedPercentSkis = skis ? skis->speedPercent : 0;
 
-    if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
-    else if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
+    if (typeAniRun == TypeAniRun::runNormal)
+        typeAniRun = TypeAniRun::runSkis;
+    else if (typeAniRun == TypeAniRun::runMagnet)
+        typeAniRun = TypeAniRun::runSkisMagnet;
     if (skis && skis->isHoverbike) {
         RemoveSpeedSlow();
         SetAniRunBasic();
@@ -78,8 +80,10 @@ void HeroController::RemoveSkisItem(bool setAni, bool finish) {
     boatNow = {};
     skisHide = {};
     if (setAni) {
-        if (typeAniRun == TypeAniRun::runSkisMagnet) typeAniRun = TypeAniRun::runMagnet;
-        else if (typeAniRun == TypeAniRun::runSkis) typeAniRun = TypeAniRun::runNormal;
+        if (typeAniRun == TypeAniRun::runSkisMagnet)
+            typeAniRun = TypeAniRun::runMagnet;
+        else if (typeAniRun == TypeAniRun::runSkis)
+            typeAniRun = TypeAniRun::runNormal;
         if (doneJumpHero && CheckAniRunBasic()) {
             SetAniRunBasic();
             RunHooks::PlayDogAnim("Run", 1.5f, 0);
@@ -109,12 +113,23 @@ void HeroController::RemovePowerItem() {
 
 void HeroController::SetAniAddMagnet() {
     switch (typeAniRun) {
-        case TypeAniRun::runNormal: typeAniRun = TypeAniRun::runMagnet; break;
-        case TypeAniRun::runSkis: typeAniRun = TypeAniRun::runSkisMagnet; break;
-        case TypeAniRun::runRocket: typeAniRun = TypeAniRun::runRocketMagnet; break;
-        case TypeAniRun::runCable: typeAniRun = TypeAniRun::runCableMagnet; break;
-        case TypeAniRun::runJetBall: typeAniRun = TypeAniRun::runJetBallMagnet; break;
-        default: return;
+        case TypeAniRun::runNormal:
+            typeAniRun = TypeAniRun::runMagnet;
+            break;
+        case TypeAniRun::runSkis:
+            typeAniRun = TypeAniRun::runSkisMagnet;
+            break;
+        case TypeAniRun::runRocket:
+            typeAniRun = TypeAniRun::runRocketMagnet;
+            break;
+        case TypeAniRun::runCable:
+            typeAniRun = TypeAniRun::runCableMagnet;
+            break;
+        case TypeAniRun::runJetBall:
+            typeAniRun = TypeAniRun::runJetBallMagnet;
+            break;
+        default:
+            return;
     }
     // The magnet variant of the run clip (board, boat and broom variants included), unless a
     // jump or another clip is playing.
@@ -134,10 +149,17 @@ void HeroController::RemoveMagnetItem(bool setAni) {
         case TypeAniRun::runSkisMagnet:
             if (doneJumpHero) typeAniRun = TypeAniRun::runSkis;
             break;
-        case TypeAniRun::runRocketMagnet: typeAniRun = TypeAniRun::runRocket; break;
-        case TypeAniRun::runCableMagnet: typeAniRun = TypeAniRun::runCable; break;
-        case TypeAniRun::runJetBallMagnet: typeAniRun = TypeAniRun::runJetBall; break;
-        default: break;
+        case TypeAniRun::runRocketMagnet:
+            typeAniRun = TypeAniRun::runRocket;
+            break;
+        case TypeAniRun::runCableMagnet:
+            typeAniRun = TypeAniRun::runCable;
+            break;
+        case TypeAniRun::runJetBallMagnet:
+            typeAniRun = TypeAniRun::runJetBall;
+            break;
+        default:
+            break;
     }
     if (typeAniRun != before && CheckAniRunBasic()) SetAniRunBasic();
     ResetDown(false, false);
@@ -175,8 +197,9 @@ void HeroController::RemoveProgress(TypeItems codeItem, bool handleContent) {
 }
 
 void HeroController::EndAllItems(bool withClips) {
-    for (TypeItems kind : {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint,
-                           TypeItems::jetpack, TypeItems::hoverbike, TypeItems::jetball, TypeItems::doubleCoin})
+    for (TypeItems kind :
+         {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint, TypeItems::jetpack,
+          TypeItems::hoverbike, TypeItems::jetball, TypeItems::doubleCoin})
         RemoveProgress(kind, true);
     if (Modules::useSkis || Modules::useBoat) RemoveSkisItem(withClips, false);
     if (Modules::usePower) {

@@ -8,16 +8,26 @@ namespace zentharo::items {
 
 float CoinTaskTarget(int task) {
     switch (task) {
-        case 0: return 100;
-        case 12: return 200;
-        case 18: return 1000;
-        case 28: return 50;
-        case 41: return 200;
-        case 45: return 400;
-        case 62: return 250;
-        case 70: return 15000;
-        case 106: return 4000;
-        default: return 0;
+        case 0:
+            return 100;
+        case 12:
+            return 200;
+        case 18:
+            return 1000;
+        case 28:
+            return 50;
+        case 41:
+            return 200;
+        case 45:
+            return 400;
+        case 62:
+            return 250;
+        case 70:
+            return 15000;
+        case 106:
+            return 4000;
+        default:
+            return 0;
     }
 }
 
@@ -40,10 +50,14 @@ int32_t SecretBoxBonus(int k, int32_t multiplierNow) {
 
 BonusReward BonusBoxReward(int n, bool allowHoverbike) {
     switch (n) {
-        case 1: return {1, 15};
-        case 2: return {2, 15};
-        case 3: return allowHoverbike ? BonusReward{3, 10} : BonusReward{4, 7};
-        default: return {4, 7};
+        case 1:
+            return {1, 15};
+        case 2:
+            return {2, 15};
+        case 3:
+            return allowHoverbike ? BonusReward{3, 10} : BonusReward{4, 7};
+        default:
+            return {4, 7};
     }
 }
 

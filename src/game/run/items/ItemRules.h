@@ -15,13 +15,14 @@ struct TaskReport {
 };
 
 inline constexpr TaskReport kCommonItemTasks[] = {{2, 2}, {34, 12}, {86, 50}, {110, 120}, {128, 25}};
-inline constexpr TaskReport kSneakerTasks[] = {{5, 2},     {38, 5},    {50, 3},   {65, 4},  {92, 100},
+inline constexpr TaskReport kSneakerTasks[] = {{5, 2},     {38, 5},   {50, 3},   {65, 4},  {92, 100},
                                                {116, 500}, {122, 30}, {136, 30}, {152, 15}};
 inline constexpr TaskReport kMagnetTasks[] = {{21, 3}, {42, 5}, {130, 20}};
 inline constexpr TaskReport kJetpackTasks[] = {{25, 2}, {48, 5}, {67, 15}, {137, 300}};
 inline constexpr TaskReport kMysteryBoxTasks[] = {{31, 2}, {43, 5}, {68, 8}, {118, 4}, {138, 80}};
 inline constexpr TaskReport kBoomTasks[] = {{7, 5}, {49, 10}, {76, 15}, {87, 200}, {101, 500}};
-inline constexpr TaskReport kHoverboardEndTasks[] = {{30, 1}, {32, 3}, {56, 3}, {75, 5}, {126, 10}, {146, 24}};
+inline constexpr TaskReport kHoverboardEndTasks[] = {{30, 1}, {32, 3},   {56, 3},
+                                                     {75, 5}, {126, 10}, {146, 24}};
 inline constexpr TaskReport kHoverboardUseTasks[] = {{4, 1}, {74, 15}, {127, 5000}};
 inline constexpr TaskReport kBoatTasks[] = {{84, 1}, {90, 10}};
 // The coin tasks a TNT loss takes back from.

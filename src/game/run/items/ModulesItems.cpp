@@ -26,7 +26,9 @@ void SetNumber(GameObject& panel, const std::string& text) {
         if (auto* label = o->GetComponent<platform::Label>()) label->text = text;
 }
 
-std::string BoardsLeftText() { return std::to_string(std::max(0, Modules::totalSkis - 1)); }
+std::string BoardsLeftText() {
+    return std::to_string(std::max(0, Modules::totalSkis - 1));
+}
 
 }  // namespace
 

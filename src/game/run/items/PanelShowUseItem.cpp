@@ -20,7 +20,9 @@ HeroController* RunHero() {
     return o ? o->GetComponent<HeroController>() : nullptr;
 }
 
-bool FlightOn() { return Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall; }
+bool FlightOn() {
+    return Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall;
+}
 
 constexpr float kCloseDelay = 0.3f;
 
@@ -71,7 +73,8 @@ void PanelShowUseItem::RemovePanel(bool handle) {
 
 float PanelShowUseItem::TimeLeft() const {
     if (totalTime <= 0) return 0;
-    return std::clamp(static_cast<float>(totalTime - runTimeCool) / static_cast<float>(totalTime), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(totalTime - runTimeCool) / static_cast<float>(totalTime), 0.0f,
+                      1.0f);
 }
 
 void PanelShowUseItem::ShowBar() {
@@ -83,8 +86,10 @@ void PanelShowUseItem::PlaceAtSlot(int slot) {
     numberSlot = slot;
     const float x = slot % 2 == 0 ? kLeftX : kRightX;
     const float y = static_cast<float>(slot / 2) * kRowHeight;
-    if (auto* rect = gameObject().GetComponent<platform::UiRect>()) rect->position = platform::Vec2(x, y);
-    else gameObject().SetLocalPosition(platform::Vec3(x, y, 0));
+    if (auto* rect = gameObject().GetComponent<platform::UiRect>())
+        rect->position = platform::Vec2(x, y);
+    else
+        gameObject().SetLocalPosition(platform::Vec3(x, y, 0));
 }
 
 void PanelShowUseItem::FixedUpdate() {
@@ -94,7 +99,8 @@ void PanelShowUseItem::FixedUpdate() {
     }
     if (removingPanel) return;
     // A board lost to a crash or a boat takes its panel with it.
-    if (codeItemNow == TypeItems::hoverboard && !Modules::useSkis && runTimeCool < totalTime) RemovePanel(false);
+    if (codeItemNow == TypeItems::hoverboard && !Modules::useSkis && runTimeCool < totalTime)
+        RemovePanel(false);
     if (runTimeCool >= totalTime) {
         HeroController* hero = RunHero();
         // A board whose time ran out in the air stays until the landing.
@@ -103,7 +109,8 @@ void PanelShowUseItem::FixedUpdate() {
         runTimeCool = totalTime;
         if (GameObject* bar = imgProgressBar.Get())
             if (auto* picture = bar->GetComponent<platform::Picture>()) picture->SetFillAmount(0);
-        if (auto* animator = gameObject().GetComponent<platform::Animator>()) animator->SetTrigger("TriClose");
+        if (auto* animator = gameObject().GetComponent<platform::Animator>())
+            animator->SetTrigger("TriClose");
         Invoke("DestroyPanel", kCloseDelay);
         removingPanel = true;
         return;
@@ -117,22 +124,38 @@ void PanelShowUseItem::EndContent() {
     if (!hero) {
         // Without a hero only the flags can end.
         switch (codeItemNow) {
-            case TypeItems::sneaker: Modules::usePower = false; break;
-            case TypeItems::magnet: Modules::useMagnet = false; break;
-            case TypeItems::doubleCoin: Modules::useDouble = false; break;
-            default: break;
+            case TypeItems::sneaker:
+                Modules::usePower = false;
+                break;
+            case TypeItems::magnet:
+                Modules::useMagnet = false;
+                break;
+            case TypeItems::doubleCoin:
+                Modules::useDouble = false;
+                break;
+            default:
+                break;
         }
         return;
     }
     switch (codeItemNow) {
-        case TypeItems::sneaker: hero->RemovePowerItem(); break;
-        case TypeItems::magnet: hero->RemoveMagnetItem(true); break;
-        case TypeItems::xpoint: hero->RemoveXPointItem(); break;
+        case TypeItems::sneaker:
+            hero->RemovePowerItem();
+            break;
+        case TypeItems::magnet:
+            hero->RemoveMagnetItem(true);
+            break;
+        case TypeItems::xpoint:
+            hero->RemoveXPointItem();
+            break;
         case TypeItems::hoverboard:
             if (Modules::useSkis) hero->RemoveSkisItem(true, true);
             break;
-        case TypeItems::doubleCoin: hero->RemoveDoubleCoinItem(true); break;
-        default: break;  // flights end at the top of their jump once the panel is gone
+        case TypeItems::doubleCoin:
+            hero->RemoveDoubleCoinItem(true);
+            break;
+        default:
+            break;  // flights end at the top of their jump once the panel is gone
     }
 }
 

@@ -19,7 +19,7 @@
 namespace zentharo {
 
 class PanelShowUseItem : public platform::BehaviourT<PanelShowUseItem> {
-public:
+  public:
     ZT_REFLECT(PanelShowUseItem, ZT_FIELD(numberSlot), ZT_FIELD(codeItemNow), ZT_FIELD(timeUseItem),
                ZT_FIELD(totalTime), ZT_FIELD(runTimeCool), ZT_FIELD(handleContent), ZT_FIELD(finishNormal),
                ZT_FIELD(removingPanel), ZT_CALL(LastTime), ZT_CALL(RemovePanel))
@@ -62,7 +62,7 @@ public:
         return kind == TypeItems::jetpack || kind == TypeItems::hoverbike || kind == TypeItems::jetball;
     }
 
-private:
+  private:
     void EndContent();
     void ShowBar();
     bool timeDrawn_ = false;

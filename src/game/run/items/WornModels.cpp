@@ -18,8 +18,8 @@ GameObject* WearModel(GameObject& hero, GameObject* model, const std::string& na
     // A model with per-body placements is attached where the character's body puts it.
     if (model->GetComponent<ItemAddHero>()) {
         const auto* heroController = hero.GetComponent<HeroController>();
-        return Modules::SetModelUseItem(&hero, heroController ? heroController->codeBody : std::string(), model,
-                                        name);
+        return Modules::SetModelUseItem(&hero, heroController ? heroController->codeBody : std::string(),
+                                        model, name);
     }
     platform::Scene& scene = hero.scene();
     GameObject* copy = scene.Instantiate(*model, &hero, false);
@@ -42,8 +42,8 @@ void Part(platform::Scene& scene, GameObject* root, Vec3 at, Vec3 size, Vec4 col
     shape->colour = colour;
 }
 
-void Template(platform::Scene& scene, GameObject* holder, platform::ObjectRef& field, const char* name, Vec3 at,
-              Vec3 size, Vec4 colour, platform::ShapeKind kind = platform::ShapeKind::Box) {
+void Template(platform::Scene& scene, GameObject* holder, platform::ObjectRef& field, const char* name,
+              Vec3 at, Vec3 size, Vec4 colour, platform::ShapeKind kind = platform::ShapeKind::Box) {
     if (field) return;
     GameObject* root = scene.CreateObject(name, holder);
     Part(scene, root, at, size, colour, kind);
@@ -56,12 +56,14 @@ void BuildWornModelTemplates(platform::Scene& scene) {
     GameObject* holder = scene.CreateObject("WornModelTemplates");
     holder->SetActive(false);
     const Vec4 sneaker{0.95f, 0.35f, 0.1f, 1}, magnet{0.9f, 0.1f, 0.15f, 1}, metal{0.7f, 0.7f, 0.75f, 1};
-    Template(scene, holder, Modules::itemShoeLeft, "ShoeLeft", Vec3(-0.35f, 0.15f, 0.1f), Vec3(0.4f, 0.3f, 0.7f),
-             sneaker);
-    Template(scene, holder, Modules::itemShoeRight, "ShoeRight", Vec3(0.35f, 0.15f, 0.1f), Vec3(0.4f, 0.3f, 0.7f),
-             sneaker);
-    Template(scene, holder, Modules::itemMagnet, "Magnet", Vec3(0.9f, 1.6f, 0.4f), Vec3(0.5f, 0.6f, 0.3f), magnet);
-    Template(scene, holder, Modules::itemRocket, "Rocket", Vec3(0, 1.8f, -0.6f), Vec3(1.0f, 1.4f, 0.5f), metal);
+    Template(scene, holder, Modules::itemShoeLeft, "ShoeLeft", Vec3(-0.35f, 0.15f, 0.1f),
+             Vec3(0.4f, 0.3f, 0.7f), sneaker);
+    Template(scene, holder, Modules::itemShoeRight, "ShoeRight", Vec3(0.35f, 0.15f, 0.1f),
+             Vec3(0.4f, 0.3f, 0.7f), sneaker);
+    Template(scene, holder, Modules::itemMagnet, "Magnet", Vec3(0.9f, 1.6f, 0.4f), Vec3(0.5f, 0.6f, 0.3f),
+             magnet);
+    Template(scene, holder, Modules::itemRocket, "Rocket", Vec3(0, 1.8f, -0.6f), Vec3(1.0f, 1.4f, 0.5f),
+             metal);
     Template(scene, holder, Modules::itemCable, "Cable", Vec3(0, 3.4f, 0), Vec3(2.0f, 0.15f, 0.15f), metal);
     Template(scene, holder, Modules::itemJetBall, "JetBall", Vec3(0, 1.5f, 0), Vec3(3.2f, 3.2f, 3.2f),
              Vec4(0.3f, 0.8f, 1, 0.35f), platform::ShapeKind::Sphere);

@@ -16,7 +16,8 @@ namespace zentharo::items {
 // per-body placements (ItemAddHero) goes where the hero's body puts it (Modules.SetModelUseItem:
 // nothing without a placement for this body); any other model at the hero's feet, its own
 // offset placing it.
-platform::GameObject* WearModel(platform::GameObject& hero, platform::GameObject* model, const std::string& name);
+platform::GameObject* WearModel(platform::GameObject& hero, platform::GameObject* model,
+                                const std::string& name);
 
 // Fills Modules.itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable and itemJetBall
 // where they are empty with hidden templates under one holder.
