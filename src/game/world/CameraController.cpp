@@ -25,10 +25,9 @@ constexpr const char* kIntroDone = "CameraMenuRun";
 // view, where the follow takes over. A camera without an intro keeps its run view.
 constexpr const char* kIntroMenu = "Menu";
 constexpr const char* kIntroPlay = "Play";
-const Vec3 kMenuPoint{-0.6f, 3.6f, -11.5f};
-const Vec3 kMenuAngle{14, 0, 0};
 
-void FrameMenuView(GameObject& camera, const platform::Animator* intro, Vec3 runPoint, Vec3 runAngle) {
+void FrameMenuView(GameObject& camera, const platform::Animator* intro, Vec3 menuPoint, Vec3 menuAngle,
+                   Vec3 runPoint, Vec3 runAngle) {
     if (!intro || !intro->table() || !intro->enabled()) return;
     float t = 1;  // past the play state: the run view
     if (intro->IsInState(kIntroMenu))
@@ -36,8 +35,8 @@ void FrameMenuView(GameObject& camera, const platform::Animator* intro, Vec3 run
     else if (intro->IsInState(kIntroPlay))
         t = std::clamp(intro->NormalizedTime(), 0.0f, 1.0f);
     t = t * t * (3 - 2 * t);  // eased at both ends
-    camera.SetPosition(kMenuPoint + (runPoint - kMenuPoint) * t);
-    camera.SetRotation(platform::Slerp(platform::QuatFromEuler(kMenuAngle), platform::QuatFromEuler(runAngle), t));
+    camera.SetPosition(menuPoint + (runPoint - menuPoint) * t);
+    camera.SetRotation(platform::Slerp(platform::QuatFromEuler(menuAngle), platform::QuatFromEuler(runAngle), t));
 }
 }  // namespace
 
@@ -143,7 +142,8 @@ bool CameraController::VerticalDampingOn() const {
 
 void CameraController::LateUpdate() {
     if (!mesStartFollow) {
-        FrameMenuView(gameObject(), gameObject().GetComponent<platform::Animator>(), originPoint, originAngle);
+        FrameMenuView(gameObject(), gameObject().GetComponent<platform::Animator>(), menuPoint, menuAngle, originPoint,
+                      originAngle);
         return;
     }
     GameObject* target = objectFollow.Get();
@@ -166,8 +166,10 @@ CameraSettingsLoad LoadCameraSettings(const std::string& path) {
     settings_json::Reader r{path, {}, {}};
     CameraSettings s;
     if (!r.Open() ||
-        !r.Keys({"note", "originPoint", "originAngle", "fieldOfView", "nearClip", "farClip", "timeFollow"}) ||
+        !r.Keys({"note", "originPoint", "originAngle", "menuPoint", "menuAngle", "fieldOfView", "nearClip",
+                 "farClip", "timeFollow"}) ||
         !r.Vector("originPoint", s.originPoint) || !r.Vector("originAngle", s.originAngle) ||
+        !r.Vector("menuPoint", s.menuPoint) || !r.Vector("menuAngle", s.menuAngle) ||
         !r.Number("fieldOfView", s.fieldOfView, 1, 179) || !r.Number("nearClip", s.nearClip, 0.001f, 100) ||
         !r.Number("farClip", s.farClip, 1, 100000) || !r.Number("timeFollow", s.timeFollow, 0, 10))
         return {std::nullopt, r.error};
@@ -180,6 +182,8 @@ CameraController& AddCameraController(GameObject& mainCamera, const CameraSettin
     if (!camera) camera = mainCamera.AddComponent<CameraController>();
     camera->originPoint = settings.originPoint;
     camera->originAngle = settings.originAngle;
+    camera->menuPoint = settings.menuPoint;
+    camera->menuAngle = settings.menuAngle;
     camera->fieldOfView = settings.fieldOfView;
     camera->nearClip = settings.nearClip;
     camera->farClip = settings.farClip;

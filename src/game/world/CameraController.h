@@ -35,6 +35,8 @@ public:
     float originTimeFollow = 0.25f;
     platform::Vec3 originDeltaPoint{0, 0, 0}, originDeltaAngle{0, 0, 0};
     platform::Vec3 originPoint{0, 0, 0}, originAngle{0, 0, 0};
+    // The menu view, from low behind the hero on its stand (used only with an intro animator).
+    platform::Vec3 menuPoint{-0.6f, 3.6f, -11.5f}, menuAngle{14, 0, 0};
     platform::Vec3 deltaPoint{0, 0, 0}, deltaAngle{0, 0, 0};
     bool mesStartFollow = false;
     platform::ObjectRef objectFollow;
@@ -84,6 +86,8 @@ private:
 struct CameraSettings {
     platform::Vec3 originPoint{0, 8, -10};
     platform::Vec3 originAngle{18, 0, 0};
+    platform::Vec3 menuPoint{-0.6f, 3.6f, -11.5f};
+    platform::Vec3 menuAngle{14, 0, 0};
     float fieldOfView = 65, nearClip = 0.3f, farClip = 200;
     float timeFollow = 0.25f;
 };
