@@ -12,6 +12,7 @@ constexpr float kHeroHeight = 3.0f, kRollHeight = 1.5f;
 constexpr float kStepUp = 0.6f;      // a surface this far above the feet is still underfoot
 constexpr float kSeam = 0.35f;       // floor boxes closer than this join up
 constexpr float kFront = 0.5f;       // the hero's front face (its box is 1 deep, centred on z 0)
+constexpr float kDropSpeed = 25.0f;  // how fast a roll started in the air brings the hero down
 
 float ClosingSpeed(const HeroView& hero, const SeenThing& t) { return std::max(hero.speed + t.ownSpeed, 1.0f); }
 
@@ -97,6 +98,8 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
             (t.kind == SeenKind::ramp || t.max.y <= g + kStepUp))
             floors.emplace_back(t.min.z, t.max.z);
         if (t.max.z < -kFront - 0.2f) continue;  // already passed
+        if (const Role r = RoleOf(t, g); r != Role::floor && r != Role::overhead && r != Role::none)
+            f.busy.emplace_back(TimeTo(hero, t, t.min.z - 1.0f), TimeTo(hero, t, t.max.z + 1.5f));
         switch (RoleOf(t, g)) {
             case Role::tall:
                 if (t.train) cars.push_back(&t);
@@ -158,12 +161,21 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
             if (t1 > t0 && t1 < t0 + settings.airTime) block(low->min.z, t0);
         }
     }
+    // Under a bar from the air: the roll pulls the hero down fast, but not at once.
+    const float dropTime = hero.airborne ? std::max(hero.position.y - g, 0.0f) / kDropSpeed + 0.12f : 0.0f;
     for (const SeenThing* high : highs) {
         const float t1 = TimeTo(hero, *high, high->min.z);
+        if (high->max.z > -kFront && t1 < dropTime) block(high->min.z, std::max(t1, 0.0f));
         f.actionTime = std::min(f.actionTime, t1);
         if (t1 < settings.lookAhead) f.actionCost += settings.rollCost;
     }
     return f;
+}
+
+bool AutopilotPlanner::LaneFacts::ClearDuring(float from, float to) const {
+    for (const auto& [a, b] : busy)
+        if (a < to && b > from) return false;
+    return true;
 }
 
 bool AutopilotPlanner::WallBetween(int from, int to, const HeroView& hero, std::span<const SeenThing> things) const {
@@ -259,10 +271,25 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
     const bool crossroadsNear = std::any_of(things.begin(), things.end(), [](const SeenThing& t) {
         return t.kind == SeenKind::crossroads && t.min.z < 1.0f && t.max.z > -1.0f;
     });
+    // How long a lane keeps the hero going: until its first block, or longer when a neighbouring
+    // lane is clear around that moment, so the hero can still step aside then.
+    auto freeTime = [&](int l) {
+        const LaneFacts& f = at(l);
+        float best = std::min(f.blockTime, settings.lookAhead);
+        if (best >= settings.lookAhead) return best;
+        for (int n : {l - 1, l + 1}) {
+            if (n < settings.minLane || n > settings.maxLane) continue;
+            const LaneFacts& side = at(n);
+            const float stepAt = f.blockTime - settings.laneChangeTime - 0.25f;
+            if (stepAt < 0.2f || side.blockTime < f.blockTime + 0.4f) continue;
+            if (!side.ClearDuring(stepAt - 0.1f, f.blockTime + 0.2f)) continue;
+            best = std::max(best, std::min(side.blockTime, settings.lookAhead) - 0.3f);
+        }
+        return best;
+    };
     auto score = [&](int l) {
         const LaneFacts& f = at(l);
-        return std::min(f.blockTime, settings.lookAhead) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) -
-               f.actionCost;
+        return freeTime(l) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) - f.actionCost;
     };
     int best = hero.lane;
     float bestScore = score(hero.lane);

@@ -81,6 +81,9 @@ private:
         float blockTime = 1e9f; // and when it arrives
         float actionCost = 0;   // of the jumps and rolls needed within the look-ahead
         float actionTime = 1e9f; // when the first of them arrives
+        // When something stands in the lane at the hero's z (anything not run over), in seconds.
+        std::vector<std::pair<float, float>> busy;
+        bool ClearDuring(float from, float to) const;
     };
     LaneFacts Study(int lane, const HeroView& hero, std::span<const SeenThing> things, bool inLaneNow) const;
     // A side wall stands between two neighbouring lanes near the hero.

@@ -87,7 +87,9 @@ TEST_F(Stumbles, ADistanceLeftAtZeroStillCatchesAndNeverGoesBelow) {
     Modules::useBonus = true;
     hero->ColliderObjectSlowSpeed(0);
     EXPECT_EQ(Modules::distanEnemy, 0) << "never stored below 0";
-    EXPECT_EQ(Modules::statusGame, StatusGame::play) << "on the bonus road the catch ends the road only";
+    // The road is left behind its overlay; the run goes on when the overlay has lifted.
+    EXPECT_NE(Modules::statusGame, StatusGame::over) << "on the bonus road the catch ends the road only";
+    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 5 * 60));
     Modules::useBonus = false;
     hero->ColliderObjectSlowSpeed(0);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
