@@ -228,13 +228,13 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObj
     EquipmentLoad gear = LoadEquipment(scene, contentDir);
     for (std::string& line : gear.errors) Report(out, engine, std::move(line));
     items::BuildWornModelTemplates(scene);
-    // Every character carries its spare board on its back.
+    // Every character carries its spare board on its back: small, so the chase view still shows the hero.
     for (const ObjectRef& ref : Modules::listHeroUse) {
         GameObject* hero = ref.Get();
         if (!hero || hero->GetComponent<CheckUseSkis>()) continue;
         GameObject* spare = scene.CreateObject("SpareSkis", hero);
-        spare->SetLocalPosition(Vec3(0, 1.6f, -0.6f));
-        spare->SetLocalScale(Vec3(0.9f, 2.4f, 0.15f));
+        spare->SetLocalPosition(Vec3(0, 2.0f, -0.45f));
+        spare->SetLocalScale(Vec3(0.5f, 1.3f, 0.1f));
         auto* shape = spare->AddComponent<platform::Shape>();
         shape->colour = platform::Vec4(0.2f, 0.6f, 0.95f, 1);
         hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;
