@@ -34,6 +34,17 @@ std::span<const platform::NamedOp> HeroController::NamedOps() const {
     return ops;
 }
 
+void HeroController::RemapRefs(const platform::RemapTable& remap) {
+    for (platform::ObjectRef* ref : {&myCollider, &pointCheckRay, &effectStunned, &bagModelGive, &bagModelCarry,
+                                     &skisNow, &skisHide, &boatNow, &myHotAirBalloon})
+        *ref = remap.Remap(*ref);
+    for (platform::ObjectRef& ref : listCollCheck) ref = remap.Remap(ref);
+    // Found again on the copy's own object.
+    body_ = nullptr;
+    animation_ = nullptr;
+    animationFound_ = false;
+}
+
 platform::RigidBody* HeroController::body() const {
     return body_ ? body_ : gameObject().GetComponent<platform::RigidBody>();
 }

@@ -276,6 +276,9 @@ public:
     void OnCollisionEnter(const platform::Collision& collision) override;
     void OnCollisionExit(const platform::Collision& collision) override;
     std::span<const platform::NamedOp> NamedOps() const override;
+    // The run hero is a copy of its template: its references must point into the copy, or a roll
+    // shrinks the template's box and the ground ray starts from the template.
+    void RemapRefs(const platform::RemapTable& remap) override;
 
     // Resets the class-level state (the game calls it at launch; there is none today).
     static void ResetStatics() {}
