@@ -8,46 +8,36 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/app/SimDriver.h"
+#include "support/SimSession.h"
 
 namespace zentharo::test {
 namespace {
 
-using Json = nlohmann::json;
+using namespace sim;
 
-Json Send(SimDriver& sim, const Json& command) {
-    Json reply = sim.Execute(command);
-    EXPECT_TRUE(reply.value("ok", false)) << command.dump() << " -> " << reply.dump();
-    return reply;
-}
 
-Json Get(SimDriver& sim, const Json& names) { return Send(sim, {{"cmd", "get"}, {"names", names}})["values"]; }
 
 TEST(SimGameOver, ACrashWithNoKeysRunsOutToTheMenuAndSavesTheRun) {
     SimDriver sim(SimOptions{}, GameRegistry());
-    Send(sim, {{"cmd", "boot"}});
-    Send(sim, {{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});  // a returning player
+    StartReturningRun(sim, false);  // the track of a returning player, with its obstacles
     Send(sim, {{"cmd", "set"}, {"name", "Modules.totalKey"}, {"value", 0}});
     Send(sim, {{"cmd", "set"}, {"name", "Modules.totalCoin"}, {"value", 0}});
-    Send(sim, {{"cmd", "call"}, {"op", "TerrainController.ResetTerrain"}});  // the track of a returning player
-    Send(sim, {{"cmd", "click"}, {"name", "ButtonPlay"}});
-    Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
     // Coins picked up so far; the run may pick up more before it ends.
     Send(sim, {{"cmd", "set"}, {"name", "Modules.coinPlayer"}, {"value", 37}});
 
     // Nobody steers: the hero runs into the first obstacle of its lane.
     Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "over"}, {"max_seconds", 120}});
-    const Json crash = Get(sim, {"Modules.coinPlayer", "Modules.scorePlayer", "Modules.totalScore"});
+    const Json crash = Values(sim, {"Modules.coinPlayer", "Modules.scorePlayer", "Modules.totalScore"});
     const int coins = crash["Modules.coinPlayer"].get<int>();
     const double best = std::max(crash["Modules.scorePlayer"].get<double>(), crash["Modules.totalScore"].get<double>());
     ASSERT_GE(coins, 37);
 
     Send(sim, {{"cmd", "until"}, {"name", "MessageSaveMe.waitingtime"}, {"eq", 5}, {"max_seconds", 5}});
-    EXPECT_EQ(Get(sim, {"MessageSaveMe.fill"})["MessageSaveMe.fill"], 1.0) << "the ring starts full";
-    EXPECT_EQ(Get(sim, {"Modules.totalCoin"})["Modules.totalCoin"], 0) << "nothing settled while the offer stands";
+    EXPECT_EQ(Values(sim, {"MessageSaveMe.fill"})["MessageSaveMe.fill"], 1.0) << "the ring starts full";
+    EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], 0) << "nothing settled while the offer stands";
 
     const Json menu = Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "menu"}, {"max_seconds", 8}});
-    const Json saved = Get(sim, {"store.SaveCoin", "store.SaveScore", "Modules.totalCoin", "Modules.totalScore"});
+    const Json saved = Values(sim, {"store.SaveCoin", "store.SaveScore", "Modules.totalCoin", "Modules.totalScore"});
     EXPECT_EQ(saved["store.SaveCoin"], std::to_string(coins)) << "the run's coins, once";
     EXPECT_EQ(saved["Modules.totalCoin"], coins);
     EXPECT_EQ(saved["store.SaveScore"], std::to_string(static_cast<int>(std::nearbyint(best))));
@@ -55,7 +45,7 @@ TEST(SimGameOver, ACrashWithNoKeysRunsOutToTheMenuAndSavesTheRun) {
 
     // Later frames in the menu change nothing.
     Send(sim, {{"cmd", "step"}, {"seconds", 10}});
-    EXPECT_EQ(Get(sim, {"store.SaveCoin"})["store.SaveCoin"], std::to_string(coins));
+    EXPECT_EQ(Values(sim, {"store.SaveCoin"})["store.SaveCoin"], std::to_string(coins));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/app/SimDriver.h"
 #include "game/flow/PageMainGame.h"
 #include "game/world/score/TerrainScore.h"
+#include "support/SimSession.h"
 
 namespace zentharo::test {
 namespace {
 
-using Json = nlohmann::json;
+using namespace sim;
 
 Registry WithMainScreen() {
     Registry r = GameRegistry();
@@ -22,21 +22,12 @@ Registry WithMainScreen() {
     return r;
 }
 
-Json Send(SimDriver& sim, const Json& command) {
-    Json reply = sim.Execute(command);
-    EXPECT_TRUE(reply.value("ok", false)) << command.dump() << " -> " << reply.dump();
-    return reply;
-}
 
 TEST(SimMainScreen, PlayFromTheMenuAndRunThirtySeconds) {
     SimDriver sim(SimOptions{}, WithMainScreen());
     Send(sim, {{"cmd", "boot"}});
     EXPECT_EQ(sim.MenuCheck(), "");
-    Send(sim, {{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});  // a returning player
-    Send(sim, {{"cmd", "set"}, {"name", "Modules.useTakeBag"}, {"value", true}});
-    Send(sim, {{"cmd", "call"}, {"op", "TerrainController.ResetTerrain"}});
-    Send(sim, {{"cmd", "click"}, {"name", "ButtonPlay"}});
-    Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
+    StartReturningRun(sim, true, false);
     const Json start = Send(sim, {{"cmd", "get"}, {"names", {"Modules.scorePlayer", "TerrainController.stepSpeedMove"}}});
     const double step = start["values"]["TerrainController.stepSpeedMove"].get<double>();
 

@@ -6,26 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/app/SimDriver.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/TerrainController.h"
 #include "game/world/pickups/MagnetController.h"
 #include "game/world/pickups/PickupPools.h"
+#include "support/SimSession.h"
 
 namespace zentharo::test {
 namespace {
 
-using Json = nlohmann::json;
+using namespace sim;
 using platform::GameObject;
 using platform::Vec3;
 
-Json Send(SimDriver& sim, const Json& command) {
-    Json reply = sim.Execute(command);
-    EXPECT_TRUE(reply.value("ok", false)) << command.dump() << " -> " << reply.dump();
-    return reply;
-}
 
 // A pick-up laid on the chunk under z, started as the chunk's laying starts its content.
 GameObject* Lay(platform::Engine& engine, TypeItems kind, Vec3 at) {
@@ -42,12 +37,7 @@ GameObject* Lay(platform::Engine& engine, TypeItems kind, Vec3 at) {
 
 TEST(MagnetSimRun, TakingAMagnetCollectsTheCoinsOfTheNeighbouringLanes) {
     SimDriver sim(SimOptions{}, GameRegistry());
-    Send(sim, {{"cmd", "boot"}});
-    Send(sim, {{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});
-    Send(sim, {{"cmd", "set"}, {"name", "Modules.useTakeBag"}, {"value", true}});
-    Send(sim, {{"cmd", "call"}, {"op", "TerrainController.ResetTerrain"}});
-    Send(sim, {{"cmd", "click"}, {"name", "ButtonPlay"}});
-    Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
+    StartReturningRun(sim, true);
 
     platform::Engine& engine = sim.game()->engine();
     Modules::useTakeBag = false;  // the laying below starts its items as in any run
@@ -60,11 +50,9 @@ TEST(MagnetSimRun, TakingAMagnetCollectsTheCoinsOfTheNeighbouringLanes) {
 
     Send(sim, {{"cmd", "step"}, {"seconds", 1}});
     ASSERT_FALSE(boxRef->activeSelf()) << "the hero ran into the magnet box";
-    // The worn magnet carries the magnet source; until the power-up puts one on, the hero wears a
-    // source as the magnet's model would.
     GameObject* hero = Modules::mainCharacter.Get();
     ASSERT_NE(hero, nullptr);
-    if (!hero->GetComponentInChildren<MagnetController>()) AddMagnetSource(*hero, TypeMagnet::magnet);
+    ASSERT_NE(hero->GetComponentInChildren<MagnetController>(), nullptr) << "the worn magnet carries the source";
 
     Send(sim, {{"cmd", "step"}, {"seconds", 2.5}});
     const Json end =

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/Modules.h"
+#include "game/world/pickups/MagnetController.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -245,6 +246,7 @@ EquipmentLoad LoadEquipment(platform::Scene& scene, const std::string& contentDi
             GameObject* model = MakeModel(scene, holder, rec.idSkis, platform::Vec3(0, 0.1f, 0),
                                           platform::Vec3(1.2f, 0.2f, 2.6f), colour);
             rec.CopyTo(*model->AddComponent<SkisController>());
+            AddMagnetSource(*model, TypeMagnet::hoverboard);  // a board picks up the coins ridden over
             return model;
         });
     out.jetpacks = LoadList(

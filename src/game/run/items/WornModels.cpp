@@ -3,6 +3,7 @@
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/world/pickups/ItemAddHero.h"
+#include "game/world/pickups/MagnetController.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -62,6 +63,11 @@ void BuildWornModelTemplates(platform::Scene& scene) {
              Vec3(0.4f, 0.3f, 0.7f), sneaker);
     Template(scene, holder, Modules::itemMagnet, "Magnet", Vec3(0.9f, 1.6f, 0.4f), Vec3(0.5f, 0.6f, 0.3f),
              magnet);
+    // The magnet pulls every coin around; the sneakers take the coins run over in the lane.
+    for (auto [model, kind] : {std::pair{&Modules::itemMagnet, TypeMagnet::magnet},
+                               std::pair{&Modules::itemShoeRight, TypeMagnet::sneaker}})
+        if (GameObject* m = model->Get(); m && !m->GetComponentInChildren<MagnetController>(true))
+            AddMagnetSource(*m, kind);
     Template(scene, holder, Modules::itemRocket, "Rocket", Vec3(0, 1.8f, -0.6f), Vec3(1.0f, 1.4f, 0.5f),
              metal);
     Template(scene, holder, Modules::itemCable, "Cable", Vec3(0, 3.4f, 0), Vec3(2.0f, 0.15f, 0.15f), metal);
