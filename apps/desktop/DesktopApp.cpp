@@ -175,7 +175,7 @@ int RunDesktop(const DesktopOptions& o) {
         game.Launch();
     // The benchmark's run is played by the autopilot: it taps play and then swipes, jumps and
     // rolls through the track as a player would, so the frames measured are frames of a run.
-    const bool autopilot = !o.previewContent && (o.autopilot || o.benchmarkFrames > 0);
+    bool autopilot = !o.previewContent && (o.autopilot || o.benchmarkFrames > 0);
     if (autopilot) SetAutopilot(engine, true);
 
     SceneRenderer sceneRenderer;
@@ -250,6 +250,15 @@ int RunDesktop(const DesktopOptions& o) {
                     refreshSize();
                 }
                 if (e.key.keysym.sym == SDLK_F12) screenshotNow = true;
+            }
+            // Attract mode hands the game over at the player's first key, click, touch or button.
+            const bool playerInput = (e.type == SDL_KEYDOWN && e.key.keysym.sym != SDLK_F11 &&
+                                      e.key.keysym.sym != SDLK_F12) ||
+                                     e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
+                                     e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (autopilot && o.benchmarkFrames == 0 && playerInput) {
+                SetAutopilot(engine, false);
+                autopilot = false;
             }
             input.Handle(e);
         }
