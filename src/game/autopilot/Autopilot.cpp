@@ -1,5 +1,7 @@
 #include "game/autopilot/Autopilot.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -139,7 +141,40 @@ void AutopilotController::AfterRun(double dt) {
     overFor_ = leaveDelay - 2;
 }
 
+bool AutopilotController::FollowLesson() {
+    platform::GameObject* panel = Modules::panelGameGuide.Get();
+    if (!panel || !panel->activeInHierarchy()) return false;
+    // A player reads the hint first, and does not press again while the move plays.
+    const double now = engine().time().unscaledTime();
+    if (now - lastLessonPress_ < 1.0) return true;
+    struct Hint { const char* picture; platform::Key key; float arrowAngle; };
+    static constexpr Hint kHints[] = {{"KeyLeft", platform::Key::Left, 0},
+                                      {"KeyDown", platform::Key::Down, 90},
+                                      {"KeyRight", platform::Key::Right, 180},
+                                      {"KeyUp", platform::Key::Up, 270},
+                                      {"KeySpace", platform::Key::Space, -1}};
+    // A computer shows the key to press; a phone shows an arrow turned towards the swipe. The
+    // first hint shows all four arrow keys with the left one played: left comes first here.
+    const Hint* hint = nullptr;
+    for (const Hint& h : kHints)
+        if (platform::GameObject* picture = Modules::GetChildObject(panel, h.picture);
+            !hint && picture && picture->activeInHierarchy())
+            hint = &h;
+    platform::GameObject* arrow = Modules::GetChildObject(panel, "ArrowGuide");
+    if (!hint && arrow && arrow->activeInHierarchy()) {
+        const float angle = std::fmod(arrow->localEulerAngles().z + 360.0f, 360.0f);
+        for (const Hint& h : kHints)
+            if (h.arrowAngle >= 0 && std::abs(std::remainder(angle - h.arrowAngle, 360.0f)) < 45) hint = &h;
+    }
+    if (!hint) return false;
+    Press(hint->key);
+    lastLessonPress_ = now;
+    lastWhy = std::string("lesson: ") + hint->picture;
+    return true;
+}
+
 void AutopilotController::Drive() {
+    if (FollowLesson()) return;
     platform::GameObject* heroObject = Modules::mainCharacter.Get();
     HeroController* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr;
     if (!hero) return;

@@ -68,6 +68,8 @@ private:
     bool TapButton(std::string_view name);
     void InMenu(double dt);
     void AfterRun(double dt);
+    // The first-run lesson shows the move it waits for; true while it does (the move is pressed).
+    bool FollowLesson();
 
     TrackView view_;
     int pendingRelease_ = -1;   // a pointer press waiting for its release
@@ -76,6 +78,7 @@ private:
     bool inRun_ = false;
     double runStart_ = 0;
     double lastBoardPress_ = -10;
+    double lastLessonPress_ = -10;
 };
 
 // Switches the autopilot of a launched game on (made if needed) or off (removed). Returns the

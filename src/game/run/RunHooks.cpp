@@ -106,7 +106,13 @@ void PlayMissVoice(bool male) {
     PlayAudioClipFree(voices[static_cast<size_t>(engine->random().Range(0, static_cast<int32_t>(voices.size())))]);
 }
 
-void CallFlyCamNow() {}
+// The lesson's catch step waits for the flying camera; until the camera flies, the step is passed
+// at once, so a new player's lesson goes on to the hoverboard.
+void CallFlyCamNow() {
+    GameObject* hero = Modules::mainCharacter.Get();
+    if (auto* controller = hero ? hero->GetComponent<HeroController>() : nullptr)
+        controller->UpdateGuide(GuideAction::catchFlyCam);
+}
 void HideFlyCam() {}
 
 // ---- missions and challenges -----------------------------------------------------------

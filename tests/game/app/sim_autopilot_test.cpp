@@ -64,6 +64,18 @@ TEST(SimAutopilot, StartsARunFromTheMenuAndPlaysIt) {
     EXPECT_GT(Get(driver, "Modules.scorePlayer").get<double>(), 0);
 }
 
+TEST(SimAutopilot, PlaysANewPlayersLessonThroughToItsEnd) {
+    SimOptions options;
+    options.autopilot = true;
+    SimDriver driver{options};
+    ASSERT_EQ(Send(driver, R"({"cmd":"boot"})")["ok"], true);
+    ASSERT_EQ(Get(driver, "Modules.gameGuide"), "YES") << "a new profile starts with the lesson";
+    // Each hint is read off the lesson's panel and answered with its move, up to the hoverboard.
+    const Json done = Send(driver, R"({"cmd":"until","name":"Modules.gameGuide","eq":"NO","max_seconds":90})");
+    ASSERT_EQ(done["ok"], true) << done;
+    EXPECT_EQ(Get(driver, "Modules.statusGame"), "play");
+}
+
 TEST(SimAutopilot, StaysOnAcrossARelaunchAndGoesWhenSwitchedOff) {
     SimDriver driver{SimOptions{}};
     ASSERT_EQ(Send(driver, R"({"cmd":"boot"})")["ok"], true);

@@ -45,11 +45,9 @@ TEST_F(HeroTutorial, EachStepWaitsForItsActionAndSetsTheNextHint) {
          "Swipe up", 270, "KeyUp"},
         {"swipe up", [](HeroController& h) { h.MoveDown(true); }, [](HeroController& h) { h.MoveUp(true); }, 3,
          "Swipe down", 90, "KeyDown"},
-        {"swipe down", [](HeroController& h) { h.MoveLeft(true); }, [](HeroController& h) { h.MoveDown(true); }, 4,
-         "Catch the ButterFly", -1, ""},
-        {"catch the flying camera", [](HeroController& h) { h.UseSkis(); },
-         [](HeroController& h) { h.UpdateGuide(GuideAction::catchFlyCam); }, 5, "Double tap to use the hoverboard",
-         -1, "KeySpace"},
+        // Until the flying camera flies, its catch step is passed as soon as it is reached.
+        {"swipe down", [](HeroController& h) { h.MoveLeft(true); }, [](HeroController& h) { h.MoveDown(true); }, 5,
+         "Double tap to use the hoverboard", -1, "KeySpace"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
