@@ -14,6 +14,9 @@ namespace zentharo::desktop {
 namespace {
 constexpr float kFadeStep = 1.0f / 240.0f;  // 5 ms at 48 kHz
 constexpr float kMasterGain = 0.7f;
+// How far from its end a one-shot the game has let go may be and still play out: a frame of the
+// game and a buffer of the device, with room to spare.
+constexpr double kPlayOutSeconds = 0.15;
 
 // No sound card and no sound server: opening a device could only fail, and ALSA would print
 // its complaints on the way.
@@ -70,29 +73,39 @@ bool AudioMixer::Open(platform::Log& log) {
     return true;
 }
 
-void AudioMixer::Prepare(const std::string& clip, double lengthSeconds) {
+void AudioMixer::Prepare(const std::string& clip, double lengthSeconds, bool loop) {
     if (clip.empty() || clips_.count(clip)) return;
     auto made = std::make_shared<Clip>();
-    made->samples = SynthesiseClip(clip, lengthSeconds, rate_);
+    made->samples = SynthesiseClip(clip, lengthSeconds, rate_, loop);
     clips_.emplace(clip, std::move(made));
+}
+
+void AudioMixer::PrepareAll(const platform::SoundSystem& sound) {
+    if (!device_) return;  // silent: nothing would hear them
+    for (const auto& [name, info] : sound.Clips()) Prepare(name, info.lengthSeconds, info.loop);
 }
 
 void AudioMixer::Update(const platform::SoundSystem& sound) {
     if (!device_) return;
-    // New clips are made here, on the game's thread, never in the audio callback.
-    for (const platform::AudioSource* source : sound.Voices())
-        if (source && !clips_.count(source->clip)) Prepare(source->clip, sound.ClipLength(source->clip));
+    // New clips are made here, on the game's thread, never in the audio callback: a clip that
+    // joined the table after start-up.
+    for (const platform::AudioSource* source : sound.Voices()) {
+        if (!source || clips_.count(source->clip)) continue;
+        const auto info = sound.Clips().find(source->clip);
+        if (info != sound.Clips().end()) Prepare(source->clip, info->second.lengthSeconds, info->second.loop);
+    }
 
     std::lock_guard<std::mutex> lock(mutex_);
     for (Voice& v : voices_) v.stopping = true;
     for (const platform::AudioSource* source : sound.Voices()) {
         if (!source || !source->isPlaying()) continue;
+        auto clip = clips_.find(source->clip);
+        if (clip == clips_.end()) continue;
+        // A pool voice handed a new clip in the frame it started another is a new sound too.
         auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
-            return v.source == source && v.startedAt == source->startedAt();
+            return v.source == source && v.startedAt == source->startedAt() && v.clip == clip->second;
         });
         if (it == voices_.end()) {
-            auto clip = clips_.find(source->clip);
-            if (clip == clips_.end()) continue;
             voices_.push_back(Voice{source, source->startedAt(), clip->second});
             it = voices_.end() - 1;
         }
@@ -101,6 +114,17 @@ void AudioMixer::Update(const platform::SoundSystem& sound) {
         it->loop = source->loop;
         it->stopping = false;
         if (!it->done) it->fade = 1;
+    }
+    // The game ends a one-shot by its clock, while the mixer started it a frame and a buffer
+    // later: one that the game let run out is near its last sample and plays to it, rather than
+    // losing its tail to the fade. One stopped or taken over early still fades.
+    for (Voice& v : voices_) {
+        if (!v.stopping || v.loop || v.done || v.pitch <= 0) continue;
+        const double left = (static_cast<double>(v.clip->samples.size()) - v.position) / v.pitch;
+        if (v.playOut || left <= kPlayOutSeconds * rate_) {
+            v.stopping = false;
+            v.playOut = true;
+        }
     }
 }
 
@@ -150,9 +174,9 @@ void AudioMixer::Mix(float* out, int frames) {
         }
     }
     // A finished voice is kept (silent) while the game still lists it, so it is not started again.
-    voices_.erase(
-        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.done && v.stopping; }),
-        voices_.end());
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                                 [](const Voice& v) { return v.done && (v.stopping || v.playOut); }),
+                  voices_.end());
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::tanh(out[i]);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the game's sound voices through SDL audio. Each frame the app hands over the live voices
 // (clip, volume, pitch, loop, when they started); the audio thread mixes them from clips
-// synthesised by name (ClipSynth), stepping through each clip at its voice's pitch. A voice that
+// synthesised by name (ClipSynth) at start-up from the game's clip table, stepping through each
+// clip at its voice's pitch. A voice that
 // the game stops, or whose once clip ends, falls silent with a short fade so it does not click.
 // With no audio device (CI, Xvfb) it retries with SDL's dummy driver and says so in one line;
 // sound never stops the program.
@@ -31,7 +32,9 @@ class AudioMixer {
     // Opens the device (or the dummy one). False only when no audio at all can be had.
     bool Open(platform::Log& log);
     // Makes the clip's samples now (start-up), so a first play costs nothing.
-    void Prepare(const std::string& clip, double lengthSeconds);
+    void Prepare(const std::string& clip, double lengthSeconds, bool loop = false);
+    // Every clip of the game's table (after the game has launched and loaded it).
+    void PrepareAll(const platform::SoundSystem& sound);
     // The game's voices this frame.
     void Update(const platform::SoundSystem& sound);
     void SetPaused(bool paused);
@@ -50,6 +53,7 @@ class AudioMixer {
         float volume = 1, pitch = 1;
         bool loop = false;
         bool stopping = false;  // the game no longer lists it: fade out
+        bool playOut = false;   // ended in the game a moment before its samples: let it finish
         bool done = false;      // silent: ended or faded
         float fade = 1;
     };

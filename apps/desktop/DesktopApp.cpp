@@ -193,8 +193,8 @@ int RunDesktop(const DesktopOptions& o) {
 
     AudioMixer mixer;
     mixer.Open(engine.log());
-    // TODO(sound table): synthesise every clip of SoundSystem's table here once it can be listed;
-    // until then each clip is made the first time a voice plays it.
+    // ---- sound: every clip of the game's table made now, so no first play waits for it ----
+    mixer.PrepareAll(engine.sound());
 
     platform::UiFocus focus(engine.ui());
     InputBridge input(engine.input(), focus);

@@ -17,6 +17,7 @@
 #include "game/run/items/Equipment.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/run/items/WornModels.h"
+#include "game/sound/SoundClips.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
@@ -285,6 +286,10 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     GameObject* voices = scene.CreateObject("AudioSources");
     for (int i = 0; i < kSoundVoices; ++i) voices->AddComponent<platform::AudioSource>();
     Modules::audioSource = {ObjectRef(voices)};
+
+    // ---- sound clips: the clip table and every sound field of Modules ----
+    for (std::string& line : LoadSoundClipsFrom(engine.sound(), contentDir).errors)
+        Report(out, engine, std::move(line));
 
     // The track: its templates, every chunk instance built now, the controller configured below.
     GameObject* chunkHolder = CreateTemplateHolder(scene);

@@ -71,12 +71,12 @@ void AudioSource::OnFree() {
 }
 
 double SoundSystem::ClipLength(std::string_view name) const {
-    auto it = clips_.find(std::string(name));
-    return it == clips_.end() ? 0.0 : it->second;
+    auto it = clips_.find(name);
+    return it == clips_.end() ? 0.0 : it->second.lengthSeconds;
 }
 
 bool SoundSystem::HasClip(std::string_view name) const {
-    return clips_.count(std::string(name)) != 0;
+    return clips_.find(name) != clips_.end();
 }
 
 void SoundSystem::Advance(double /*realDt*/) {

@@ -4,9 +4,9 @@
 // that is not looping stops "playing" when its clip ends (real time scaled by pitch: sound keeps
 // playing while the game clock is frozen). Headless, plays are recorded, not heard; the desktop
 // mixer reads the live voices.
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -47,13 +47,26 @@ struct SoundPlay {
     double realTime = 0;
 };
 
+// One entry of the clip table. `loop` says the clip is made to repeat (music, an engine's hum):
+// the desktop synthesises it so that its end runs into its start without a seam.
+struct ClipInfo {
+    double lengthSeconds = 0;
+    bool loop = false;
+};
+
 class SoundSystem {
 public:
+    using ClipTable = std::map<std::string, ClipInfo, std::less<>>;
+
     explicit SoundSystem(Engine& engine) : engine_(engine) {}
     // Clip table: name -> length in seconds. An unknown clip plays for 0 s.
-    void SetClip(std::string name, double lengthSeconds) { clips_[std::move(name)] = lengthSeconds; }
+    void SetClip(std::string name, double lengthSeconds, bool loop = false) {
+        clips_[std::move(name)] = ClipInfo{lengthSeconds, loop};
+    }
     double ClipLength(std::string_view name) const;
     bool HasClip(std::string_view name) const;
+    // Every clip of the table, by name (the desktop makes them all at start-up).
+    const ClipTable& Clips() const { return clips_; }
 
     // Recent plays (bounded), for tests and the driver.
     const std::vector<SoundPlay>& Played() const { return played_; }
@@ -69,7 +82,7 @@ private:
     void Started(AudioSource* voice);
     void Stopped(AudioSource* voice);
     Engine& engine_;
-    std::unordered_map<std::string, double> clips_;
+    ClipTable clips_;
     std::vector<SoundPlay> played_;
     std::vector<AudioSource*> voices_;
 };
