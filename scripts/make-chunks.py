@@ -292,13 +292,22 @@ class Chunk:
         (into if into is not None else self.content).append(o)
         return o
 
-    def marker(self, kind, z, width=None):
-        """A trigger across every lane that is not content: always there (tunnel, bridge, water ramp)."""
+    def marker(self, kind, z, width=None, y0=0.0, y1=3.0):
+        """A trigger across every lane that is not content: always there (tunnel, bridge, water ramp).
+        It spans y0..y1; by default the height of a hero running on the road."""
         left, right = walls_of(self.lanes)
         width = width or (right - left)
-        o = {"name": self.uid(kind[0].upper() + kind[1:]), "position": r([(left + right) / 2, 1.5, z]),
-             "collider": {"size": r([width, 3, 1]), "trigger": True}, "item": {"typeItem": kind}}
+        o = {"name": self.uid(kind[0].upper() + kind[1:]), "position": r([(left + right) / 2, (y0 + y1) / 2, z]),
+             "collider": {"size": r([width, y1 - y0, 1]), "trigger": True}, "item": {"typeItem": kind}}
         self.static.append(o)
+
+    def water_ramp(self, z):
+        """The ramp that throws the boat up onto the bank. Only its jump takes the hero over the bank's
+        edge, so it must catch him at every height he can pass it at over the water: rolling on the boat
+        (a box 1.5 high at the surface) up to the top of a jump from the water (feet at 5.5 with
+        sneakers, the box 3 high). A hero it missed would come down short of the bank, under the
+        road's edge, and fall. Flights (feet at 20) pass over it."""
+        self.marker("waterRamp", z, y0=WATER_TOP - 0.5, y1=12.0)
 
     def trampoline(self, lane, z):
         o = {"name": self.uid("Trampoline"), "position": r([lane_x(lane), 0.5, z]),
@@ -503,7 +512,7 @@ c = chunk("water_02", "W02", 60, kind="city", menu=False, water=True, fog=True,
           note="Back to the bank: the water ramp lifts the boat onto the road")
 c.water(c.zmin, 10)
 c.ground(10, c.zmax)
-c.marker("waterRamp", -5)
+c.water_ramp(-5)
 c.scenery()
 
 # ==== the rail yard =================================================================================

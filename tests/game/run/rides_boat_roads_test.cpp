@@ -1,6 +1,13 @@
-// The boat ride over water, and the bonus road's entry and exit behind its overlay: the exit
-// waits for the overlay to cover the screen but never for ever.
+// The boat ride over water, the far bank of the harbour (the water ramp lifts the boat onto the
+// road however the hero passes it), and the bonus road's entry and exit behind its overlay: the
+// exit waits for the overlay to cover the screen but never for ever.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "game/run/items_fixture.h"
+#include "game/world/ChunkLoader.h"
 #include "platform/anim/Animator.h"
 
 namespace zentharo::test {
@@ -58,6 +65,97 @@ TEST_F(ItemsTest, AWaterRampThrowsTheBoatIntoAJump) {
     Steps(20);
     EXPECT_GT(HeroPosition().y, 2);
 }
+
+// The harbour's far bank as the game lays it (content/chunks/water_02.json): the road begins 2.5
+// above the water, and only the water ramp before it takes the hero over the road's edge. Water
+// is added before the chunk and road after it, so the hero has room to get set and to land.
+class HarbourBank : public ItemsTest {
+  public:
+    static constexpr float kBankZ = 10;       // where the road begins, in the chunk
+    static constexpr float kRampFrontZ = -5.5f;  // the near face of the water ramp, in the chunk
+
+    void SetUpBank() {
+        const ChunkLoad load = LoadChunkFile(scene(), std::string(ZENTHARO_CONTENT_DIR) + "/chunks/water_02.json",
+                                             "water_02.json", nullptr);
+        ASSERT_TRUE(load.ok()) << load.error;
+        chunk = load.root;
+        chunk->SetActive(true);
+        Water(scene(), -130, 200)->SetParent(chunk);
+        MakeBox("Road", platform::Vec3(0, -0.5f, 280), platform::Vec3(15, 1, 500), "ZQT-Terrain")->SetParent(chunk);
+        chunk->SetPosition(platform::Vec3(0, 0, 100));
+        MakeHero();
+        Steps(1);
+        Modules::statusGame = StatusGame::play;
+        hero->ReStart(0);
+        ASSERT_TRUE(TickUntil([] { return Modules::useBoat; }, 120, 0.02));
+        Steps(10);
+    }
+
+    // The ramp just ahead of the hero, then the track at `speed` u/s until the hero stands on the
+    // road; returns the lowest the hero's feet were over the road.
+    float CrossAt(float speed) {
+        MoveChunkTo(1.0f - kRampFrontZ);
+        float lowest = 1e9f;
+        for (int step = 0; step < 5 * 50; ++step) {
+            MoveChunkTo(chunk->position().z - speed * 0.02f);
+            Steps(1);
+            if (chunk->position().z + kBankZ <= 0.5f) lowest = std::min(lowest, HeroPosition().y);
+            if (chunk->position().z + kBankZ < -5 && Standing()) break;
+        }
+        return lowest;
+    }
+
+    void MoveChunkTo(float z) { chunk->SetPosition(platform::Vec3(0, 0, z)); }
+
+    platform::GameObject* chunk = nullptr;
+};
+
+struct BankCase {
+    const char* name;
+    std::function<void(HarbourBank&)> set;  // how the hero comes to the ramp
+};
+
+class HarbourBankCases : public HarbourBank,
+                         public ::testing::WithParamInterface<std::tuple<BankCase, float>> {};
+
+// Rolling shrinks the box under the height of a hero running on the road; a jump from the water
+// takes the box above it, and the hero comes down short of the bank unless the ramp throws him
+// again. At the start speed, the cap and the cap after every score mark.
+TEST_P(HarbourBankCases, TheWaterRampLiftsTheBoatOntoTheRoad) {
+    const auto& [how, speed] = GetParam();
+    SetUpBank();
+    if (HasFatalFailure()) return;
+    // The game's speed for that track speed (the scenes' numEditSpeed is 35): a fall's push grows with it.
+    Modules::speedGame = speed / 35;
+    how.set(*this);
+    const float lowest = CrossAt(speed);
+    EXPECT_GE(lowest, -0.05f) << "came in under the road's edge";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_TRUE(Standing());
+    EXPECT_NEAR(HeroPosition().y, 0, 0.05) << "on the road";
+    EXPECT_FALSE(Modules::useBoat) << "the boat stays at the bank";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheRamp, HarbourBankCases,
+    ::testing::Combine(
+        ::testing::Values(BankCase{"riding", [](HarbourBank&) {}},
+                          BankCase{"rolling", [](HarbourBank& bank) { bank.hero->MoveDown(false); }},
+                          BankCase{"jumping_off_the_water", [](HarbourBank& bank) { bank.hero->MoveUp(false); }},
+                          BankCase{"falling_from_a_sneaker_jump",
+                                   [](HarbourBank& bank) {
+                                       Modules::usePower = true;
+                                       bank.hero->MoveUp(false);
+                                       // Coming down, still above a hero running on the road.
+                                       EXPECT_TRUE(bank.TickUntil(
+                                           [&] { return bank.hero->checkFalling && bank.HeroPosition().y < 4.3f; },
+                                           200, 0.02));
+                                   }}),
+        ::testing::Values(26.0f, 55.0f, 70.0f)),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) + "_at_" +
+               std::to_string(static_cast<int>(std::get<1>(p.param)));
+    });
 
 class BonusRoad : public ItemsTest {
   public:
