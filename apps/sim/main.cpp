@@ -157,8 +157,9 @@ int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed
 
 // Plays for hours in this one process with the autopilot, relaunching only when the end of a run
 // leads nowhere, and reports memory, runs and log errors as it goes.
-int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes, bool lesson) {
+int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes, double runMinutes, bool lesson) {
     zentharo::SoakOptions o;
+    o.runSeconds = runMinutes * 60;
     o.run.contentDir = base.contentDir;
     o.run.frameTime = base.frameTime;
     o.run.lesson = lesson;
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
     app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")->check(CLI::NonNegativeNumber);
     bool autopilot = false, lesson = false;
     int autopilotRuns = 0;
-    double maxRunMinutes = 15, soakMinutes = 0, reportMinutes = 10;
+    double maxRunMinutes = 15, soakMinutes = 0, reportMinutes = 10, soakRunMinutes = 0;
     app.add_flag("--autopilot", autopilot, "the autopilot plays from the first boot on (as {\"cmd\":\"autopilot\",\"on\":true})");
     app.add_option("--autopilot-runs", autopilotRuns, "play one autopilot run for each of N seeds (from --seed) and print their lengths")
         ->check(CLI::PositiveNumber);
@@ -216,13 +217,16 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--soak-minutes", soakMinutes, "play this much game time in one process with the autopilot, restarting after each crash")
         ->check(CLI::PositiveNumber);
+    app.add_option("--soak-run-minutes", soakRunMinutes,
+                   "--soak-minutes: stop steering each run after this long, so the soak goes through many crashes")
+        ->check(CLI::PositiveNumber);
     app.add_option("--report-minutes", reportMinutes, "how often --soak-minutes reports, in game minutes")->check(CLI::PositiveNumber);
     app.add_flag("--lesson", lesson, "--autopilot-runs and --soak-minutes: play the first-run lesson instead of a returning player's run");
     CLI11_PARSE(app, argc, argv);
     options.logToStderr = verbose;
     options.autopilot = autopilot;
     if (autopilotRuns > 0) return AutopilotRuns(options, autopilotRuns, options.seed, maxRunMinutes, lesson);
-    if (soakMinutes > 0) return Soak(options, soakMinutes, reportMinutes, lesson);
+    if (soakMinutes > 0) return Soak(options, soakMinutes, reportMinutes, soakRunMinutes, lesson);
 
     zentharo::SimDriver driver(options);
     if (demo) return Demo(driver, demoSeconds);

@@ -175,6 +175,7 @@ bool AutopilotController::FollowLesson() {
 
 void AutopilotController::Drive() {
     if (FollowLesson()) return;
+    if (stopSteeringAfter > 0 && runSeconds > stopSteeringAfter) return;
     platform::GameObject* heroObject = Modules::mainCharacter.Get();
     HeroController* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr;
     if (!hero) return;

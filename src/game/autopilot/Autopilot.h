@@ -33,7 +33,8 @@ public:
 
     AutopilotController() = default;
 
-    ZT_REFLECT(AutopilotController, ZT_FIELD(menuDelay), ZT_FIELD(leaveDelay), ZT_FIELD(trace), ZT_READ(runsStarted),
+    ZT_REFLECT(AutopilotController, ZT_FIELD(menuDelay), ZT_FIELD(leaveDelay), ZT_FIELD(trace),
+               ZT_FIELD(stopSteeringAfter), ZT_READ(runsStarted),
                ZT_READ(runsEnded), ZT_READ(lastRunSeconds), ZT_READ(runSeconds), ZT_READ(lanesChanged),
                ZT_READ(jumps), ZT_READ(rolls), ZT_READ(boardsUsed), ZT_READ(lastWhy), ZT_READ(stuckFor),
                ZT_READ(targetLane))
@@ -45,6 +46,9 @@ public:
     float assumedSpeed = 30;
     // Log every move with what the hero was doing (info lines, for looking into a lost run).
     bool trace = false;
+    // Seconds of a run after which it stops steering and lets the hero run into what comes (0:
+    // never). A soak uses it to go through many crashes, end-of-run pages and restarts.
+    float stopSteeringAfter = 0;
 
     // What it has done (read by the tools and tests).
     int runsStarted = 0, runsEnded = 0;

@@ -139,6 +139,7 @@ SoakReport RunAutopilotSoak(const SoakOptions& options, const std::function<void
         driver.Execute(step);
         report.gameSeconds += lookSeconds;
         AutopilotController* pilot = FindAutopilot(driver.game()->engine());
+        if (pilot) pilot->stopSteeringAfter = static_cast<float>(options.runSeconds);
         if (pilot && pilot->runsEnded > seenEnded) {
             seenEnded = pilot->runsEnded;
             ++report.runs;

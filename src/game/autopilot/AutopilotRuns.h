@@ -49,6 +49,7 @@ struct SoakOptions {
     double gameSeconds = 7200;      // total game time to play (menus and pages included)
     double reportEvery = 600;       // the progress callback's period, in game seconds
     double stuckSeconds = 20;       // real seconds of an end-of-run with no way out before a relaunch
+    double runSeconds = 0;          // > 0: each run stops being steered after this long, so it crashes
 };
 
 struct SoakReport {
