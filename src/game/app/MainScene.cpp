@@ -234,8 +234,8 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObj
         GameObject* hero = ref.Get();
         if (!hero || hero->GetComponent<CheckUseSkis>()) continue;
         GameObject* spare = scene.CreateObject("SpareSkis", hero);
-        spare->SetLocalPosition(Vec3(0, 2.0f, -0.45f));
-        spare->SetLocalScale(Vec3(0.5f, 1.3f, 0.1f));
+        spare->SetLocalPosition(Vec3(0, 1.9f, -0.42f));
+        spare->SetLocalScale(Vec3(0.38f, 0.95f, 0.08f));
         auto* shape = spare->AddComponent<platform::Shape>();
         shape->colour = platform::Vec4(0.2f, 0.6f, 0.95f, 1);
         hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;

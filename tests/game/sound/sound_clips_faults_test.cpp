@@ -10,14 +10,17 @@
 #include "game/sound/SoundClips.h"
 #include "game/state/support/ProfileFixture.h"
 #include "platform/sound/Sound.h"
+#include "platform/support/TempFolder.h"
 
 namespace zentharo::test {
 namespace {
 
 class SoundClipsFaults : public ProfileTest {
   protected:
+    // A folder of this test's own: tests run in parallel processes.
+    testing_support::TempFolder folder;
     std::string Write(const std::string& text) {
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / "clips.json").string();
+        const std::string path = folder.File("clips.json");
         std::ofstream(path) << text;
         return path;
     }
@@ -87,7 +90,7 @@ TEST_F(SoundClipsFaults, AnUnreadableFileIsOneLineAndSilence) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path =
-            c.text ? Write(c.text) : (std::filesystem::path(::testing::TempDir()) / "none.json").string();
+            c.text ? Write(c.text) : folder.File("none.json");
         const SoundClipsLoad load = LoadSoundClips(engine.sound(), path);
         ASSERT_EQ(load.errors.size(), 1u);
         EXPECT_EQ(load.errors[0], path + c.line);
