@@ -14,6 +14,7 @@
 // roll), HeroAnim.cpp (clip choice, return to running), HeroGuide.cpp (tutorial),
 // HeroContacts.cpp and HeroDeath.cpp (contacts), HeroItems.cpp (what a taken item does),
 // HeroRides.cpp (boat, balloon, special roads) and items/ (timed power-ups, flights).
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -323,7 +324,9 @@ private:
     void TakeBonusBox();
     void EnterBonusRoad();
     void StartBalloonRide(float pointXItems);
-    void HideBoardForFlight();
+    // A flight or ride leaves the ground: the panels of the flights it replaces end, a boat ride
+    // ends, and the board rides on hidden.
+    void LeaveGroundFor(std::initializer_list<TypeItems> endedPanels);
     void LeaveRoad(bool temple, int typeAni, float timeDelay, bool stopCam);
     void FinishRoad(bool temple);
     bool OverlayCovered() const;

@@ -111,11 +111,7 @@ void HeroController::StartBalloonRide(float pointXItems) {
 }
 
 void HeroController::SetAniAddBalloon() {
-    RemoveProgress(TypeItems::jetpack, true);
-    RemoveProgress(TypeItems::jetball, true);
-    RemoveProgress(TypeItems::hoverbike, true);
-    if (Modules::useBoat) RemoveSkisItem(false, false);
-    HideBoardForFlight();
+    LeaveGroundFor({TypeItems::jetpack, TypeItems::jetball, TypeItems::hoverbike});
     Modules::useCable = Modules::useRocket = Modules::useJetBall = Modules::useJumper = false;
     Modules::speedPercentJetpack = 0;
     for (const char* name : {"Cable", "Rocket", "JetBall"}) Modules::RemoveModelUseItem(&gameObject(), name);

@@ -121,8 +121,10 @@ void HeroController::RemoveEffectItemFly() {
     }
 }
 
-// The board rides on under the flight, out of sight.
-void HeroController::HideBoardForFlight() {
+void HeroController::LeaveGroundFor(std::initializer_list<TypeItems> endedPanels) {
+    for (TypeItems kind : endedPanels) RemoveProgress(kind, true);
+    if (Modules::useBoat) RemoveSkisItem(false, false);
+    // The board rides on under the flight, out of sight.
     if (!Modules::useSkis) return;
     if (GameObject* board = skisNow.Get(); board && board->activeSelf()) {
         board->SetActive(false);
@@ -131,10 +133,7 @@ void HeroController::HideBoardForFlight() {
 }
 
 void HeroController::SetAniAddRocket() {
-    RemoveProgress(TypeItems::hoverbike, true);
-    RemoveProgress(TypeItems::jetball, true);
-    if (Modules::useBoat) RemoveSkisItem(false, false);
-    HideBoardForFlight();
+    LeaveGroundFor({TypeItems::hoverbike, TypeItems::jetball});
     Modules::RemoveModelUseItem(&gameObject(), "Cable");
     Modules::RemoveModelUseItem(&gameObject(), "JetBall");
     typeAniRun = FlightMode(TypeAniRun::runRocket, TypeAniRun::runRocketMagnet);
@@ -142,10 +141,7 @@ void HeroController::SetAniAddRocket() {
 }
 
 void HeroController::SetAniAddCable() {
-    RemoveProgress(TypeItems::jetpack, true);
-    RemoveProgress(TypeItems::jetball, true);
-    if (Modules::useBoat) RemoveSkisItem(false, false);
-    HideBoardForFlight();
+    LeaveGroundFor({TypeItems::jetpack, TypeItems::jetball});
     Modules::RemoveModelUseItem(&gameObject(), "Rocket");
     Modules::RemoveModelUseItem(&gameObject(), "JetBall");
     typeAniRun = FlightMode(TypeAniRun::runCable, TypeAniRun::runCableMagnet);
@@ -153,10 +149,7 @@ void HeroController::SetAniAddCable() {
 }
 
 void HeroController::SetAniAddJetBall() {
-    RemoveProgress(TypeItems::jetpack, true);
-    RemoveProgress(TypeItems::hoverbike, true);
-    if (Modules::useBoat) RemoveSkisItem(false, false);
-    HideBoardForFlight();
+    LeaveGroundFor({TypeItems::jetpack, TypeItems::hoverbike});
     Modules::RemoveModelUseItem(&gameObject(), "Rocket");
     Modules::RemoveModelUseItem(&gameObject(), "Cable");
     typeAniRun = FlightMode(TypeAniRun::runJetBall, TypeAniRun::runJetBallMagnet);
@@ -164,11 +157,7 @@ void HeroController::SetAniAddJetBall() {
 }
 
 void HeroController::SetAniAddJumper() {
-    RemoveProgress(TypeItems::jetpack, true);
-    RemoveProgress(TypeItems::hoverbike, true);
-    RemoveProgress(TypeItems::jetball, true);
-    if (Modules::useBoat) RemoveSkisItem(false, false);
-    HideBoardForFlight();
+    LeaveGroundFor({TypeItems::jetpack, TypeItems::hoverbike, TypeItems::jetball});
     // The flights in the air end at once. Their flags and models go; the flight effect does not,
     // since the trampoline has just set its own (their end would put back the speed it saved).
     if (Modules::useCable) {
