@@ -12,7 +12,7 @@
 
 #include "game/app/SimDriver.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/autopilot/AutopilotRuns.h"
+#include "game/app/AutopilotRuns.h"
 #include "game/state/Modules.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "game/app/SimDriver.h"
-#include "game/autopilot/AutopilotRuns.h"
+#include "game/app/AutopilotRuns.h"
 
 namespace {
 

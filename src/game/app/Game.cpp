@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/MainScene.h"
+#include "game/services/Service.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
@@ -18,6 +19,7 @@ void Game::Launch() {
     engine_->ResetWorld();
     // Every static of the rules starts again from its initial value, bound to this engine.
     Modules::ResetToInitialValues();
+    ResetServices();
     Modules::BindEngine(engine_.get());
     CameraController::ResetStatics();
     EnemyController::ResetStatics();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/flow/EndOfRunSetup.h"
+#include "game/flow/FlowWiring.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
@@ -272,6 +273,8 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObj
 MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir) {
     MainSceneBuild out;
     platform::Scene& scene = engine.scene();
+    // The seams: each part answers the calls it owns (game/services/Service.h).
+    WireFlowServices();
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);

@@ -12,6 +12,9 @@
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -249,8 +252,12 @@ std::string Registry::WriteStore(platform::Engine& engine, std::string_view key,
 
 Registry GameRegistry() {
     Registry r;
+    // The record's own operations and those its owners keep (flow, items, sound), as one class.
+    static const platform::reflect::ClassInfo modules = platform::reflect::ClassInfo::Merge(
+        "Modules", {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
+                    &ModulesSound::Reflection()});
     r.AddTable("Modules", {&Modules::FieldNames, &Modules::GetField, &Modules::SetField, &Modules::FieldType},
-               &Modules::Reflection());
+               &modules);
     // The running hero; menu and shop copies show the character and are not it.
     r.AddBehaviour<HeroController>({}, [](const HeroController& h) { return h.onlyShowMenu == 0; });
     r.AddBehaviour<TerrainController>();

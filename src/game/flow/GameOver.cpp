@@ -4,13 +4,14 @@
 // online win message that the key dialog routes to.
 #include <algorithm>
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/lang/LangText.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -40,11 +41,11 @@ GameObject* CurrentCharacterTemplate() {
 
 }  // namespace
 
-bool Modules::SettleRun() {
+bool ModulesFlow::SettleRun() {
     PageMainGame* page = PageMainGame::Find();
     if (!page || page->runIdNow == 0 || page->runIdSettled == page->runIdNow) return false;
     page->runIdSettled = page->runIdNow;
-    ResetTrialItems();
+    ModulesItems::ResetTrialItems();
     if (engine_) TerrainController::UpdateIndexRunTerrain(*engine_);
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
@@ -58,7 +59,7 @@ bool Modules::SettleRun() {
     return true;
 }
 
-void Modules::HandleGameOver() {
+void ModulesFlow::HandleGameOver() {
     const bool newBest = scorePlayer > totalScore;
     if (!SettleRun()) return;
     showScorePlay = true;
@@ -77,7 +78,7 @@ void Modules::HandleGameOver() {
     controller->SendMessage("CallStart");
 }
 
-void Modules::ReturnToMenuAfterRun(GameObject* dialog) {
+void ModulesFlow::ReturnToMenuAfterRun(GameObject* dialog) {
     if (engine_) engine_->time().SetTimeScale(1);
     SettleRun();
     if (dialog) dialog->SetActive(false);
@@ -85,7 +86,7 @@ void Modules::ReturnToMenuAfterRun(GameObject* dialog) {
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();
 }
 
-void Modules::ShowBonusFirst() {
+void ModulesFlow::ShowBonusFirst() {
     // The bonus is marked as given before it is paid: a quit between the two writes must not pay
     // it again after the next crash.
     bonusFirst = 1;
@@ -107,13 +108,13 @@ void Modules::ShowBonusFirst() {
         HandleGameOver();
 }
 
-void Modules::ShowMessageWinRunning() {
+void ModulesFlow::ShowMessageWinRunning() {
     if (PageMainGame* page = PageMainGame::Find()) ShowObject(page->containUIPlay, false);
     const char* key = "topTopYourself";
     if (winRunning == 2) key = "topTopFriend";
     if (winRunning == 3) key = "topTopCountry";
     if (winRunning == 4) key = "topTopWorld";
-    ShowMessageWinLose(0, "", 0, "(" + FlowHooks::LangText(key) + ")");
+    ShowMessageWinLose(0, "", 0, "(" + lang::LangText(key) + ")");
     GameObject* box = resultOnlineBox.Get();
     GameObject* parent = parentResultOnline.Get();
     if (!box || !parent || !engine_) {
@@ -140,16 +141,5 @@ void Modules::ShowMessageWinRunning() {
     box->SetActive(true);
 }
 
-// ---- the hero's calls --------------------------------------------------------------------
-
-namespace RunHooks {
-
-void UpdateScoreNow() {
-    if (PageMainGame* page = PageMainGame::Find()) page->UpdateScoreNow();
-}
-
-void HandleGameOver() { Modules::HandleGameOver(); }
-
-}  // namespace RunHooks
 
 }  // namespace zentharo

@@ -2,6 +2,8 @@
 
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -15,35 +17,35 @@ std::span<const platform::NamedOp> MessageBuyKeys::NamedOps() const {
 void MessageBuyKeys::StartShowMessage() {
     shownFrame_ = engine().time().frameCount();
     if (PageMainGame* page = PageMainGame::Find()) {
-        page->UpdateNeedKeys(Modules::RebornKeyPrice());
+        page->UpdateNeedKeys(ModulesFlow::RebornKeyPrice());
         page->UpdateKeys();
     }
 }
 
 void MessageBuyKeys::RouteOn() {
     // Only the crash that is still unresolved goes on; a second press finds nothing to do.
-    if (Modules::statusGame != StatusGame::over || Modules::RunIdNow() == 0) return;
+    if (Modules::statusGame != StatusGame::over || ModulesFlow::RunIdNow() == 0) return;
     if (Modules::bonusFirst < 1)
-        Modules::ShowBonusFirst();
+        ModulesFlow::ShowBonusFirst();
     else if (Modules::winRunning != 0)
-        Modules::ShowMessageWinRunning();
+        ModulesFlow::ShowMessageWinRunning();
     else
-        Modules::HandleGameOver();
+        ModulesFlow::HandleGameOver();
 }
 
 void MessageBuyKeys::ButtonApply() {
     if (!gameObject().activeInHierarchy()) return;
     gameObject().SetActive(false);
-    if (Modules::HandleReborn()) return;
+    if (ModulesFlow::HandleReborn()) return;
     RouteOn();
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageBuyKeys::ButtonCancel() {
     if (!gameObject().activeInHierarchy()) return;
     gameObject().SetActive(false);
     RouteOn();
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageBuyKeys::Update() {
@@ -59,12 +61,12 @@ std::span<const platform::NamedOp> MessageBonusFirst::NamedOps() const {
 void MessageBonusFirst::ButtonCloseBox() {
     if (!gameObject().activeInHierarchy()) return;
     gameObject().SetActive(false);
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    if (Modules::statusGame != StatusGame::over || Modules::RunIdNow() == 0) return;
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    if (Modules::statusGame != StatusGame::over || ModulesFlow::RunIdNow() == 0) return;
     if (Modules::winRunning != 0)
-        Modules::ShowMessageWinRunning();
+        ModulesFlow::ShowMessageWinRunning();
     else
-        Modules::HandleGameOver();
+        ModulesFlow::HandleGameOver();
 }
 
 }  // namespace zentharo

@@ -3,6 +3,8 @@
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -14,8 +16,8 @@ namespace {
 
 // The music plays on the page's camera; the page's own voice carries looping effects.
 void StopRunSounds() {
-    Modules::StopAudioClipLoop(Modules::containMainGame.Get());
-    if (PageMainGame* page = PageMainGame::Find()) Modules::StopAudioClipLoop(&page->gameObject());
+    ModulesSound::StopAudioClipLoop(Modules::containMainGame.Get());
+    if (PageMainGame* page = PageMainGame::Find()) ModulesSound::StopAudioClipLoop(&page->gameObject());
 }
 
 }  // namespace
@@ -52,13 +54,13 @@ void MessagePauseGame::ButtonCloseClick() {
         // Without a count panel the clock comes back at once: no way out may leave it frozen.
         engine().time().SetTimeScale(1);
     }
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessagePauseGame::ButtonHomeClick() {
     if (!gameObject().activeInHierarchy()) return;
     // The run ends as a lost one does without its result pages: settled once, then the menu.
-    Modules::ReturnToMenuAfterRun(&gameObject());
+    ModulesFlow::ReturnToMenuAfterRun(&gameObject());
 }
 
 void MessagePauseGame::Update() {

@@ -1,10 +1,13 @@
 #include "game/flow/MessageSaveMe.h"
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/PageRefs.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
+#include "game/lang/LangText.h"
+#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
@@ -25,7 +28,7 @@ MessageSaveMe* MessageSaveMe::Find() {
     return o ? o->GetComponent<MessageSaveMe>() : nullptr;
 }
 
-bool MessageSaveMe::RunIsOver() const { return Modules::statusGame == StatusGame::over && Modules::RunIdNow() != 0; }
+bool MessageSaveMe::RunIsOver() const { return Modules::statusGame == StatusGame::over && ModulesFlow::RunIdNow() != 0; }
 
 bool MessageSaveMe::Waiting() const {
     GameObject* wait = waitme.Get();
@@ -48,7 +51,7 @@ void MessageSaveMe::StartShowMessage() {
     }
     ShowObject(waitme, false);
     ShowObject(buttonKeys, true);
-    SetLabelText(textKeys, std::to_string(Modules::RebornKeyPrice()));
+    SetLabelText(textKeys, std::to_string(ModulesFlow::RebornKeyPrice()));
     waitingtime = 5;
     if (GameObject* ring = fillcircle.Get())
         if (auto* picture = ring->GetComponent<platform::Picture>()) picture->SetFillAmount(1);
@@ -77,7 +80,7 @@ void MessageSaveMe::Update() {
         return;
     }
     if (waitingtime <= 0) return close();
-    SetLabelText(waitme, FlowHooks::LangText("playWait") + std::to_string(waitingtime));
+    SetLabelText(waitme, lang::LangText("playWait") + std::to_string(waitingtime));
     if (!IsInvoking("timecounter")) {
         Invoke("timecounter", 1);
         engine().log().Info("invoke");
@@ -90,24 +93,24 @@ void MessageSaveMe::timecounter() {
 
 void MessageSaveMe::savemebutton() {
     if (!RunIsOver() || !gameObject().activeInHierarchy() || Waiting()) return;
-    videoRun_ = Modules::RunIdNow();
+    videoRun_ = ModulesFlow::RunIdNow();
     ShowObject(saveme, false);
     ShowObject(buttonKeys, false);
     ShowObject(waitme, true);
-    SetLabelText(waitme, FlowHooks::LangText("playWait") + std::to_string(waitingtime));
-    FlowHooks::ShowRewardedRevive();
+    SetLabelText(waitme, lang::LangText("playWait") + std::to_string(waitingtime));
+    Service<AdsService>().ShowRewardedRevive();
 }
 
 void MessageSaveMe::close() {
     if (!RunIsOver() || !gameObject().activeInHierarchy()) return;
     CancelInvoke("timecounter");
-    FlowHooks::RequestInterstitial();
-    Modules::ReturnToMenuAfterRun(&gameObject());
+    Service<AdsService>().RequestInterstitial();
+    ModulesFlow::ReturnToMenuAfterRun(&gameObject());
 }
 
 void MessageSaveMe::ButtonKeysClick() {
     if (!RunIsOver() || !gameObject().activeInHierarchy() || Waiting()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     GameObject* dialog = keyDialog.Get();
     auto* keys = dialog ? dialog->GetComponent<MessageBuyKeys>() : nullptr;
     if (!keys) return;
@@ -119,12 +122,12 @@ void MessageSaveMe::ButtonKeysClick() {
 }
 
 void MessageSaveMe::VideoStarted() {
-    if (videoRun_ == 0 || videoRun_ != Modules::RunIdNow()) return;
+    if (videoRun_ == 0 || videoRun_ != ModulesFlow::RunIdNow()) return;
     videoShowing_ = true;
 }
 
 void MessageSaveMe::VideoFinished(bool earned) {
-    const bool forThisRun = videoRun_ != 0 && videoRun_ == Modules::RunIdNow() && RunIsOver();
+    const bool forThisRun = videoRun_ != 0 && videoRun_ == ModulesFlow::RunIdNow() && RunIsOver();
     const int run = videoRun_;
     videoShowing_ = false;
     if (!forThisRun) {
@@ -136,7 +139,7 @@ void MessageSaveMe::VideoFinished(bool earned) {
     engine().time().SetTimeScale(1);
     if (!earned) return;  // the wait goes on and may still run out
     videoRun_ = 0;
-    if (Modules::RebornNowForRun(run)) RunHooks::PlayDogAnim("Run", 1, 0);
+    if (ModulesFlow::RebornNowForRun(run)) RunWorld::PlayDogAnim("Run", 1, 0);
 }
 
 void MessageSaveMe::RemapRefs(const platform::RemapTable& remap) {

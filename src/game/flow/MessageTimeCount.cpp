@@ -1,9 +1,11 @@
 #include "game/flow/MessageTimeCount.h"
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
+#include "game/lang/LangText.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -15,7 +17,7 @@ void MessageTimeCount::StartCount() {
     if (GameObject* text = textStartIn.Get())
         if (auto* label = text->GetComponent<platform::Label>()) {
             label->fontRole = platform::FontRole::A;
-            label->text = FlowHooks::LangText("playStartIn");
+            label->text = lang::LangText("playStartIn");
         }
     if (GameObject* old = counting_.Get()) engine().scene().Destroy(old);
     GameObject* original = effectTimeShow.Get();
@@ -64,15 +66,15 @@ void UpdateCountTime::UpdateValueCount() {
     GameObject* musicHolder = page ? &page->gameObject() : nullptr;
     // The pause stopped the music and the boat's engine; both come back with the run.
     if (musicHolder && Modules::statusGame == StatusGame::play)
-        Modules::PlayAudioClipLoop(Modules::audioBackgrond, musicHolder, true, true);
-    if (Modules::useBoat) Modules::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
+        ModulesSound::PlayAudioClipLoop(Modules::audioBackgrond, musicHolder, true, true);
+    if (Modules::useBoat) ModulesSound::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
     if (Modules::useSkisAfterBuy) {
         if (GameObject* hero = Modules::mainCharacter.Get())
             if (auto* controller = hero->GetComponent<HeroController>()) controller->UseSkis();
         Modules::useSkisAfterBuy = false;
     }
     if (Modules::reloadItemBuy) {
-        FlowHooks::ReCreateButtonItemBuys();
+        Service<BuyButtonService>().ReCreateButtonItemBuys();
         Modules::reloadItemBuy = false;
     }
     engine().scene().Destroy(&gameObject());

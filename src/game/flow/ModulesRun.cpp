@@ -4,18 +4,23 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/ItemInformation.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/reflect/Reflect.h"
 
 namespace zentharo {
 
@@ -66,7 +71,7 @@ HeroController* RunHero() {
 
 // A revival needs the run that crashed: control was given, the hero is there and the run is over.
 bool CanRevive() {
-    return Modules::statusGame == StatusGame::over && RunHero() && Modules::RunIdNow() != 0;
+    return Modules::statusGame == StatusGame::over && RunHero() && ModulesFlow::RunIdNow() != 0;
 }
 
 // What the hero wore in the run that ended: the worn models, the secret box's pending bonus.
@@ -88,7 +93,7 @@ void ResetItemUse(HeroController& hero) {
 
 }  // namespace
 
-void Modules::ResetGame() {
+void ModulesFlow::ResetGame() {
     // 1. Speed and state. The bonus fractions of a board or jetpack in use when the run ended go
     //    too: their own endings never ran.
     maxSpeedGame = maxSpeedOrigin;
@@ -116,11 +121,11 @@ void Modules::ResetGame() {
     oldTime = 0;
     showScorePlay = runGameOverEffect = getPointFirst = effectBonusCard = false;
     // 5. Missions and challenges for the run.
-    FlowHooks::ResetMissions();
-    FlowHooks::ResetChallenge();
+    Service<MissionService>().ResetMissions();
+    Service<MissionService>().ResetChallenge();
     // 6. Panels of the last run; the opponents are asked for again.
     Hide(panelCrackGlass);
-    FlowHooks::LoadListEnemy();
+    Service<LeaderboardService>().LoadListEnemy();
     Hide(panelHighScoreNow);
     Hide(panelBonus);
     Hide(panelBGEffectBonus);
@@ -137,7 +142,7 @@ void Modules::ResetGame() {
     DestroyChildrenOf(containMesItems);
     // 9. The multiplier text; the air items.
     UpdateXPointText();
-    FlowHooks::ResetAllAirItems();
+    RunWorld::ResetAllAirItems();
     // 10. Praise texts.
     mesNormalTextGood = mesNormalTextAwesome = mesNormalTextPerfect = mesNormalTextExellent = false;
     mesBonusTextAwesome = mesBonusTextPerfect = false;
@@ -152,11 +157,11 @@ void Modules::ResetGame() {
     winRunning = 0;
     playDogecoinMode = lockControll = useTakeBag = false;
     // 13. Task counters of one run; the page's looping sound.
-    FlowHooks::ResetTaskOneRun();
-    StopAudioClipLoop(containMainGame.Get());
+    Service<TaskService>().ResetTaskOneRun();
+    ModulesSound::StopAudioClipLoop(containMainGame.Get());
 }
 
-void Modules::RebornGame() {
+void ModulesFlow::RebornGame() {
     statusGame = StatusGame::play;
     speedAddMoreUse = 1;
     speedBoatUp = speedSneakerJump = speedBuleArrow = 0;
@@ -170,15 +175,15 @@ void Modules::RebornGame() {
     runGameOverEffect = getPointFirst = false;
 }
 
-int32_t Modules::RunIdNow() {
+int32_t ModulesFlow::RunIdNow() {
     const PageMainGame* page = PageMainGame::Find();
     return page ? page->runIdNow : 0;
 }
 
-bool Modules::RebornNow() {
+bool ModulesFlow::RebornNow() {
     if (!CanRevive()) return false;
     HeroController* hero = RunHero();
-    PlayAudioClipFree(audioKeyReborn, false);
+    ModulesSound::PlayAudioClipFree(audioKeyReborn, false);
     // The dialogs of the crash close with the revival, so their countdown cannot end the live run.
     Hide(mesSaveMeBox);
     Hide(mesSaveMeFullBox);
@@ -190,24 +195,24 @@ bool Modules::RebornNow() {
     if (engine_) timeSaveMeLatest = static_cast<float>(engine_->time().time());
     hero->ReStart(3);
     if (GameObject* effect = parReborn.Get()) effect->SetActive(true);
-    PlayAudioClipFree(audioParReborn, false);
-    FlowHooks::RestartChaser();
+    ModulesSound::PlayAudioClipFree(audioParReborn, false);
+    RunWorld::RestartChaser();
     hero->statusHero = StatusHero::run;
     return true;
 }
 
-bool Modules::RebornNowForRun(int32_t runId) {
+bool ModulesFlow::RebornNowForRun(int32_t runId) {
     if (runId == 0 || runId != RunIdNow()) return false;
     return RebornNow();
 }
 
-int32_t Modules::RebornKeyPrice() {
+int32_t ModulesFlow::RebornKeyPrice() {
     if (timeSaveMe <= 0) return 1;
     if (timeSaveMe >= 31) return INT32_MAX;
     return static_cast<int32_t>(1u << static_cast<uint32_t>(timeSaveMe));
 }
 
-bool Modules::HandleReborn() {
+bool ModulesFlow::HandleReborn() {
     if (!CanRevive()) return false;
     const int32_t price = RebornKeyPrice();
     if (totalKey < price) return false;
@@ -216,11 +221,25 @@ bool Modules::HandleReborn() {
     return RebornNow();
 }
 
-void Modules::UpdateSpeedScoreBooster() {
-    static constexpr float kFloors[] = {0.8f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f, 1.15f};
-    if (countScoreUse < 2 || countScoreUse > 8) return;
-    const float floor = kFloors[countScoreUse - 2];
-    if (speedGame < floor) speedGame = floor;
+
+const platform::reflect::ClassInfo& ModulesFlow::Reflection() {
+    using Self = ModulesFlow;
+    static const platform::reflect::ClassInfo info{
+        "Modules",
+        {
+            ZT_CALL(ResetGame),
+            ZT_CALL(RebornNow),
+            ZT_CALL(RebornKeyPrice),
+            ZT_CALL(HandleReborn),
+            ZT_CALL(RunIdNow),
+            ZT_CALL(SettleRun),
+            ZT_CALL(HandleGameOver),
+            ZT_CALL(ShowBonusFirst),
+            ZT_CALL(CheckNextPageGameOver),
+            ZT_CALL(BonusMissionsChallenge),
+            ZT_CALL(RoundCoinReward),
+        }};
+    return info;
 }
 
 }  // namespace zentharo

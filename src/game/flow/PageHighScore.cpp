@@ -1,9 +1,12 @@
 #include "game/flow/PageHighScore.h"
 
 #include "game/flow/EffectUpScore.h"
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
+#include "game/lang/LangText.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -30,9 +33,9 @@ std::span<const platform::NamedOp> PageHighScore::NamedOps() const {
 
 void PageHighScore::CallStart() {
     startFrame_ = engine().time().frameCount();
-    FlowHooks::HandleTask(24, 1, 1);
-    SetText(textTitleHighScore, FlowHooks::LangText("otherNewHighScore"));
-    SetText(textTapToContinue, FlowHooks::LangText("otherTapContinue"));
+    Service<TaskService>().HandleTask(24, 1, 1);
+    SetText(textTitleHighScore, lang::LangText("otherNewHighScore"));
+    SetText(textTapToContinue, lang::LangText("otherTapContinue"));
     if (GameObject* text = textHighScore.Get())
         if (auto* effect = text->GetComponent<EffectUpScore>()) effect->StartEffect(Modules::totalScore);
     platform::Scene& scene = engine().scene();
@@ -56,15 +59,15 @@ void PageHighScore::CallStart() {
         myHero = model;
         break;
     }
-    if (!Modules::audioBGOpenBox.empty()) Modules::PlayAudioClipLoop(Modules::audioBGOpenBox, &gameObject(), true, true);
+    if (!Modules::audioBGOpenBox.empty()) ModulesSound::PlayAudioClipLoop(Modules::audioBGOpenBox, &gameObject(), true, true);
 }
 
 void PageHighScore::TapToContinue() {
     GameObject* page = Modules::containHighScore.Get();
     if (!page || !page->activeInHierarchy()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    Modules::StopAudioClipLoop(&gameObject());
-    Modules::CheckNextPageGameOver(page);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::StopAudioClipLoop(&gameObject());
+    ModulesFlow::CheckNextPageGameOver(page);
 }
 
 void PageHighScore::Update() {

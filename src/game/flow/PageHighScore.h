@@ -4,11 +4,12 @@
 // character walks in from the side in its menu pose, and a tap anywhere (or the back key) goes on
 // to the first reward page waiting.
 //
-// Driven by: Modules::HandleGameOver ("CallStart" on the page's "MainCamera"), its tap area.
+// Driven by: ModulesFlow::HandleGameOver ("CallStart" on the page's "MainCamera"), its tap area.
 #include <span>
 
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo {
 

@@ -5,13 +5,18 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
 #include "game/world/score/TerrainScore.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
+#include "game/lang/LangText.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
@@ -163,7 +168,7 @@ void PageMainGame::BindReferences() {
         *b.target = o;
         if (!o) bindErrors.push_back(fmt::format("PageMainGame: the page layout has no \"{}\"", b.path));
     }
-    // The praise texts: one template per language (one language until the language tables exist).
+    // The praise texts: one template per language, as many as the layout holds.
     struct Praise {
         const char* path;
         Modules::RefList* list;
@@ -267,11 +272,11 @@ void PageMainGame::OnEnable() {
         ScheduleTrickJump();
     }
     if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniIdleStart, 1);
-    const int task = FlowHooks::TakeNewTaskDone();
-    if (task != -1 && containUIPlay && containUIPlay->activeSelf()) FlowHooks::ShowTaskDone(task);
-    if (FlowHooks::TakeNewTaskPage())
-        FlowHooks::BonusMissionsChallenge(6, FlowHooks::LangText("taskTitleBonus"), 1);
-    FlowHooks::CallPlaneStart();
+    const int task = Service<TaskService>().TakeNewTaskDone();
+    if (task != -1 && containUIPlay && containUIPlay->activeSelf()) Service<TaskService>().ShowTaskDone(task);
+    if (Service<TaskService>().TakeNewTaskPage())
+        Service<RewardService>().BonusMissionsChallenge(6, lang::LangText("taskTitleBonus"), 1);
+    Service<FlyCamService>().CallPlaneStart();
 }
 
 // ---- the reset to the menu -----------------------------------------------------------------
@@ -301,7 +306,7 @@ void PageMainGame::ResetGame() {
     if (GameObject* o = Modules::textCoinPlay.Get())
         if (auto* label = o->GetComponent<platform::Label>()) label->text = "0";
     // 2.
-    Modules::PlayAudioClipLoop(Modules::audioBGMenu, &gameObject(), true, true);
+    ModulesSound::PlayAudioClipLoop(Modules::audioBGMenu, &gameObject(), true, true);
     // A page coming back from another page is hidden here: its transition starts from the menu
     // state anyway when it shows.
     if (platform::Animator* a = gameObject().GetComponent<platform::Animator>(); a && a->IsLive())
@@ -313,7 +318,7 @@ void PageMainGame::ResetGame() {
                             &Modules::containScratchCard, &Modules::containRank})
         ShowObject(*page, false);
     // 4.
-    FlowHooks::PrepareMissionsChallengeMessages();
+    Service<MissionService>().PrepareMissionsChallengeMessages();
     // 5.
     ShowObject(backgroundMeter, false);
     angleArrowMeter = 0;
@@ -321,13 +326,13 @@ void PageMainGame::ResetGame() {
         needle->SetLocalEulerAngles(Vec3(0, 0, 0));
     ShowObject(frameScorebooster, false);
     // 6.
-    Modules::ResetGame();
+    ModulesFlow::ResetGame();
     // 7.
-    FlowHooks::ResetFlyCam();
+    Service<FlyCamService>().ResetFlyCam();
     if (auto* track = gameObject().GetComponent<TerrainController>()) track->ResetTerrain();
     if (auto* score = gameObject().GetComponent<TerrainScore>()) score->ResetScoreRun();
-    FlowHooks::RestartCamera();
-    FlowHooks::SetHeightFog(false);
+    RunWorld::RestartCamera();
+    RunWorld::SetHeightFog(false);
     // 8.
     CreateCharacters();
     CheckTapNow();
@@ -352,10 +357,10 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
         hero->SetEnabled(true);
         if (auto* clip = hero->gameObject().GetComponent<platform::Animation>()) clip->SetEnabled(true);
     }
-    RunHooks::PlayDogAnim("Run", 1.5f, 0);
-    if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+    RunWorld::PlayDogAnim("Run", 1.5f, 0);
+    if (playAudio) ModulesSound::PlayAudioClipFree(Modules::audioTapPlay, false);
     const auto lang = static_cast<size_t>(std::max(0, Modules::indexLanguage));
-    if (lang < Modules::audioPoStart.size()) Modules::PlayAudioClipFree(Modules::audioPoStart[lang], false);
+    if (lang < Modules::audioPoStart.size()) ModulesSound::PlayAudioClipFree(Modules::audioPoStart[lang], false);
     ShowObject(rateBox, false);
     ShowObject(containUIMenu, false);
     if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniRunStart, 1.35f);
@@ -378,7 +383,7 @@ void PageMainGame::StartMainGame() {
     if (Modules::statusGame != StatusGame::menu || !playTapped_) return;
     playTapped_ = false;
     Modules::statusGame = StatusGame::start;
-    Modules::PlayAudioClipFree(Modules::audioSurprise, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioSurprise, false);
     HeroController* hero = Hero();
     if (hero) {
         GameObject& h = hero->gameObject();
@@ -415,25 +420,25 @@ void PageMainGame::StepIntro(float dt) {
 }
 
 void PageMainGame::GiveControl() {
-    FlowHooks::ShowTaskReminder();
+    Service<TaskService>().ShowTaskReminder();
     mesAniStart = false;
     HeroController* hero = Hero();
     if (hero) hero->gameObject().SetPosition(pointHeroTarget);
-    Modules::PlayAudioClipLoop(Modules::audioBackgrond, &gameObject(), true, true);
+    ModulesSound::PlayAudioClipLoop(Modules::audioBackgrond, &gameObject(), true, true);
     Modules::statusGame = StatusGame::play;
     runIdNow = ++runCount;
     ShowObject(containUIPlay, true);
-    FlowHooks::CreateButtonItemBuys();
+    Service<BuyButtonService>().CreateButtonItemBuys();
     if (hero) {
         hero->SetupShowMenu(0);
         hero->ReStart(0);
     }
-    FlowHooks::RestartChaser();
+    RunWorld::RestartChaser();
     Invoke("CheckAvatarEnemy", 1);
     UpdateAvatarTop();
     ShowObject(Modules::panelMissions, false);
     ShowObject(Modules::panelChallenge, false);
-    FlowHooks::StartFlyCam();
+    Service<FlyCamService>().StartFlyCam();
     ShowObject(mesPlayDogeMode, Modules::playDogecoinMode);
     if (Modules::playDogecoinMode)
         if (platform::Animator* a = AnimatorOf(mesPlayDogeMode)) a->Play("PanelPlayDogecoinPlay");
@@ -441,12 +446,12 @@ void PageMainGame::GiveControl() {
         ShowMissionsChallenge();
         return;
     }
-    RunHooks::SetAllowHoverbike(false);
+    RunWorld::SetAllowHoverbike(false);
     GameObject* guide = Modules::panelGameGuide.Get();
     if (guide) {
         guide->SetActive(true);
         if (GameObject* text = guide->FindPath("TextGuide"))
-            if (auto* label = text->GetComponent<platform::Label>()) label->text = FlowHooks::LangText("playSwipeLeft");
+            if (auto* label = text->GetComponent<platform::Label>()) label->text = lang::LangText("playSwipeLeft");
         const bool handheld = engine().device().IsHandheld();
         if (GameObject* arrow = guide->FindPath("ArrowGuide")) arrow->SetActive(handheld);
         for (const char* key : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"})

@@ -9,13 +9,14 @@
 //
 // It sits on the main scene's "MainCamera" under containMainGame and runs first in every frame.
 // Its interface is the page's layout (content/ui/page_main.json), bound by path when the page is
-// created. The run-level operations of the shared record (Modules::ResetGame and the revivals)
+// created. The run-level operations of the shared record (ModulesFlow::ResetGame and the revivals)
 // live beside it in ModulesRun.cpp.
 #include <span>
 #include <string>
 #include <vector>
 
 #include "game/run/HeroInput.h"
+#include "game/flow/ModulesFlow.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 

@@ -4,12 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/Physics.h"
@@ -158,7 +159,7 @@ void PageMainGame::RunJumpIdleMenu() {
     HeroController* hero = Hero();
     if (!hero) return;
     const bool hoverbike = BoardIsHoverbike();
-    if (!hoverbike) Modules::PlayAudioClipFree(Modules::audioSkisJumpStart, false);
+    if (!hoverbike) ModulesSound::PlayAudioClipFree(Modules::audioSkisJumpStart, false);
     hero->CallAniMenu(hoverbike ? hero->aniJumpCable : hero->aniJumpSkis, 1, false);
     timeRunJump = 0;
     mesFakeJump = true;
@@ -207,10 +208,10 @@ void PageMainGame::EffectAddSkisKeys() {
 void PageMainGame::UpdateMyInfo() {
     const std::string saved = engine().store().GetString("CodeCountry", "");
     if (GameObject* flag = myFlag.Get())
-        if (auto* p = flag->GetComponent<platform::Picture>()) p->sprite = FlowHooks::GetIconFlag(saved.empty() ? "Null" : saved);
+        if (auto* p = flag->GetComponent<platform::Picture>()) p->sprite = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
     GameObject* panel = panelIconMe.Get();
     auto* badge = myBadge ? myBadge->GetComponent<platform::Picture>() : nullptr;
-    const std::string now = FlowHooks::BadgeFor(static_cast<float>(platform::RoundHalfEven(Modules::totalScore)));
+    const std::string now = Modules::GetBadgesSprite(platform::RoundHalfEven(Modules::totalScore));
     platform::Animator* anim = panel ? panel->GetComponent<platform::Animator>() : nullptr;
     const bool changed = badge && badge->sprite != now;
     if (badge) badge->sprite = now;
@@ -222,7 +223,7 @@ void PageMainGame::UpdateMyInfo() {
 
 void PageMainGame::OpenPage(ObjectRef page, std::string_view operation) {
     if (Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     GameObject* root = page.Get();
     if (!root) return;
     ShowObject(Modules::containMainGame, false);
@@ -232,7 +233,7 @@ void PageMainGame::OpenPage(ObjectRef page, std::string_view operation) {
 
 void PageMainGame::ShowDialog(const ObjectRef& dialog) {
     if (Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     if (GameObject* box = dialog.Get()) {
         box->SetActive(true);
         if (auto* a = box->GetComponent<platform::Animator>(); a && a->table()) a->SetTrigger("TriOpen");
@@ -248,7 +249,7 @@ void PageMainGame::ButtonSpinWheel() { OpenPage(Modules::containWheelSpin, "Call
 
 void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
-    FlowHooks::PrepareSettings();
+    Service<MenuService>().PrepareSettings();
     ShowDialog(mesSetting);
 }
 
@@ -257,29 +258,30 @@ void PageMainGame::ButtonKeyMenuClick() { ShowDialog(getKeysBox); }
 
 void PageMainGame::ButtonViewAdsClick() {
     if (Modules::statusGame != StatusGame::menu) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FlowHooks::RequestRewardedKeys();
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    Modules::itemBonusViewAds = "Key";
+    Service<AdsService>().RequestRewardedKeys();
 }
 
-void PageMainGame::CallReward(bool keys) { FlowHooks::RewardKeysSkis(keys); }
+void PageMainGame::CallReward(bool keys) { Service<MenuService>().RewardKeysSkis(keys); }
 
 void PageMainGame::ButtonMissionsClick() { ShowDialog(missionsBox); }
 void PageMainGame::ButtonChallengeClick() { ShowDialog(challengeBox); }
 void PageMainGame::ButtonTaskClick() { ShowDialog(listTaskBox); }
 
 void PageMainGame::ButtonRateClick(const std::string& url) {
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FlowHooks::OpenUrl(url);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    if (!url.empty()) engine().device().OpenUrl(url);
 }
 
 void PageMainGame::ButtonShareFacebook() {
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FlowHooks::ShareText();
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    Service<MenuService>().ShareText();
 }
 
 void PageMainGame::ButtonInviteFacebook() {
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FlowHooks::InviteFriends();
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    Service<MenuService>().InviteFriends();
 }
 
 }  // namespace zentharo

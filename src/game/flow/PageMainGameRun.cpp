@@ -6,13 +6,16 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
+#include "game/sound/ModulesSound.h"
+#include "game/flow/FlowServices.h"
+#include "game/lang/LangText.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
@@ -44,7 +47,7 @@ void PageMainGame::UseHoverboard() {
     // a double tap or space in the menu must not open an offer that freezes the clock.
     if (!RunAcceptsControls()) return;
     if (Modules::totalSkis < 1 && !Modules::useSkis) {
-        FlowHooks::OpenBuyHoverboard();
+        Service<BuyButtonService>().OpenBuyHoverboard();
         return;
     }
     if (HeroController* hero = Hero()) hero->UseSkis();
@@ -52,7 +55,7 @@ void PageMainGame::UseHoverboard() {
 
 void PageMainGame::ButtonPauseGameClick() {
     if (!RunAcceptsControls()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     GameObject* dialog = mesPauseGame.Get();
     if (!dialog) return;
     dialog->SetActive(true);
@@ -115,7 +118,7 @@ void PageMainGame::StepMeterNeedle(float dt) {
 
 void PageMainGame::HideBackgroundMeter() { ShowObject(backgroundMeter, false); }
 
-void PageMainGame::BuyScoreBooster() { FlowHooks::OpenBuyScoreBooster(); }
+void PageMainGame::BuyScoreBooster() { Service<BuyButtonService>().OpenBuyScoreBooster(); }
 
 // ---- opponents and the world's best ---------------------------------------------------------
 
@@ -142,14 +145,14 @@ void PageMainGame::UpdateAvatarEnemy() {
         if (name && !Modules::fbNameEnemy.empty()) name->text = Upper(Modules::fbNameEnemy.back());
         Modules::totalScoreNow = Modules::fbHighScore.back();
     } else if (name) {
-        name->text = !Modules::fbMyAvatar.empty() ? Upper(Modules::fbName) : FlowHooks::LangText("playHighScore");
+        name->text = !Modules::fbMyAvatar.empty() ? Upper(Modules::fbName) : lang::LangText("playHighScore");
     }
 }
 
 void PageMainGame::UpdateAvatarTop() {
     if (!Modules::linkIconTop.empty()) {
-        FlowHooks::LoadImageTop(Modules::linkIconTop);
-        Modules::flagTop = FlowHooks::GetIconFlag(Modules::codeCountryTop);
+        Service<LeaderboardService>().LoadImageTop(Modules::linkIconTop);
+        Modules::flagTop = Modules::GetIconFlag(Modules::codeCountryTop);
         return;
     }
     if (runTimeWait < timeWaitTop) {
@@ -160,18 +163,18 @@ void PageMainGame::UpdateAvatarTop() {
     runTimeWait = 0;
     Modules::avatarTop = !Modules::fbMyAvatar.empty() ? Modules::fbMyAvatar : Modules::iconAvatarNull;
     const std::string saved = engine().store().GetString(std::string(savekey::kCodeCountry), "");
-    Modules::flagTop = FlowHooks::GetIconFlag(saved.empty() ? "Null" : saved);
+    Modules::flagTop = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
 }
 
 // ---- missions, keys, the weekly score --------------------------------------------------------
 
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty()) {
-        FlowHooks::RefreshMissionsValues();
+        Service<MissionService>().RefreshMissionsValues();
         ShowObject(Modules::panelMissions, true);
     }
     if (!Modules::dataChallengeUse.empty()) {
-        FlowHooks::RefreshChallengeValues();
+        Service<MissionService>().RefreshChallengeValues();
         ShowObject(Modules::panelChallenge, true);
         Invoke("AudoHideChallenge", 2);
     }
@@ -182,18 +185,18 @@ void PageMainGame::AudoHideChallenge() { ShowObject(Modules::panelChallenge, fal
 void PageMainGame::UpdateKeys() { SetLabelText(textTotalKeySave, std::to_string(Modules::totalKey)); }
 
 void PageMainGame::UpdateNeedKeys(int total) {
-    SetLabelText(textNeedKeys, FlowHooks::LangText("playKeyNeed") + " " + std::to_string(total));
+    SetLabelText(textNeedKeys, lang::LangText("playKeyNeed") + " " + std::to_string(total));
 }
 
 void PageMainGame::UpdateScoreNow() {
     if (!Modules::playDogecoinMode) {
         if (Modules::scorePlayer > Modules::totalScoreWeek) {
             Modules::totalScoreWeek = Modules::scorePlayer;
-            FlowHooks::PostScore();
+            Service<LeaderboardService>().PostScore();
         }
     } else if (Modules::scorePlayer > Modules::totalScoreDoge) {
         Modules::totalScoreDoge = Modules::scorePlayer;
-        FlowHooks::PostScoreDC();
+        Service<LeaderboardService>().PostScoreDC();
     }
 }
 
@@ -216,10 +219,10 @@ void PageMainGame::StepWeekReward() {
     GameObject* box = mesWeekReward.Get();
     if (!box) return;
     box->SetActive(true);
-    std::string detail = FlowHooks::LangText("menuDetailWeekReward");
+    std::string detail = lang::LangText("menuDetailWeekReward");
     if (const size_t at = detail.find('?'); at != std::string::npos)
         detail.replace(at, 1, std::to_string(kCoins[rank - 1]));
-    const std::string texts[] = {std::to_string(rank), FlowHooks::LangText("menuTitleWeekReward"), detail};
+    const std::string texts[] = {std::to_string(rank), lang::LangText("menuTitleWeekReward"), detail};
     for (size_t i = 0; i < 3; ++i)
         if (GameObject* child = box->child(i + 1))
             if (auto* label = child->GetComponent<platform::Label>()) label->text = texts[i];

@@ -3,6 +3,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/RewardPageChain.h"
 #include "game/state/Modules.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -41,7 +42,7 @@ void PagePlaceholder::CallStartFromMenu() {
 void PagePlaceholder::ButtonHomeClick() {
     GameObject* root = pageRoot.Get();
     if (root && !root->activeInHierarchy()) return;
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     if (root) root->SetActive(false);
     if (nextPage && !fromMenu_ && Modules::statusGame == StatusGame::over) {
         GoOnByNextPage(*nextPage);

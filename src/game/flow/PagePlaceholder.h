@@ -1,6 +1,6 @@
 #pragma once
-// PagePlaceholder: the stand-in controller of a page that a later part of the game builds (the
-// gear shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
+// PagePlaceholder: the controller of a page whose own controller is not in the game (the gear
+// shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
 // opens the real page (its root shown, a named operation sent to its "MainCamera"); it shows the
 // page's title and a home control that goes back to the menu as the real pages do. A reward page
 // reached after a run goes on by its next-page text instead, so the chain of reward pages runs

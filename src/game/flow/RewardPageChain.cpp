@@ -3,6 +3,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
 #include "platform/scene/GameObject.h"
 
 namespace zentharo {
@@ -28,7 +29,7 @@ void OpenRewardPage(GameObject* root, std::string_view operation) {
     if (GameObject* controller = root->FindPath("MainCamera")) controller->SendMessage(operation);
 }
 
-void Modules::CheckNextPageGameOver(GameObject* objectHide) {
+void ModulesFlow::CheckNextPageGameOver(GameObject* objectHide) {
     if (objectHide) objectHide->SetActive(false);
     if (totalScratchCard >= 1) {
         nextPageScratchCard = totalWheelSpin >= 1 ? "ShowWheelSpin" : totalMysteryBox >= 1 ? "ShowOpenBox" : "ShowAchievement";

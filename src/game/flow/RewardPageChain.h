@@ -1,10 +1,11 @@
 #pragma once
-// The chain of reward pages after a run. Modules::CheckNextPageGameOver opens the first page with
+// The chain of reward pages after a run. ModulesFlow::CheckNextPageGameOver opens the first page with
 // a prize waiting; each reward page, when it is left, goes on by its next-page text
 // ("ShowWheelSpin", "ShowOpenBox", "ShowAchievement", "ShopItems", "MenuGame", "WheelSpin") through
 // GoOnByNextPage, so the chain ends at the leaderboard page and from there at the menu. A page is
 // opened by showing its root and sending "CallStart" to its "MainCamera", as the menu opens pages.
 #include <string_view>
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo::platform {
 class GameObject;

@@ -1,15 +1,17 @@
-// The reward panel (Modules::BonusMissionsChallenge): tasks, challenges, chests and deliveries
+// The reward panel (ModulesFlow::BonusMissionsChallenge): tasks, challenges, chests and deliveries
 // hand out their bonus through it, with the coin rounding and the limits applied after adding;
-// and the win or lose banner (Modules::ShowMessageWinLose).
+// and the win or lose banner (ModulesFlow::ShowMessageWinLose).
 #include "game/flow/RewardPanel.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "game/flow/FlowHooks.h"
 #include "game/flow/PageRefs.h"
 #include "game/flow/RewardPageChain.h"
 #include "game/state/Modules.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/flow/FlowServices.h"
+#include "game/lang/LangText.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/random/Random.h"
@@ -32,12 +34,12 @@ void AddUncapped(int32_t& total, int32_t amount) { AddCapped(total, amount, INT3
 
 }  // namespace
 
-int32_t Modules::RoundCoinReward(int32_t valueBonus) {
+int32_t ModulesFlow::RoundCoinReward(int32_t valueBonus) {
     const int32_t atLeast = std::max<int32_t>(valueBonus, 100);
     return platform::RoundHalfEven(static_cast<double>(atLeast) / 100.0) * 100;
 }
 
-void Modules::BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus, Vec3,
+void ModulesFlow::BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus, Vec3,
                                      bool bonusCard) {
     GameObject* panel = panelBonus.Get();
     if (panel) panel->SetActive(true);
@@ -69,12 +71,12 @@ void Modules::BonusMissionsChallenge(int32_t indexBonus, const std::string& titl
         case 3:
             AddCapped(totalHeadStart, granted, maxHeadstart);
             SaveHeadStart();
-            FlowHooks::ReCreateButtonItemBuys();
+            Service<BuyButtonService>().ReCreateButtonItemBuys();
             break;
         case 4:
             AddCapped(totalScoreBooster, granted, maxScorebooster);
             SaveScoreBooster();
-            FlowHooks::ReCreateButtonItemBuys();
+            Service<BuyButtonService>().ReCreateButtonItemBuys();
             break;
         case 5:
             AddUncapped(totalWheelSpin, granted);
@@ -90,7 +92,7 @@ void Modules::BonusMissionsChallenge(int32_t indexBonus, const std::string& titl
     }
     if (auto* picture = icon ? icon->GetComponent<platform::Picture>() : nullptr) {
         if (indexBonus == 2)
-            picture->sprite = FlowHooks::ChangeIconHoverboard("");
+            picture->sprite = Modules::ChangeIconHoverboard("");
         else if (indexBonus >= 0 && static_cast<size_t>(indexBonus) < listIconBonus.size())
             picture->sprite = listIconBonus[static_cast<size_t>(indexBonus)];
     }
@@ -98,7 +100,7 @@ void Modules::BonusMissionsChallenge(int32_t indexBonus, const std::string& titl
     effectBonusCard = bonusCard;
 }
 
-void Modules::ShowMessageWinLose(int32_t typeMessage, const std::string& textTitle, int32_t valueBonus,
+void ModulesFlow::ShowMessageWinLose(int32_t typeMessage, const std::string& textTitle, int32_t valueBonus,
                                  const std::string& textSpecial) {
     GameObject* panel = panelTextEffectWinLose.Get();
     if (!panel) return;
@@ -110,10 +112,10 @@ void Modules::ShowMessageWinLose(int32_t typeMessage, const std::string& textTit
     if (auto* l = LabelOf(main)) {
         // The end colour of the main text's gradient: the label's colour here.
         if (typeMessage == 0) {
-            l->text = FlowHooks::LangText("playYouWin");
+            l->text = lang::LangText("playYouWin");
             l->color = Color(0, 1, 0, 1);
         } else if (typeMessage == 1) {
-            l->text = FlowHooks::LangText("playYouLose");
+            l->text = lang::LangText("playYouLose");
             l->color = Color(1, 0, 0, 1);
         }
         l->fontRole = platform::FontRole::A;
@@ -124,7 +126,7 @@ void Modules::ShowMessageWinLose(int32_t typeMessage, const std::string& textTit
     if (bonus) {
         if (auto* l = LabelOf(title)) l->text = textTitle;
         if (auto* l = LabelOf(amount))
-            l->text = "+" + std::to_string(valueBonus) + " " + FlowHooks::LangText("playCoins");
+            l->text = "+" + std::to_string(valueBonus) + " " + lang::LangText("playCoins");
         AddUncapped(totalCoin, valueBonus);
         SaveCoin();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// DisableMe: the closing step of the reward panel (Modules::BonusMissionsChallenge shows it). The
+// DisableMe: the closing step of the reward panel (ModulesFlow::BonusMissionsChallenge shows it). The
 // panel's animation calls DisableShowCardPage at its end: the panel hides and, when the reward
 // asked for it, the scratch card page opens from the menu. Without an animation the panel hides
 // after its configured time.
@@ -7,6 +7,7 @@
 
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo {
 

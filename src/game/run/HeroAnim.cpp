@@ -2,8 +2,8 @@
 // clip kind last started, and the return to running when a clip ends.
 #include "game/run/ClipChoice.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -23,7 +23,7 @@ RideFacts HeroController::Ride() const {
     ride.usePower = Modules::usePower;
     ride.boat = Modules::useBoat;
     ride.hoverbike = IsHoverbikeNow();
-    ride.broom = RunHooks::IsBroomJetpack();
+    ride.broom = RunWorld::IsBroomJetpack();
     return ride;
 }
 
@@ -113,14 +113,14 @@ void HeroController::PlayJumpClip() {
     const ClipChoice jump = JumpClipOf(*this, typeAniRun, Ride());
     if (!jump.clip) return;
     CallAniNew(*jump.clip, jump.kind, false, jump.speedMore, 0, -1);
-    if (typeAniRun == TypeAniRun::runNormal) RunHooks::PlayDogAnim("Jump", 0.8f, 0);
+    if (typeAniRun == TypeAniRun::runNormal) RunWorld::PlayDogAnim("Jump", 0.8f, 0);
 }
 
 void HeroController::PlayDownClip() {
     const ClipChoice down = DownClipOf(*this, typeAniRun, Ride());
     if (!down.clip) return;
     CallAniNew(*down.clip, down.kind, false, down.speedMore, 0, -1);
-    if (typeAniRun == TypeAniRun::runNormal) RunHooks::PlayDogAnim("Go To Lie", 3, 0);
+    if (typeAniRun == TypeAniRun::runNormal) RunWorld::PlayDogAnim("Go To Lie", 3, 0);
 }
 
 // ---- return to running -------------------------------------------------------------------

@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierInformation.h"
+#include "game/sound/ModulesSound.h"
+#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 
@@ -152,7 +153,7 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
             if (Modules::useSkis) {
                 RebornSkis(resetLane);
             } else {
-                RunHooks::PlayAudioClipFree(Modules::audioColliderDie);
+                RunWorld::PlayAudioClipFree(Modules::audioColliderDie);
                 ColliderWithBarrier(info->typeFalling);
             }
             break;
@@ -181,7 +182,7 @@ void HeroController::LandOn(const GameObject& other, const BarrierInformation* i
         const std::string tag = root ? root->tag() : std::string();
         if (tag == "Barrier") {
             typeRunOn = "Barrier";
-            RunHooks::PlayAudioClipFree(Modules::audioCollider);
+            RunWorld::PlayAudioClipFree(Modules::audioCollider);
             if (!Modules::useBoat && !Modules::useSkis) {
                 CallAniNew(aniStumble, TypeAniRun::stumble, false, 1, 0, -1);
                 stumbleSlow = true;
@@ -194,8 +195,8 @@ void HeroController::LandOn(const GameObject& other, const BarrierInformation* i
     if (!isDown && !stumbled) SetReturnRunBasic(false);
     AutoControlLast();
     if (Modules::useBoat) {
-        RunHooks::PlayAudioClipFree(Modules::audioBoatDown);
-        Modules::PlayAudioClipLoop(Modules::audioBoatRun, &gameObject(), false, true);
+        RunWorld::PlayAudioClipFree(Modules::audioBoatDown);
+        ModulesSound::PlayAudioClipLoop(Modules::audioBoatRun, &gameObject(), false, true);
     }
 }
 
@@ -256,7 +257,7 @@ void HeroController::WalkOffEdge() {
     AddForceHero(5);
     if (!isDown && !CheckNearGround(5.5f)) {
         StartFalling();
-        RunHooks::ResetTimeFollow();
+        RunWorld::ResetTimeFollow();
     }
 }
 

@@ -3,8 +3,10 @@
 #include "game/run/HeroController.h"
 
 
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/Physics.h"
@@ -61,10 +63,10 @@ bool HeroController::FlightActive() const {
 }
 
 bool HeroController::IsHoverbikeNow() const {
-    return Modules::useSkis && RunHooks::IsHoverbike(skisNow.Get());
+    return Modules::useSkis && RunWorld::IsHoverbike(skisNow.Get());
 }
 
-void HeroController::PlaySound(const std::string& clip) const { RunHooks::PlayAudioClipFree(clip); }
+void HeroController::PlaySound(const std::string& clip) const { RunWorld::PlayAudioClipFree(clip); }
 
 // ---- life cycle --------------------------------------------------------------------------
 
@@ -92,7 +94,7 @@ void HeroController::SetupShowMenu(int value) {
 
 void HeroController::ReStart(float heightHero) {
     if (onlyShowMenu > 0) return;
-    RunHooks::ResetTimeFollow();
+    RunWorld::ResetTimeFollow();
     ResetStatus();
     ResetDown(false, false);
     numberLaneOld = numberLaneNew = 0;
@@ -109,7 +111,7 @@ void HeroController::ReStart(float heightHero) {
     typeAniRun = TypeAniRun::runNormal;
     statusHero = StatusHero::run;
     CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
-    RunHooks::PlayDogAnim("Run", 1.5f, 0);
+    RunWorld::PlayDogAnim("Run", 1.5f, 0);
 
     CancelInvoke();
     Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
@@ -121,14 +123,14 @@ void HeroController::ReStart(float heightHero) {
     mesFlyBalloon = isFlying = false;
     skisNow = boatNow = skisHide = {};
     if (auto* stars = effectStunned.Get()) stars->SetActive(false);
-    RunHooks::ResetTimeStay();
+    Service<TaskService>().ResetTimeStay();
 
     // A run that starts over water starts on a boat.
     auto hit = engine().physics().Raycast(RayOrigin() + Vec3(0, 0, 10), Vec3(0, -1, 0), kNoLimit,
                                           platform::Scene::kAllLayers, false);
     if (hit && hit->gameObject && hit->gameObject->CompareTag("WaterSurface")) CallBoats();
 
-    RunHooks::PlayRunMusic(useBag);
+    RunWorld::PlayRunMusic(useBag);
 }
 
 void HeroController::ResetStatus() {
@@ -167,9 +169,9 @@ void HeroController::CheckFallOffWorld() {
         // running-time counters must not count the result pages) and the run's score is recorded
         // for the boards before the end-of-run flow starts.
         CancelInvoke();
-        RunHooks::UpdateScoreNow();
+        Service<RunFlowService>().UpdateScoreNow();
         Modules::statusGame = StatusGame::over;
-        RunHooks::HandleGameOver();
+        Service<RunFlowService>().HandleGameOver();
     }
 }
 
@@ -211,14 +213,14 @@ void HeroController::SetLaneFollowItem(float x) {
 int HeroController::GetTotalLaneNow() const {
     auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     if (!hit || !hit->gameObject) return 3;
-    return RunHooks::TotalLaneOf(*hit->gameObject);
+    return RunWorld::TotalLaneOf(*hit->gameObject);
 }
 
 bool HeroController::CheckNearGround(float height) const {
     auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     if (!hit) return true;
     if (hit->distance <= height) return true;
-    return hit->gameObject && RunHooks::IsCollapseWaiting(*hit->gameObject);
+    return hit->gameObject && RunWorld::IsCollapseWaiting(*hit->gameObject);
 }
 
 bool HeroController::CheckOnTheAir() const {
@@ -229,7 +231,7 @@ bool HeroController::CheckOnTheAir() const {
 
 bool HeroController::HasHeadroom() const {
     const float y = gameObject().position().y;
-    if (Modules::underBridge && y - RunHooks::CameraBaseHeight() > 4) return false;
+    if (Modules::underBridge && y - RunWorld::CameraBaseHeight() > 4) return false;
     auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     return !(hit && hit->point.y <= y + jumpPowerHeight + 3.6f);
 }
@@ -246,17 +248,19 @@ void HeroController::CheckCeintBlock() {
         !Modules::useTemple) {
         auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit, platform::Scene::kAllLayers, false);
         if (!hit) {
-            RunHooks::SetAllowHoverbike(true);
+            RunWorld::SetAllowHoverbike(true);
         } else if (!hit->gameObject || hit->gameObject->layerName() != "Default") {
-            RunHooks::SetAllowHoverbike(false);
+            RunWorld::SetAllowHoverbike(false);
         }
     }
-    RunHooks::AddRunTime(0.5f);
+    Service<TaskService>().AddRunTime(0.5f);
 }
 
 void HeroController::RemoveBoatSpeedUp() {
     Modules::speedBoatUp = 0;
-    RunHooks::StopSpeedEffect();
+    RunWorld::StopSpeedEffect();
 }
+
+bool HeroController::OnHoverbike() const { return RunWorld::IsHoverbike(skisNow.Get()); }
 
 }  // namespace zentharo

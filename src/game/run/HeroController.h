@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/run/HeroClips.h"
+#include "game/world/RunningHero.h"
 #include "game/run/HeroSettings.h"
 #include "game/run/JumpKinds.h"
 #include "game/state/Enums.h"
@@ -40,7 +41,10 @@ struct RideFacts;
 enum class GuideAction { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, catchFlyCam = 4,
                          useHoverboard = 5, useHeadStart = 6 };
 
-class HeroController : public platform::BehaviourT<HeroController>, public HeroSettings, public HeroClips {
+class HeroController : public platform::BehaviourT<HeroController>,
+                       public HeroSettings,
+                       public HeroClips,
+                       public RunningHero {
 public:
     HeroController() = default;
 
@@ -143,6 +147,15 @@ public:
     bool IsFinishJump() const { return doneJumpHero && !checkFalling; }
     void ResetStatus();
     platform::Vec3 GetOldPoint() const { return oldPointBefore; }
+
+    // What the world reads of the hero.
+    StatusHero HeroStatus() const override { return statusHero; }
+    platform::Vec3 PointBeforeMove() const override { return oldPointBefore; }
+    platform::GameObject* RayPoint() const override { return pointCheckRay.Get(); }
+    bool HiddenOnBonusRoad() const override { return hideMeshBonus; }
+    bool OnHoverbike() const override;
+    bool UsingNextGate() const override { return usingNextGate; }
+    void SetUsingNextGate(bool on) override { usingNextGate = on; }
     void SetupShowMenu(int value);
     void CallAniNew(const ClipList& clip, TypeAniRun kind, bool loop, float speedMore, float speedAdd,
                     float maxSpeed);

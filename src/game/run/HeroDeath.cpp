@@ -5,15 +5,16 @@
 // on. The save-me offer itself is the dialog's; the hero opens it when the delay is over.
 #include <cmath>
 
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
+#include "game/run/RunServices.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
 #include "game/world/ItemInformation.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
@@ -60,7 +61,7 @@ void HeroController::ColliderObjectSlowSpeed(float moreSpeed) {
         CancelInvoke("UpdateFarEnemy");
         Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
-    RunHooks::PlayAudioClipFree(Modules::audioCollider);
+    RunWorld::PlayAudioClipFree(Modules::audioCollider);
     Haptic();
 }
 
@@ -103,7 +104,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
         case TypeFalling::backScene:
             statusHero = StatusHero::fallB;
             CallAniNew(aniDieBackScene, TypeAniRun::dieBackScene, false, 1, 0, -1);
-            RunHooks::SetTimeFollow(0.01f);
+            RunWorld::SetTimeFollow(0.01f);
             delay = 2;
             break;
         case TypeFalling::back:
@@ -125,11 +126,11 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
 
     if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
     Modules::statusGame = StatusGame::over;
-    RunHooks::PlayDogAnim("Death", 1.5f, 0);
+    RunWorld::PlayDogAnim("Death", 1.5f, 0);
     ++deathCount_;
     saveMePending_ = true;
     StartSequence(WaitSaveMe(gameObject().ref(), delay, deathCount_));
-    RunHooks::UpdateScoreNow();
+    Service<RunFlowService>().UpdateScoreNow();
     Haptic();
 }
 
@@ -154,8 +155,8 @@ void HeroController::ShowPanelCrack() {
     GameObject* crack = Modules::panelCrackGlass.Get();
     if (!crack || crack->activeSelf()) return;
     crack->SetActive(true);
-    RunHooks::PlayAudioClipFree(Modules::audioBrokenGlass);
-    RunHooks::ResetTimeFollow();
+    RunWorld::PlayAudioClipFree(Modules::audioBrokenGlass);
+    RunWorld::ResetTimeFollow();
 }
 
 void HeroController::SetStopGame() {
@@ -168,7 +169,7 @@ void HeroController::SetStopGame() {
 }
 
 void HeroController::RebornSkis(bool resetLane) {
-    RunHooks::PlayAudioClipFree(Modules::audioParColSkis);
+    RunWorld::PlayAudioClipFree(Modules::audioParColSkis);
     ClearAround(Modules::rangeReborn * Modules::speedGame);
     // The cleared barriers are out of the way: a bounce back must not find them again once the
     // board is gone.

@@ -1,8 +1,10 @@
 // HeroController: the first-run lesson. While Modules.gameGuide is "YES", each expected action
 // moves Modules.stepGuide on by one and sets the overlay's text and arrow for the next one.
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/lang/LangText.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
 
 namespace zentharo {
 
@@ -13,44 +15,45 @@ void HeroController::UpdateGuide(GuideAction action) {
     switch (action) {
         case GuideAction::swipeLeft:
             Modules::stepGuide = 1;
-            RunHooks::ShowGuide(RunHooks::GuideText("playSwipeRight"), 180, GuideKey::right);
+            RunWorld::ShowGuide(lang::GuideText("playSwipeRight"), 180, GuideKey::right);
             break;
         case GuideAction::swipeRight:
             Modules::stepGuide = 2;
-            RunHooks::ShowGuide(RunHooks::GuideText("playSwipeUp"), 270, GuideKey::up);
+            RunWorld::ShowGuide(lang::GuideText("playSwipeUp"), 270, GuideKey::up);
             break;
         case GuideAction::swipeUp:
             Modules::stepGuide = 3;
-            RunHooks::ShowGuide(RunHooks::GuideText("playSwipeDown"), 90, GuideKey::down);
+            RunWorld::ShowGuide(lang::GuideText("playSwipeDown"), 90, GuideKey::down);
             break;
         case GuideAction::swipeDown:
             Modules::stepGuide = 4;
-            RunHooks::ShowGuide("Catch the ButterFly", -1, GuideKey::none);
-            RunHooks::CallFlyCamNow();
+            RunWorld::ShowGuide("Catch the ButterFly", -1, GuideKey::none);
+            // With no drone to call, the catch step passes at once and the lesson goes on.
+            if (!Service<FlyCamService>().CallFlyCamNow()) UpdateGuide(GuideAction::catchFlyCam);
             break;
         case GuideAction::catchFlyCam:
             Modules::stepGuide = 5;
-            RunHooks::ShowGuide(RunHooks::GuideText("playUseHoverboard"), -1, GuideKey::space);
+            RunWorld::ShowGuide(lang::GuideText("playUseHoverboard"), -1, GuideKey::space);
             break;
         case GuideAction::useHoverboard:
             Modules::stepGuide = 6;
             if (Modules::totalHeadStart < 1) {
                 UseDoubleCoin();
-                RunHooks::SetBagCooldown(5);
+                Service<FlyCamService>().SetBagCooldown(5);
                 Modules::gameGuide = "NO";
-                RunHooks::SaveGameGuide();
-                RunHooks::CloseGuideOverlay();
-                RunHooks::ShowStartPraise(1);
+                RunWorld::SaveGameGuide();
+                RunWorld::CloseGuideOverlay();
+                Service<RunFlowService>().ShowStartPraise(1);
             } else {
-                RunHooks::SetAllowHoverbike(true);
-                RunHooks::ShowGuide(RunHooks::GuideText("playUseHoverbike"), -1, GuideKey::none);
-                RunHooks::ShowHeadStartIcon();
+                RunWorld::SetAllowHoverbike(true);
+                RunWorld::ShowGuide(lang::GuideText("playUseHoverbike"), -1, GuideKey::none);
+                Service<RunFlowService>().ShowHeadStartIcon();
             }
             break;
         case GuideAction::useHeadStart:
             Modules::gameGuide = "NO";
-            RunHooks::SaveGameGuide();
-            RunHooks::CloseGuideOverlay();
+            RunWorld::SaveGameGuide();
+            RunWorld::CloseGuideOverlay();
             break;
     }
 }

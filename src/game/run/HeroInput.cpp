@@ -1,9 +1,10 @@
 #include "game/run/HeroInput.h"
 
+#include "game/state/Modules.h"
+
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "platform/input/Input.h"
 
 namespace zentharo {
@@ -96,7 +97,10 @@ void HeroInputForHero::MoveLeft(bool checkMoreMove) { hero_.MoveLeft(checkMoreMo
 void HeroInputForHero::MoveRight(bool checkMoreMove) { hero_.MoveRight(checkMoreMove); }
 void HeroInputForHero::MoveUp(bool checkMoreMove) { hero_.MoveUp(checkMoreMove); }
 void HeroInputForHero::MoveDown(bool checkMoreMove) { hero_.MoveDown(checkMoreMove); }
-void HeroInputForHero::UseHoverboard() { RunHooks::UseHoverboard(hero_); }
-void HeroInputForHero::BackKey() { RunHooks::BackKey(); }
+// Without the main screen there is no purchase offer: a board is used only when one is owned.
+void HeroInputForHero::UseHoverboard() {
+    if (Modules::totalSkis >= 1 || Modules::useSkis) hero_.UseSkis();
+}
+void HeroInputForHero::BackKey() {}
 
 }  // namespace zentharo

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the player's swipes and keys and turns them into the hero's moves. The main screen owns
 // one and calls ReadFrame once a frame (the touch area's press, hold and release, then the keys);
-// until the main screen exists, HeroInputForHero sends the moves straight to a hero.
+// HeroInputForHero sends the moves straight to a hero, for a hero without the main screen (tests,
+// benchmarks).
 //
 // A press records the start point and arms one swipe; while held, once the pointer has moved more
 // than the threshold along its main axis (horizontal when |dx| > |dy|, a tie is vertical), one move
@@ -59,7 +60,7 @@ public:
     void Disarm();
 };
 
-// Sends the moves to one hero (the main screen's own hoverboard and pause rules come later).
+// Sends the moves to one hero; the main screen's own hoverboard offer and pause are not there.
 class HeroInputForHero final : public HeroInputActions {
 public:
     explicit HeroInputForHero(HeroController& hero) : hero_(hero) {}

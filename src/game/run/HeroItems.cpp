@@ -6,11 +6,15 @@
 #include <climits>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
 #include "game/run/items/WornModels.h"
 #include "game/state/Modules.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
+#include "game/sound/ModulesSound.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -61,14 +65,14 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 const bool onFoot = typeAniRun == TypeAniRun::runNormal || typeAniRun == TypeAniRun::runMagnet;
                 if (onFoot && doneJumpHero && CheckAniRunBasic()) SetAniRunBasic();
             }
-            Modules::SetPanelShowItem(TypeItems::sneaker, Modules::IconItem(1));
+            ModulesItems::SetPanelShowItem(TypeItems::sneaker, ModulesItems::IconItem(1));
             break;
         case TypeItems::magnet:
             CommonItemTasks();
             items::ReportTasks(items::kMagnetTasks);
             if (!Modules::useMagnet) Attach(Modules::itemMagnet.Get(), "Magnet");
             Modules::useMagnet = true;
-            Modules::SetPanelShowItem(TypeItems::magnet, Modules::IconItem(2));
+            ModulesItems::SetPanelShowItem(TypeItems::magnet, ModulesItems::IconItem(2));
             SetAniAddMagnet();
             break;
         case TypeItems::jetpack:
@@ -85,7 +89,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             CancelInvoke("UpdateXPoint");
             Invoke("UpdateXPoint", 0.3f);
             Modules::useXPoint = true;
-            Modules::SetPanelShowItem(TypeItems::xpoint, Modules::IconItem(4));
+            ModulesItems::SetPanelShowItem(TypeItems::xpoint, ModulesItems::IconItem(4));
             break;
         }
         case TypeItems::hoverboard:
@@ -116,8 +120,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             Modules::totalMysteryBox = items::SaturatingAdd(Modules::totalMysteryBox, 1);
             break;
         case TypeItems::balloon: StartBalloonRide(pointXItems); break;
-        case TypeItems::missions: RunHooks::TakeMissionItem(); break;
-        case TypeItems::challenge: RunHooks::TakeChallengeLetter(*this); break;
+        case TypeItems::missions: items::TakeMissionItem(); break;
+        case TypeItems::challenge: items::TakeChallengeLetter(*this); break;
         case TypeItems::roadBonus: EnterBonusRoad(); break;
         case TypeItems::boxBonus:
             if (Modules::useBonus) TakeBonusBox();
@@ -134,7 +138,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         case TypeItems::waterRamp: TakeWaterRamp(); break;
         case TypeItems::blueArrow:
             Modules::speedBuleArrow = 0.35f;
-            RunHooks::PlaySpeedEffect();
+            RunWorld::PlaySpeedEffect();
             CancelInvoke("RemoveBlueArrow");
             Invoke("RemoveBlueArrow", 15);
             break;
@@ -153,13 +157,13 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
 }
 
 void HeroController::CommonItemTasks() {
-    RunHooks::ResetScoreNoItem();
+    Service<TaskService>().ResetScoreNoItem();
     items::ReportTasks(items::kCommonItemTasks);
 }
 
 bool HeroController::Attach(GameObject* model, const std::string& name) {
     // One worn model per name: a board left hidden by a crash gives way to the new one.
-    Modules::RemoveModelUseItem(&gameObject(), name);
+    ModulesModels::RemoveModelUseItem(&gameObject(), name);
     return items::WearModel(gameObject(), model, name) != nullptr;
 }
 
@@ -167,7 +171,7 @@ void HeroController::UpdateXPoint() { Modules::UpdateXPointText(); }
 
 void HeroController::RemoveBlueArrow() {
     Modules::speedBuleArrow = 0;
-    if (Modules::speedBoatUp <= 0 && !FlightActive()) RunHooks::StopSpeedEffect();
+    if (Modules::speedBoatUp <= 0 && !FlightActive()) RunWorld::StopSpeedEffect();
 }
 
 void HeroController::TakeSecretBox() {
@@ -197,8 +201,8 @@ void HeroController::TakeBoomTNT() {
     items::ReportTasks(items::kBoomTasks);
     const int32_t n = engine().random().Range(items::kBoomLossMin, items::kBoomLossMax + 1);
     Modules::coinPlayer -= n;
-    for (int task : items::kCoinTasks) RunHooks::ReportTask(task, static_cast<float>(-n), items::CoinTaskTarget(task));
-    if (Modules::useRocket) RunHooks::ReportTask(10, static_cast<float>(-n), 100);
+    for (int task : items::kCoinTasks) Service<TaskService>().HandleTask(task, static_cast<float>(-n), items::CoinTaskTarget(task));
+    if (Modules::useRocket) Service<TaskService>().HandleTask(10, static_cast<float>(-n), 100);
     Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
     RefreshCoinText();
     ShowMessage(Modules::mesDiamondDeduction, "-" + std::to_string(n));
@@ -206,8 +210,8 @@ void HeroController::TakeBoomTNT() {
 
 void HeroController::TakeWaterRamp() {
     if (Modules::useBoat) {
-        RunHooks::StopBoatSpray();
-        Modules::StopAudioClipLoop(Modules::containMainGame.Get());
+        RunWorld::StopBoatSpray();
+        ModulesSound::StopAudioClipLoop(Modules::containMainGame.Get());
     }
     JumpHero(true);
     const bool magnet = Modules::useMagnet;

@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 
@@ -22,9 +24,9 @@ void HeroController::MoveUp(bool checkMoreMove) {
 
     if (Modules::useBoat) {
         PlaySound(Modules::audioBoatJump);
-        RunHooks::StopBoatSpray();
+        RunWorld::StopBoatSpray();
     } else if (Modules::useSkis) {
-        const std::string own = RunHooks::BoardSound(skisNow.Get(), BoardSound::jump);
+        const std::string own = RunWorld::BoardSound(skisNow.Get(), BoardSound::jump);
         PlaySound(own.empty() ? Modules::audioSkisJumpStart : own);
     } else if (Modules::usePower) {
         PlaySound(Modules::audioSneakerJump);
@@ -34,14 +36,14 @@ void HeroController::MoveUp(bool checkMoreMove) {
 
     JumpHero(false);
 
-    switch (RunHooks::CatchFlyCamTest(*this)) {
+    switch (Service<FlyCamService>().CatchFlyCamTest(*this)) {
         case FlyCamCatch::caught:
             Modules::flyCamCatch = true;
             CallAniNew(aniCatchFlyCam, TypeAniRun::jumpNormal, false, 1.5f, 0, -1);
             break;
         case FlyCamCatch::missed:
             CallAniNew(aniMissFlyCam, TypeAniRun::jumpNormal, false, 1.5f, 0, -1);
-            RunHooks::PlayMissVoice(maleHero);
+            RunWorld::PlayMissVoice(maleHero);
             break;
         case FlyCamCatch::none:
             PlayJumpClip();
@@ -86,7 +88,7 @@ void HeroController::JumpHero(bool useWaterRamp) {
     if (plan.sneakerBonus) Modules::speedSneakerJump = 0.35f;
     if (plan.resetFallPower) countTimeFallPower = 0;
     if (plan.resetFallJumper) countTimeFallJumper = 0;
-    if (plan.countForTasks) RunHooks::CountJump();
+    if (plan.countForTasks) Service<TaskService>().CountJump();
     switch (plan.kind) {
         case JumpKind::bonus:
             Modules::startBonusRoad = false;
@@ -98,7 +100,7 @@ void HeroController::JumpHero(bool useWaterRamp) {
             PlaySound(audioJumpJumper);
             break;
         case JumpKind::rocket:
-            PlaySound(RunHooks::IsWingOrBroomJetpack() ? Modules::audioRocket : Modules::audioJetpackStart);
+            PlaySound(RunWorld::IsWingOrBroomJetpack() ? Modules::audioRocket : Modules::audioJetpackStart);
             break;
         case JumpKind::cable: PlaySound(Modules::audioCable); break;
         case JumpKind::jetBall: PlaySound(Modules::audioJetBall); break;
@@ -120,7 +122,7 @@ void HeroController::JumpHero(bool useWaterRamp) {
     mesStartJump = true;
     timeBeginJump = 1;
     if (!mesStartMove)
-        RunHooks::SetTimeFollow(plan.flight ? timeLerpJump * gameObject().position().y : timeLerpJump);
+        RunWorld::SetTimeFollow(plan.flight ? timeLerpJump * gameObject().position().y : timeLerpJump);
 }
 
 void HeroController::RunJumpHero() {
@@ -137,14 +139,14 @@ void HeroController::RunJumpHero() {
     const Vec3 next = platform::MoveTowards(p, top, speedJump / timeBeginJump * dt);
     gameObject().SetPosition(next);
     if (FlightActive() && next.y < maxHeightJump) {
-        RunHooks::PitchCameraDown(0.5f * dt);
-        RunHooks::SetTimeFollow(timeLerpJump * next.y);
+        RunWorld::PitchCameraDown(0.5f * dt);
+        RunWorld::SetTimeFollow(timeLerpJump * next.y);
     }
     if (next.y == maxHeightJump) SetFallJumpHero();
 }
 
 void HeroController::SetFallJumpHero() {
-    if (RunHooks::CatchFlyCamTest(*this) == FlyCamCatch::caught) Modules::flyCamCatch = true;
+    if (Service<FlyCamService>().CatchFlyCamTest(*this) == FlyCamCatch::caught) Modules::flyCamCatch = true;
     if (handleJumpSkisWall != 0) {
         handleJumpSkisWall = 0;
         GetCollWhenBack();
@@ -181,7 +183,7 @@ void HeroController::SetFallJumpHero() {
     if (Modules::useRocket) RemoveRocketItem(true);
     if (Modules::useCable) RemoveCableItem(true);
     if (Modules::useJetBall) RemoveJetBallItem(true);
-    RunHooks::ResetTimeFollow();
+    RunWorld::ResetTimeFollow();
 }
 
 void HeroController::HandleOnTerrain() {
@@ -190,7 +192,7 @@ void HeroController::HandleOnTerrain() {
     mesStartJump = false;
     checkFalling = false;
     Modules::speedSneakerJump = 0;
-    RunHooks::ResetTimeFollow();
+    RunWorld::ResetTimeFollow();
     statusHero = StatusHero::run;
 }
 
@@ -207,14 +209,14 @@ void HeroController::MoveDown(bool checkMoreMove) {
     if (Modules::useBoat || IsHoverbikeNow()) {
         PlaySound(Modules::audioBoatSpeedUp);
     } else {
-        const std::string own = Modules::useSkis ? RunHooks::BoardSound(skisNow.Get(), BoardSound::down) : std::string();
+        const std::string own = Modules::useSkis ? RunWorld::BoardSound(skisNow.Get(), BoardSound::down) : std::string();
         PlaySound(own.empty() ? Modules::audioSwipeDown : own);
     }
 
     SetRigibodyNormal();
     AddForceHero(25);
     const bool onTrain = typeRunOn == "GroundTrain" || typeRunOn == "MonoTrain";
-    RunHooks::CountRoll(numberLaneNew, onTrain);
+    Service<TaskService>().CountRoll(numberLaneNew, onTrain);
 
     PlayDownClip();
     ApplyDownBox(true);
@@ -237,16 +239,16 @@ void HeroController::MoveDown(bool checkMoreMove) {
 
     if (Modules::useBoat) {
         Modules::speedBoatUp = 0.18f;
-        RunHooks::PlaySpeedEffect();
+        RunWorld::PlaySpeedEffect();
         CancelInvoke("RemoveBoatSpeedUp");
         Invoke("RemoveBoatSpeedUp", 10);
         if (Modules::showDownBoat == 0) {
             Modules::showDownBoat = 1;
-            RunHooks::SaveShowDownBoat();
-            RunHooks::CloseGuideOverlay();
+            RunWorld::SaveShowDownBoat();
+            RunWorld::CloseGuideOverlay();
         }
     } else if (Modules::useSkis) {
-        RunHooks::PlayBoardFlame(skisNow.Get());
+        RunWorld::PlayBoardFlame(skisNow.Get());
     }
 }
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 
@@ -35,7 +36,7 @@ void HeroController::SwipeSide(bool left) {
     if (auto hit = physics.Raycast(origin, side, 1000.0f, platform::Scene::kAllLayers, true); hit && hit->gameObject) {
         platform::GameObject* chunk = nullptr;
         platform::GameObject* pivot = nullptr;
-        if (RunHooks::FindCrossroads(*hit->gameObject, chunk, pivot)) {
+        if (RunWorld::FindCrossroads(*hit->gameObject, chunk, pivot)) {
             SetRunCrossroads(chunk, pivot, left);
             return;
         }
@@ -62,7 +63,7 @@ void HeroController::PlaySwipeSoundFor(bool left) const {
         return;
     }
     if (Modules::useSkis) {
-        const std::string own = RunHooks::BoardSound(skisNow.Get(), left ? BoardSound::left : BoardSound::right);
+        const std::string own = RunWorld::BoardSound(skisNow.Get(), left ? BoardSound::left : BoardSound::right);
         if (!own.empty()) {
             PlaySound(own);
             return;
@@ -100,7 +101,7 @@ void HeroController::MoveHero(bool moveLeft) {
 
     speedMove = numSpeedAct * speedMoveLeftRight;
     if (IsHoverbikeNow() || Modules::useBoat) speedMove *= 1.5f;
-    RunHooks::SetTimeFollow(0.1f);
+    RunWorld::SetTimeFollow(0.1f);
 
     const Vec3 p = gameObject().position();
     oldPointBefore = Vec3(LaneCentre(numberLaneOld), p.y, 0);
@@ -115,7 +116,7 @@ void HeroController::MoveHero(bool moveLeft) {
     mesStartMove = true;
     mesSwipeJump = false;
     addMoreMove = 0;
-    RunHooks::ResetTimeStay();
+    Service<TaskService>().ResetTimeStay();
     checkInAir = CheckOnTheAir();
 }
 
@@ -200,7 +201,7 @@ void HeroController::SetRunCrossroads(platform::GameObject* chunk, platform::Gam
 // ---- bounce back -------------------------------------------------------------------------
 
 void HeroController::BackHero(float timeMore) {
-    RunHooks::CountBackHero();
+    Service<TaskService>().CountBackHero();
     RemoveForceHero(true);
     sightCheckBack = oldPointBefore.x < gameObject().position().x ? -1 : 1;
     numberLaneNew = numberLaneOld;
@@ -237,7 +238,7 @@ void HeroController::RunBackHero() {
 }
 
 void HeroController::SetDoneBackHero() {
-    RunHooks::CountBackDone();
+    Service<TaskService>().CountBackDone();
     RemoveSpeedSlow();
     doneBackHero = true;
     mesStartBack = false;

@@ -1,7 +1,5 @@
 // HeroController: touching a pick-up or a track trigger, and the coin and key values.
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
@@ -10,6 +8,10 @@
 #include "game/world/pickups/GateCameraBack.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
+#include "game/sound/ModulesSound.h"
+#include "game/lang/LangText.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 
@@ -82,16 +84,16 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
             if (item->pointFllow && !usingNextGate) return GateCameraBack::StartOn(self);
             return RunFunctionItem(kind, object.position().x, false);
         case TypeItems::startTunner:
-            return RunHooks::SetAllowHoverbike(false);
+            return RunWorld::SetAllowHoverbike(false);
         case TypeItems::endTunner:
-            return RunHooks::SetAllowHoverbike(true);
+            return RunWorld::SetAllowHoverbike(true);
         case TypeItems::trap:
             if (GameObject* bone = Modules::GetChildObject(&self, kTrapBone))
                 if (auto* trap = object.GetComponentInParent<TrapController>()) trap->SetTrapPlay(bone);
             return;
         case TypeItems::chestTemple: {
-            FlowHooks::HandleTask(89, 1, 5);
-            FlowHooks::HandleTask(96, 1, 15);
+            Service<TaskService>().HandleTask(89, 1, 5);
+            Service<TaskService>().HandleTask(96, 1, 15);
             Vec3 p = self.position();
             p.x = object.position().x;
             self.SetPosition(p);
@@ -106,7 +108,7 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
             return;
         case TypeItems::endBag: {
             const int reward = engine().random().Range(200, 500);
-            FlowHooks::BonusMissionsChallenge(kBonusCoins, FlowHooks::LangText("playDeliveryComplete"),
+            Service<RewardService>().BonusMissionsChallenge(kBonusCoins, lang::LangText("playDeliveryComplete"),
                                               reward);
             engine().scene().Destroy(&object);
             return;
@@ -125,7 +127,7 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
         if (pools) pools->PlayEffectEatCoins(at);
     } else if (kind == TypeItems::spinWheel) {
         if (pools) pools->PlayEffectEatItems(at, false);
-        Modules::PlayAudioClipFree(Modules::audioPickSpinWheel, false);
+        ModulesSound::PlayAudioClipFree(Modules::audioPickSpinWheel, false);
     } else if (pools) {
         pools->PlayEffectEatItems(at, true);
     }

@@ -4,12 +4,16 @@
 // switch happens only while the overlay covers the screen. An overlay that never reports covering
 // (a missing state machine, a hidden page) cannot hold a transition for ever: after a short wait
 // the transition goes on as if it had.
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
 #include "game/state/Modules.h"
+#include "game/world/pickups/ModulesModels.h"
+#include "game/sound/ModulesSound.h"
+#include "game/lang/LangText.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
@@ -70,10 +74,10 @@ void HeroController::CallBoats() {
     }
     GameObject* boat = myBoat ? myBoat.Get() : equipment::EffectiveBoat();
     Attach(boat, "Skis");
-    boatNow = Modules::GetModelUseItem(&gameObject(), "Skis");
-    RunHooks::PlayBoatSpray();
+    boatNow = ModulesModels::GetModelUseItem(&gameObject(), "Skis");
+    RunWorld::PlayBoatSpray();
     PlaySound(Modules::audioBoatDown);
-    Modules::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
+    ModulesSound::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
     const BoatController* record = equipment::BoatOf(boatNow.Get());
     Modules::speedPercentSkis = record ? record->speedPercent : 0;
     RemoveSpeedSlow();
@@ -88,7 +92,7 @@ void HeroController::CallBoats() {
 
     if (Modules::showDownBoat == 0) {
         if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(true);
-        RunHooks::ShowGuide(RunHooks::GuideText("playDownBoat"), 90, GuideKey::down);
+        RunWorld::ShowGuide(lang::GuideText("playDownBoat"), 90, GuideKey::down);
     }
 }
 
@@ -105,23 +109,23 @@ void HeroController::StartBalloonRide(float pointXItems) {
     Modules::distanceEnemy(2);
     Modules::statusGame = StatusGame::flyScene;
     SetAniAddBalloon();
-    RunHooks::RaiseCameraFollow(3);
-    FlowHooks::ResetAllAirItems();
-    RunHooks::HideFlyCam();
+    RunWorld::RaiseCameraFollow(3);
+    RunWorld::ResetAllAirItems();
+    Service<FlyCamService>().HideFlyCam();
 }
 
 void HeroController::SetAniAddBalloon() {
     LeaveGroundFor({TypeItems::jetpack, TypeItems::jetball, TypeItems::hoverbike});
     Modules::useCable = Modules::useRocket = Modules::useJetBall = Modules::useJumper = false;
     Modules::speedPercentJetpack = 0;
-    for (const char* name : {"Cable", "Rocket", "JetBall"}) Modules::RemoveModelUseItem(&gameObject(), name);
+    for (const char* name : {"Cable", "Rocket", "JetBall"}) ModulesModels::RemoveModelUseItem(&gameObject(), name);
     typeAniRun = GroundMode();
     CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1, 0, -1);
 }
 
 void HeroController::FlyBalloon() {
     checkFalling = false;
-    RunHooks::ResetTimeFollow();
+    RunWorld::ResetTimeFollow();
     speedFlying = numSpeedAct * speedBalloonFly;
     if (auto* b = body()) {
         b->isKinematic = true;
@@ -130,7 +134,7 @@ void HeroController::FlyBalloon() {
         b->velocity = Vec3(0);
     }
     mesFlyBalloon = true;
-    FlowHooks::SetHeightFog(true);
+    RunWorld::SetHeightFog(true);
     runTimeFlying = 0;
     Modules::underBridge = false;
     CallAniNew(aniBalloonDriver, TypeAniRun::balloonDriver, true, 1, 0, -1);
@@ -142,12 +146,12 @@ void HeroController::RunFlyBalloon() {
     const Vec3 p = gameObject().position();
     if (p.y < balloonHeight) {
         gameObject().SetPosition(platform::MoveTowards(p, Vec3(p.x, balloonHeight, 0), speedFlying * dt));
-        RunHooks::PitchCameraDown(0.5f * dt);
+        RunWorld::PitchCameraDown(0.5f * dt);
         return;
     }
     if (!isFlying) {
         isFlying = true;
-        RunHooks::SetNewTrackScene();
+        RunWorld::SetNewTrackScene();
     }
     runTimeFlying += dt;
     if (runTimeFlying < timeFlying) return;
@@ -157,7 +161,7 @@ void HeroController::RunFlyBalloon() {
     checkFalling = true;
     mesFlyBalloon = false;
     SetRigibodyNormal();
-    RunHooks::ResetCameraFollowPoint();
+    RunWorld::ResetCameraFollowPoint();
 }
 
 void HeroController::BalloonLanded(const GameObject& landedOn) {
@@ -171,7 +175,7 @@ void HeroController::BalloonLanded(const GameObject& landedOn) {
         engine().scene().Destroy(balloon, 3);
     }
     myHotAirBalloon = {};
-    FlowHooks::SetHeightFog(false);
+    RunWorld::SetHeightFog(false);
     if (GameObject* sky = Modules::panelChangeSky.Get()) sky->SetActive(false);
     Modules::colorBGChangeMap.w = 0;
     if (GameObject* o = Modules::matBGChangeMap.Get()) {
@@ -187,7 +191,7 @@ void HeroController::RunFlyCam() {}
 void HeroController::EnterBonusRoad() {
     Modules::distanceEnemy(2);
     Modules::useBonus = true;
-    RunHooks::SetAllowHoverbike(false);
+    RunWorld::SetAllowHoverbike(false);
     Modules::statusGame = StatusGame::bonusEffect;
     Modules::runAffterDownBonus = false;
     JumpHero(false);
@@ -198,7 +202,7 @@ void HeroController::SetAniAddBonus() {
     EndAllItems(false);
     typeAniRun = TypeAniRun::runNormal;
     CallAniNew(aniRunBonus, TypeAniRun::runNormal, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
-    RunHooks::HideFlyCam();
+    Service<FlyCamService>().HideFlyCam();
 }
 
 void HeroController::OpenBonusOverlay() {
@@ -231,11 +235,11 @@ bool HeroController::HandleBonusLaunch() {
             p.x = 0;
             gameObject().SetPosition(p);
             oldPointBefore = p;
-            RunHooks::CameraToCentre();
-            RunHooks::HideChaser();
-            RunHooks::SetBonusTrackScene();
-            RunHooks::SetCameraPointAngle(0, 19.5f, -5.5f, 25, Modules::timeShowChest, 1);
-            RunHooks::PlayMusic(Modules::audioRoadBonus);
+            RunWorld::CameraToCentre();
+            RunWorld::HideChaser();
+            RunWorld::SetBonusTrackScene();
+            RunWorld::SetCameraPointAngle(0, 19.5f, -5.5f, 25, Modules::timeShowChest, 1);
+            RunWorld::PlayMusic(Modules::audioRoadBonus);
             OverlayClose();
         }
     }
@@ -247,7 +251,7 @@ void HeroController::TakeBonusBox() {
     const bool head = Modules::allowHoverbike;
     const int n = engine().random().Range(1, head ? 5 : 4);
     const items::BonusReward reward = items::BonusBoxReward(n, head);
-    FlowHooks::BonusMissionsChallenge(reward.kind, "", reward.amount);
+    Service<RewardService>().BonusMissionsChallenge(reward.kind, "", reward.amount);
     SetDownBonusRoad(2, 2, false);
 }
 
@@ -262,8 +266,8 @@ void HeroController::SetDownTempleRun(int typeAni, float timeDelay, bool stopCam
 void HeroController::LeaveRoad(bool temple, int typeAni, float timeDelay, bool stopCam) {
     if (Modules::statusGame == StatusGame::bonusEffect) return;
     Modules::statusGame = StatusGame::bonusEffect;
-    if (stopCam) RunHooks::StopCameraFollow();
-    if (temple) RunHooks::HideFlyCam();
+    if (stopCam) RunWorld::StopCameraFollow();
+    if (temple) Service<FlyCamService>().HideFlyCam();
     else overBonusRoad = true;
     switch (typeAni) {
         case 1: CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1); break;
@@ -312,7 +316,7 @@ void HeroController::FinishRoad(bool temple) {
     RemoveSpeedSlow();
     if (temple) Modules::useTemple = false;
     else Modules::useBonus = false;
-    RunHooks::SetAllowHoverbike(true);
+    RunWorld::SetAllowHoverbike(true);
     numberLaneOld = numberLaneNew = 0;
     const Vec3 top(0, jumpCableHeight, 0);
     gameObject().SetPosition(top);
@@ -330,15 +334,15 @@ void HeroController::FinishRoad(bool temple) {
     SetRigibodyNormal();
     AddForceHero(5);
     if (Modules::distanceEnemy() < 2) {
-        RunHooks::ShowChaser();
+        RunWorld::ShowChaser();
         CancelInvoke("UpdateFarEnemy");
         Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
-    RunHooks::StartCameraFollow();
-    if (temple) RunHooks::CameraToCentre();
-    RunHooks::SetNewTrackScene();
+    RunWorld::StartCameraFollow();
+    if (temple) RunWorld::CameraToCentre();
+    RunWorld::SetNewTrackScene();
     Modules::runAffterDownBonus = true;
-    RunHooks::PlayRunMusic(useBag);
+    RunWorld::PlayRunMusic(useBag);
     OverlayClose();
     Modules::statusGame = StatusGame::play;
     if (temple) Modules::speedGame = Modules::speedTempleRunBefore;

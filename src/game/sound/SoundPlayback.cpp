@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "game/state/Modules.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 #include "platform/sound/Sound.h"
+#include "platform/reflect/Reflect.h"
 
 namespace zentharo {
 
@@ -42,7 +44,7 @@ bool StepCoinPitch(double now) {
 
 }  // namespace
 
-void Modules::PlayAudioClipFree(const std::string& clip, bool typeCoin) {
+void ModulesSound::PlayAudioClipFree(const std::string& clip, bool typeCoin) {
     if (clip.empty() || volumeAction < 1 || !engine_) return;
     const double now = engine_->time().time();
     if (typeCoin && !StepCoinPitch(now)) return;
@@ -63,7 +65,7 @@ void Modules::PlayAudioClipFree(const std::string& clip, bool typeCoin) {
     voice->Play();
 }
 
-void Modules::PlayAudioClipLoop(const std::string& clip, platform::GameObject* holder, bool typeBackground,
+void ModulesSound::PlayAudioClipLoop(const std::string& clip, platform::GameObject* holder, bool typeBackground,
                                 bool playAwake) {
     if (!holder || holder->destroyed()) return;
     platform::AudioSource* voice = holder->GetComponent<platform::AudioSource>();
@@ -76,9 +78,19 @@ void Modules::PlayAudioClipLoop(const std::string& clip, platform::GameObject* h
     voice->Play();
 }
 
-void Modules::StopAudioClipLoop(platform::GameObject* holder) {
+void ModulesSound::StopAudioClipLoop(platform::GameObject* holder) {
     if (!holder || holder->destroyed()) return;
     if (platform::AudioSource* voice = holder->GetComponent<platform::AudioSource>()) voice->Stop();
+}
+
+const platform::reflect::ClassInfo& ModulesSound::Reflection() {
+    using Self = ModulesSound;
+    static const platform::reflect::ClassInfo info{
+        "Modules",
+        {
+            ZT_CALL(PlayAudioClipFree),
+        }};
+    return info;
 }
 
 }  // namespace zentharo

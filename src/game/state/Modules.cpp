@@ -142,4 +142,11 @@ void Modules::ShowPanelEffectAddPoint(int32_t pointAdd, Vec3 location, platform:
     scene.Destroy(copy, timeDestroy);
 }
 
+void Modules::UpdateSpeedScoreBooster() {
+    static constexpr float kFloors[] = {0.8f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f, 1.15f};
+    if (countScoreUse < 2 || countScoreUse > 8) return;
+    const float floor = kFloors[countScoreUse - 2];
+    if (speedGame < floor) speedGame = floor;
+}
+
 }  // namespace zentharo

@@ -121,30 +121,6 @@ class Modules {
     static void ShowPanelEffectAddPoint(int32_t pointAdd, Vec3 location, platform::GameObject* parent,
                                         float timeDestroy);
 
-    // ---- pick-ups (game/world/pickups/SetModelUseItem.cpp) -------------------------------
-    // Puts a copy of a power-up model on the hero: the model's ItemAddHero record for codeBody
-    // names the bone (the hero itself when there is no such bone) and the local pose. The copy
-    // is named `name` and returned; null (nothing attached) without a record for that body.
-    static platform::GameObject* SetModelUseItem(platform::GameObject* hero, const std::string& codeBody,
-                                                 platform::GameObject* model, const std::string& name);
-
-    // ---- power-up panels, gear trials, worn models (game/run/items/ModulesItems.cpp) -------
-    // Creates the timer panel of a power-up in the lowest free slot, or restarts the one that
-    // runs (a fresh duration, not an added one); icon is the sprite the panel shows.
-    static PanelShowUseItem* SetPanelShowItem(TypeItems codeItem, const std::string& icon);
-    // The timer panel of that power-up; null when none runs.
-    static PanelShowUseItem* FindPanelShowItem(TypeItems codeItem);
-    // Ends that power-up's panel at its next step, with or without ending the power-up.
-    static void RemovePanelShowItem(TypeItems codeItem, bool handleContent);
-    // listIconItem[index]; "" past its end.
-    static std::string IconItem(int index);
-    // The trials of the run are used up: each trial code in use leaves its trial list (saved).
-    static void ResetTrialItems();
-    // The worn model of that name on the hero (depth-first, hidden ones too): found, hidden, removed.
-    static platform::GameObject* GetModelUseItem(platform::GameObject* hero, std::string_view name);
-    static void HideModelUseItem(platform::GameObject* hero, std::string_view name);
-    static void RemoveModelUseItem(platform::GameObject* hero, std::string_view name);
-
     // ---- profile: load (ProfileLoad.cpp) ---------------------------------------------------
     // Reads the whole profile into the fields, in the fixed order of the save keys.
     static void LoadDataSave();
@@ -207,65 +183,21 @@ class Modules {
     // The sensitivity is only stored and shown.
     static void UpdateValueSensitivity() {}
 
-    // ---- the run (game/flow/ModulesRun.cpp) ------------------------------------------------
-    // Every per-run value back to its run value, in the fixed order of the run reset (the
-    // main screen calls it when it goes back to the menu).
-    static void ResetGame();
-    // The run state for a restart in place after a crash: play again, boosts and power-ups off,
-    // the chaser two steps back, one more revival counted. Score, coins and speed stay.
-    static void RebornGame();
-    // Revives the hero of the run that crashed: clears the track around it, takes off what it
-    // wore, restarts the run in place and starts the crash grace. Refused (false) unless the run
-    // is over.
-    static bool RebornNow();
-    // The same for a revival earned by a run that may have ended since (a rewarded video that
-    // finishes late): refused unless runId is the run in progress and it is over.
-    static bool RebornNowForRun(int32_t runId);
-    // The run in progress (counted from 1 each time control is given); 0 outside a run.
-    static int32_t RunIdNow();
-    // Keys for the next revival: 2 to the power of the revivals so far, at most INT32_MAX.
-    static int32_t RebornKeyPrice();
-    // Pays the keys and revives; false (and nothing changes) without enough keys or outside an
-    // ended run.
-    static bool HandleReborn();
     // Raises speedGame to the floor of the score boosters in use (countScoreUse 2..8).
     static void UpdateSpeedScoreBooster();
 
-    // ---- the end of a run (game/flow/GameOver.cpp, RewardPanel.cpp, RewardPageChain.cpp) -----
-    // Settles the run in progress once, however it ends: its trials are used up, the track's
-    // resume point, the best score, the run's coins and the week's best are saved. False (and
-    // nothing changes) outside a run or when the run was settled already.
-    static bool SettleRun();
-    // The end of a run through the result pages: the run settled, then the new-best page or the
-    // first reward page. Does nothing for a run already settled.
-    static void HandleGameOver();
-    // The end of a run without the result pages (save-me timeout, home from the pause dialog):
-    // the clock back, the run settled, the dialog hidden, then the menu.
-    static void ReturnToMenuAfterRun(platform::GameObject* dialog);
-    // Hides objectHide and opens the first reward page waiting (scratch card, wheel, mystery box,
-    // else the leaderboard), setting the next-page text of the page opened.
-    static void CheckNextPageGameOver(platform::GameObject* objectHide);
-    // The first-play bonus: 5000 coins and the reward board, once per profile.
-    static void ShowBonusFirst();
-    static void ShowMessageWinRunning();
-    static void ShowMessageWinLose(int32_t typeMessage, const std::string& textTitle, int32_t valueBonus,
-                                   const std::string& textSpecial);
-    // The reward panel: grants valueBonus of the kind indexBonus (0 coins, 1 keys, 2 hoverboards,
-    // 3 head starts, 4 score boosters, 5 wheel spins, 6 scratch cards) and shows it.
-    static void BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus,
-                                       Vec3 pointShow, bool bonusCard);
-    // The coins a coin reward grants: at least 100, rounded to a multiple of 100 (halves to even).
-    static int32_t RoundCoinReward(int32_t valueBonus);
+    // ---- pictures by code (ModulesIcons.cpp) ----------------------------------------------
+    // The picture of the first listSpriteFlags record with exactly this code; iconWorld (and a
+    // log line naming the code) when there is none.
+    static std::string GetIconFlag(const std::string& code);
+    // The badge of an all-time score: none below 1000, then one of the seven listBadge pictures
+    // by band; "" when the list lacks that picture.
+    static std::string GetBadgesSprite(int32_t score);
+    // The picture of the board in use for the reward icons.
+    static std::string ChangeIconHoverboard(const std::string& codeSkis);
 
-    // ---- sound (game/sound/SoundPlayback.cpp) ----------------------------------------------
-    // Once on a free voice of audioSource (the first one when all play); coins climb in pitch.
-    static void PlayAudioClipFree(const std::string& clip, bool typeCoin);
-    // In a loop on the holder's own voice (made when it has none) at the music or effects volume.
-    static void PlayAudioClipLoop(const std::string& clip, platform::GameObject* holder, bool typeBackground,
-                                  bool playAwake);
-    static void StopAudioClipLoop(platform::GameObject* holder);
-
-  private:
+  protected:
+    // The owners' operations (ModulesFlow, ModulesItems, ...) reach the engine as the record does.
     static inline platform::Engine* engine_ = nullptr;
 };
 

@@ -170,11 +170,10 @@ const platform::reflect::ClassInfo& Modules::Reflection() {
             ZT_CALL(SaveBonusFacebook),
             ZT_CALL(SaveBonusWinFirst),
             ZT_CALL(SaveSettingValue),
-            ZT_CALL(PlayAudioClipFree),
-            ZT_CALL(SettleRun),
-            ZT_CALL(HandleGameOver),
-            ZT_CALL(ShowBonusFirst),
-            ZT_CALL(ResetTrialItems),
+            ZT_CALL(UpdateSpeedScoreBooster),
+            ZT_CALL(GetIconFlag),
+            ZT_CALL(GetBadgesSprite),
+            ZT_CALL(ChangeIconHoverboard),
         }};
     return info;
 }

@@ -2,8 +2,8 @@
 // What the profile load needs from the language tables and from the system-language table of the
 // country detection: the languages' short codes and enabled flags, each language's "no name" text,
 // and the system language turned into a two-letter code. The language and country code install
-// their tables here once (they are the same on every launch); until they do, the codes are the
-// language order, every language is enabled, there is no "no name" text and no system language
+// their tables here once (they are the same on every launch); with none installed, the codes are
+// the language order, every language is enabled, there is no "no name" text and no system language
 // maps to a code.
 #include <functional>
 #include <string>

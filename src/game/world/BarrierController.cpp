@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
+#include "game/sound/ModulesSound.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/render/Shape.h"
 
@@ -93,19 +94,19 @@ void BarrierController::RunBarrier(float frameTime) {
             if (!hero) return;
             const platform::Vec3 h = hero->position(), b = self.position();
             if (std::abs(h.y - b.y) < 7 && std::abs(h.x - b.x) < 5 && engine().random().Range(0, 100) < percentPlay) {
-                if (!audioHorn.empty()) Modules::PlayAudioClipFree(audioHorn, false);
+                if (!audioHorn.empty()) ModulesSound::PlayAudioClipFree(audioHorn, false);
                 if (GameObject* lights = listLights.Get()) lights->SetActive(true);
                 hornPlayed = true;
             }
             return;
         }
         if (self.CompareTag("Barrier")) {
-            FlowHooks::HandleTask(14, 1, 20);
-            FlowHooks::HandleTask(63, 1, 80);
-            FlowHooks::HandleTask(133, 1, 80);
-            FlowHooks::HandleTask(149, 1, 100);
+            Service<TaskService>().HandleTask(14, 1, 20);
+            Service<TaskService>().HandleTask(63, 1, 80);
+            Service<TaskService>().HandleTask(133, 1, 80);
+            Service<TaskService>().HandleTask(149, 1, 100);
         } else if (self.CompareTag("MonoTrain") || self.CompareTag("GroundTrain")) {
-            FlowHooks::HandleTask(115, 1, 4000);
+            Service<TaskService>().HandleTask(115, 1, 4000);
         }
         self.SetActive(false);
         return;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/state/Modules.h"
+#include "game/world/RunningHero.h"
 #include "game/world/SettingsJson.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
@@ -134,9 +133,9 @@ bool CameraController::VerticalDampingOn() const {
     if (Modules::useJumper || Modules::useRocket || Modules::useCable || Modules::useJetBall) return false;
     if (Modules::statusGame == StatusGame::flyScene) return false;
     const GameObject* target = objectFollow.Get();
-    const auto* hero = target ? target->GetComponent<HeroController>() : nullptr;
-    if (hero && Modules::useBonus && hero->hideMeshBonus) return false;
-    if (Modules::useSkis && hero && RunHooks::IsHoverbike(hero->skisNow.Get())) return false;
+    const auto* hero = target ? target->GetComponent<RunningHero>() : nullptr;
+    if (hero && Modules::useBonus && hero->HiddenOnBonusRoad()) return false;
+    if (Modules::useSkis && hero && hero->OnHoverbike()) return false;
     return true;
 }
 

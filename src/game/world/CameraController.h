@@ -25,7 +25,7 @@ public:
     ZT_REFLECT(CameraController, ZT_FIELD(timeFollow), ZT_READ(originTimeFollow), ZT_FIELD(originPoint),
                ZT_FIELD(originAngle), ZT_FIELD(deltaPoint), ZT_FIELD(deltaAngle), ZT_READ(mesStartFollow),
                ZT_FIELD(heightBasic), ZT_FIELD(heightUnder), ZT_FIELD(numConver), ZT_FIELD(heightMaxAllow),
-               ZT_FIELD(allowFollow), ZT_READ(fieldOfView), ZT_READ(nearClip), ZT_READ(farClip),
+               ZT_FIELD(allowFollow), ZT_READ(fieldOfView), ZT_READ(nearClip), ZT_READ(farClip), ZT_READ(heightFog),
                ZT_CALL(CallStart), ZT_CALL(ResetTimeFollow), ZT_CALL(GetOriginTimeFollow),
                ZT_CALL(ResetDeltaPoint), ZT_CALL(UpdateDeltaPoint), ZT_CALL(ResetPointAngle),
                ZT_CALL(SetPointAngle), ZT_CALL(StartAllowFollow), ZT_CALL(StopAllowFollow),
@@ -47,6 +47,8 @@ public:
     bool allowFollow = true;
     // The lens, read by the renderer.
     float fieldOfView = 60, nearClip = 0.3f, farClip = 1000;
+    // The height fog of flights (balloon, drone), read by the renderer.
+    bool heightFog = false;
 
     static CameraController* Instance();
     static void ResetStatics() { instance_ = nullptr; }

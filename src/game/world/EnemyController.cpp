@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "game/run/HeroController.h"
+#include "game/world/RunningHero.h"
 #include "game/state/Modules.h"
 #include "game/world/SettingsJson.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Shape.h"
@@ -24,10 +25,16 @@ void EnemyController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-HeroController* EnemyController::Hero() const {
+RunningHero* EnemyController::Hero() const {
     GameObject* o = myHero.Get();
     if (!o) o = Modules::mainCharacter.Get();
-    return o ? o->GetComponent<HeroController>() : nullptr;
+    return o ? o->GetComponent<RunningHero>() : nullptr;
+}
+
+Vec3 EnemyController::HeroPosition() const {
+    GameObject* o = myHero.Get();
+    if (!o) o = Modules::mainCharacter.Get();
+    return o ? o->position() : Vec3(0);
 }
 
 platform::Animation* EnemyController::Player() const { return gameObject().GetComponent<platform::Animation>(); }
@@ -43,9 +50,9 @@ void EnemyController::ReStart(bool firstStart) {
 }
 
 void EnemyController::SetNearFarPoint(bool newPointX) {
-    HeroController* hero = Hero();
+    RunningHero* hero = Hero();
     const Vec3 now = gameObject().position();
-    const float y = hero ? hero->gameObject().position().y : now.y;
+    const float y = hero ? HeroPosition().y : now.y;
     const Vec3 p(newPointX ? pointX : now.x, y, Modules::distanEnemy > 1 ? pointZFar : pointZNear);
     gameObject().SetPosition(p);
     pointNewEnemy = p;
@@ -86,7 +93,7 @@ void EnemyController::PlayVoice(const std::vector<std::string>& lines) {
     // One line per language; a table short of the current language says nothing.
     const int i = Modules::indexLanguage;
     if (i < 0 || static_cast<size_t>(i) >= lines.size() || lines[static_cast<size_t>(i)].empty()) return;
-    Modules::PlayAudioClipFree(lines[static_cast<size_t>(i)], false);
+    ModulesSound::PlayAudioClipFree(lines[static_cast<size_t>(i)], false);
 }
 
 void EnemyController::StartNearFar() {
@@ -120,15 +127,15 @@ void EnemyController::Update() {
     if (engine().time().timeScale() == 0 || state == StatusGame::menu || state == StatusGame::start ||
         state == StatusGame::pause)
         return;
-    HeroController* hero = Hero();
+    RunningHero* hero = Hero();
     if (!hero) return;
     const bool over = state == StatusGame::over;
 
-    stepHero.push_back(hero->gameObject().position());
-    aniHero.push_back(hero->statusHero);
+    stepHero.push_back(HeroPosition());
+    aniHero.push_back(hero->HeroStatus());
     if (static_cast<int>(stepHero.size()) >= timeDelayFollow) {
         Vec3 replay = stepHero.front() + detalPoint;
-        if (over) replay.x = hero->oldPointBefore.x;
+        if (over) replay.x = hero->PointBeforeMove().x;
         pointNewEnemy.x = replay.x;
         pointNewEnemy.y = replay.y;
         mesRunAniNow = aniHero.front();
@@ -137,10 +144,10 @@ void EnemyController::Update() {
     }
 
     if ((over || state == StatusGame::stop) && !overGame) {
-        if (hero->statusHero == StatusHero::fallC) {
+        if (hero->HeroStatus() == StatusHero::fallC) {
             CallAniNew(aniAttack, mesRunAniNow, false, 1, 0, -1);
             overGame = true;
-        } else if (hero->statusHero == StatusHero::fallA || hero->statusHero == StatusHero::fallB) {
+        } else if (hero->HeroStatus() == StatusHero::fallA || hero->HeroStatus() == StatusHero::fallB) {
             CallAniNew(aniStan, mesRunAniNow, true, 1, 0, -1);
             overGame = true;
         }

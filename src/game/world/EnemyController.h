@@ -28,7 +28,7 @@ class Scene;
 
 namespace zentharo {
 
-class HeroController;
+class RunningHero;
 
 class EnemyController : public platform::BehaviourT<EnemyController> {
 public:
@@ -86,7 +86,8 @@ public:
     void Update() override;
 
 private:
-    HeroController* Hero() const;
+    RunningHero* Hero() const;
+    platform::Vec3 HeroPosition() const;
     void StartNearFar();
     void RunNearFar();
     void PlayVoice(const std::vector<std::string>& lines);

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/pickups/CheckUsingDouble.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
+#include "game/sound/ModulesSound.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -138,15 +139,15 @@ void ItemInformation::Update() {
             self.SetPosition(p);
         }
         if (p.z <= Modules::rangeShowCoin && p.x > -50 && p.x < 50 && !playedAudio) {
-            Modules::PlayAudioClipFree(audioPlay, false);
+            ModulesSound::PlayAudioClipFree(audioPlay, false);
             playedAudio = true;
         }
         if (p.z <= -Modules::rangeHireBack) {
             if (typeItem == TypeItems::boomTNT) {
                 // An explosive the hero got past.
-                FlowHooks::HandleTask(37, 1, 10);
-                FlowHooks::HandleTask(40, 1, 30);
-                FlowHooks::HandleTask(97, 1, 200);
+                Service<TaskService>().HandleTask(37, 1, 10);
+                Service<TaskService>().HandleTask(40, 1, 30);
+                Service<TaskService>().HandleTask(97, 1, 200);
             }
             return Hide();
         }

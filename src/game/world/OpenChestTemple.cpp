@@ -1,7 +1,8 @@
 #include "game/world/OpenChestTemple.h"
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
+#include "game/sound/ModulesSound.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 
@@ -39,7 +40,7 @@ void OpenChestTemple::StartOpen() {
         }
     Trigger(myAnimator, "TriOpen");
     if (GameObject* effect = effectOpen.Get()) effect->SetActive(true);
-    if (!audioOpen.empty()) Modules::PlayAudioClipFree(audioOpen, false);
+    if (!audioOpen.empty()) ModulesSound::PlayAudioClipFree(audioOpen, false);
     CancelInvoke("HandleBonus");
     Invoke("HandleBonus", timeBonus);
 }
@@ -48,10 +49,10 @@ void OpenChestTemple::HandleBonus() {
     // The draws "from 8 to 18" and "from 3 to 6" include both ends.
     if (indexBonus == 0) {
         lastAmount = engine().random().Range(8, 19);
-        FlowHooks::BonusMissionsChallenge(kBonusHoverboards, "", lastAmount);
+        Service<RewardService>().BonusMissionsChallenge(kBonusHoverboards, "", lastAmount);
     } else {
         lastAmount = engine().random().Range(3, 7);
-        FlowHooks::BonusMissionsChallenge(kBonusScoreBoosters, "", lastAmount);
+        Service<RewardService>().BonusMissionsChallenge(kBonusScoreBoosters, "", lastAmount);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/run/HeroController.h"
+#include "game/world/RunningHero.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -209,8 +209,8 @@ float TerrainController::HeroGroundHeight() const {
     GameObject* hero = Modules::mainCharacter.Get();
     if (!hero) return 0;
     float y = hero->position().y + 0.5f;
-    if (auto* controller = hero->GetComponent<HeroController>())
-        if (GameObject* point = controller->pointCheckRay.Get()) y = point->position().y;
+    if (auto* view = hero->GetComponent<RunningHero>())
+        if (GameObject* point = view->RayPoint()) y = point->position().y;
     platform::Vec3 origin(0, y, 0);
     const int terrain = engine().scene().LayerId("ZQT-Terrain");
     for (int ray = 0; ray < 6; ++ray) {

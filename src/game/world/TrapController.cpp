@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
+#include "game/sound/ModulesSound.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
@@ -97,7 +98,7 @@ void TrapController::SetTrapPlay(GameObject* boneTrap) {
         self.SetParent(boneTrap, false);
         self.SetLocalScale(Vec3(0.1f));
         self.SetLocalPosition(Vec3(0));
-        if (!Modules::audioTrapClose.empty()) Modules::PlayAudioClipFree(Modules::audioTrapClose, false);
+        if (!Modules::audioTrapClose.empty()) ModulesSound::PlayAudioClipFree(Modules::audioTrapClose, false);
         Trigger(myAni, "TriPlay");
         return;
     }
@@ -148,8 +149,8 @@ void ExploTrapBoom(int numDeduction) {
     static constexpr CoinTask kCoinTasks[] = {{0, 100},   {12, 200}, {18, 1000},  {28, 50},   {41, 200},
                                               {45, 400},  {62, 250}, {70, 15000}, {106, 4000}};
     const float loss = -static_cast<float>(numDeduction);
-    for (const CoinTask& t : kCoinTasks) FlowHooks::HandleTask(t.task, loss, t.maxValue);
-    if (Modules::useRocket) FlowHooks::HandleTask(10, loss, 100);
+    for (const CoinTask& t : kCoinTasks) Service<TaskService>().HandleTask(t.task, loss, t.maxValue);
+    if (Modules::useRocket) Service<TaskService>().HandleTask(10, loss, 100);
     if (Modules::coinPlayer < 0) Modules::coinPlayer = 0;
     if (GameObject* label = Modules::textCoinPlay.Get())
         if (auto* l = label->GetComponent<platform::Label>()) l->text = std::to_string(Modules::coinPlayer);

@@ -103,6 +103,16 @@ ClassInfo::ClassInfo(std::string name, std::vector<Member> members) : name_(std:
     }
 }
 
+ClassInfo ClassInfo::Merge(std::string name, std::initializer_list<const ClassInfo*> parts) {
+    ClassInfo merged;
+    merged.name_ = std::move(name);
+    for (const ClassInfo* part : parts) {
+        merged.fields_.insert(merged.fields_.end(), part->fields_.begin(), part->fields_.end());
+        merged.ops_.insert(merged.ops_.end(), part->ops_.begin(), part->ops_.end());
+    }
+    return merged;
+}
+
 const FieldInfo* ClassInfo::FindField(std::string_view name) const {
     for (const auto& f : fields_)
         if (f.name == name) return &f;

@@ -66,6 +66,8 @@ public:
     ClassInfo() = default;
     ClassInfo(std::string name, std::initializer_list<Member> members);
     ClassInfo(std::string name, std::vector<Member> members);
+    // One class made of the members of several (a record whose operations live with their owners).
+    static ClassInfo Merge(std::string name, std::initializer_list<const ClassInfo*> parts);
 
     const std::string& name() const { return name_; }
     const std::vector<FieldInfo>& fields() const { return fields_; }

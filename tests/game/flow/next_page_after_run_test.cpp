@@ -3,6 +3,7 @@
 // the next-page text that leads on to the next prize. The reward pages stand in until they are
 // built, and leaving each goes on by its next-page text, so the chain ends at the menu.
 #include "support/MainSceneFixture.h"
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(NextPageAfterRun, EveryCombinationOfWaitingPrizesOpensItsPage) {
         Tick(1);
         Modules::totalScratchCard = c.cards, Modules::totalWheelSpin = c.spins, Modules::totalMysteryBox = c.boxes;
         Modules::nextPageOpenBox = Modules::nextPageWheelSpin = Modules::nextPageScratchCard = "unset";
-        Modules::CheckNextPageGameOver(Modules::containMainGame.Get());
+        ModulesFlow::CheckNextPageGameOver(Modules::containMainGame.Get());
         const std::string name = std::to_string(c.cards) + " cards, " + std::to_string(c.spins) + " spins, " +
                                  std::to_string(c.boxes) + " boxes";
         EXPECT_FALSE(Shown(Modules::containMainGame)) << name;
@@ -50,7 +51,7 @@ TEST_F(NextPageAfterRun, TheChainThroughEveryRewardPageEndsAtTheMenu) {
     PlayUntilControl();
     Crash();
     Modules::totalScratchCard = 1, Modules::totalWheelSpin = 1, Modules::totalMysteryBox = 1;
-    Modules::CheckNextPageGameOver(Modules::containMainGame.Get());
+    ModulesFlow::CheckNextPageGameOver(Modules::containMainGame.Get());
     const platform::ObjectRef* order[] = {&Modules::containScratchCard, &Modules::containWheelSpin,
                                           &Modules::containOpenBox, &Modules::containAchievement};
     for (const platform::ObjectRef* page : order) {

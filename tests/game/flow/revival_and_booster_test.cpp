@@ -6,6 +6,7 @@
 
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
+#include "game/flow/ModulesFlow.h"
 #include "platform/physics/Physics.h"
 #include "support/MainSceneFixture.h"
 
@@ -20,9 +21,9 @@ TEST_F(Revival, KeysCostOneTwoFourEightAndAShortfallChangesNothing) {
     const int expectedPrices[] = {1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
         Crash();
-        EXPECT_EQ(Modules::RebornKeyPrice(), expectedPrices[i]) << "revival " << i + 1;
+        EXPECT_EQ(ModulesFlow::RebornKeyPrice(), expectedPrices[i]) << "revival " << i + 1;
         const int before = Modules::totalKey;
-        ASSERT_TRUE(Modules::HandleReborn()) << "revival " << i + 1;
+        ASSERT_TRUE(ModulesFlow::HandleReborn()) << "revival " << i + 1;
         EXPECT_EQ(Modules::totalKey, before - expectedPrices[i]);
         EXPECT_EQ(engine().store().GetString("SaveKey", ""), std::to_string(Modules::totalKey)) << "keys saved";
         Tick(2);
@@ -35,13 +36,13 @@ TEST_F(Revival, KeysCostOneTwoFourEightAndAShortfallChangesNothing) {
     PlayUntilControl();
     Modules::totalKey = 3;
     Crash();
-    ASSERT_TRUE(Modules::HandleReborn());
+    ASSERT_TRUE(ModulesFlow::HandleReborn());
     Crash();
-    ASSERT_TRUE(Modules::HandleReborn());
+    ASSERT_TRUE(ModulesFlow::HandleReborn());
     EXPECT_EQ(Modules::totalKey, 0);
     Modules::totalKey = 3;
     Crash();
-    EXPECT_FALSE(Modules::HandleReborn());
+    EXPECT_FALSE(ModulesFlow::HandleReborn());
     EXPECT_EQ(Modules::totalKey, 3);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_EQ(Modules::timeSaveMe, 2);
@@ -55,7 +56,7 @@ TEST_F(Revival, ThePriceSaturatesInsteadOfOverflowing) {
     const Case cases[] = {{0, 1}, {1, 2}, {10, 1024}, {30, 1 << 30}, {31, INT32_MAX}, {40, INT32_MAX}, {-1, 1}};
     for (const Case& c : cases) {
         Modules::timeSaveMe = c.revivals;
-        EXPECT_EQ(Modules::RebornKeyPrice(), c.price) << c.revivals << " revivals";
+        EXPECT_EQ(ModulesFlow::RebornKeyPrice(), c.price) << c.revivals << " revivals";
     }
 }
 
@@ -78,7 +79,7 @@ TEST_F(Revival, EveryRevivalStartsTheCrashGraceAndKeepsTheRun) {
         TickSeconds(1);
         const double now = engine().time().time();
         Modules::totalKey = 10;
-        ASSERT_TRUE(byKeys ? Modules::HandleReborn() : Modules::RebornNowForRun(Page().runIdNow));
+        ASSERT_TRUE(byKeys ? ModulesFlow::HandleReborn() : ModulesFlow::RebornNowForRun(Page().runIdNow));
         const char* how = byKeys ? "keys" : "video";
         EXPECT_NEAR(Modules::timeSaveMeLatest, now, 1e-3) << how;
         EXPECT_EQ(Modules::statusGame, StatusGame::play) << how;
@@ -113,7 +114,7 @@ TEST_F(Revival, TheTrackAroundTheHeroIsClearedButNotItsWalls) {
     platform::GameObject* far = barrier("Far", 200, false);  // beyond 100 x 0.75
     Tick(2);
     Crash();
-    ASSERT_TRUE(Modules::RebornNow());
+    ASSERT_TRUE(ModulesFlow::RebornNow());
     EXPECT_FALSE(near->activeSelf());
     EXPECT_TRUE(wall->activeSelf());
     EXPECT_TRUE(far->activeSelf());

@@ -3,6 +3,7 @@
 // its key (scratch cards are not saved); the panel shows the title (hidden when empty) and the
 // amount granted. The win or lose banner shows its texts and pays its bonus once.
 #include "support/MainSceneFixture.h"
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo::test {
 namespace {
@@ -23,11 +24,11 @@ TEST_F(RewardPanel, CoinRewardsAreRoundedToHundredsWithHalvesToEven) {
                           {150, 200}, {1234, 1200}, {-40, 100}, {99, 100}, {2550, 2600}};
     for (const Case& c : cases) {
         Modules::totalCoin = 1000;
-        Modules::BonusMissionsChallenge(0, "Bag delivered", c.value, platform::Vec3(0), false);
+        ModulesFlow::BonusMissionsChallenge(0, "Bag delivered", c.value, platform::Vec3(0), false);
         EXPECT_EQ(Modules::totalCoin, 1000 + c.granted) << c.value;
         EXPECT_EQ(engine().store().GetString("SaveCoin", ""), std::to_string(1000 + c.granted)) << c.value;
         EXPECT_EQ(PanelText(2), "x" + std::to_string(c.granted)) << c.value;
-        EXPECT_EQ(Modules::RoundCoinReward(c.value), c.granted) << c.value;
+        EXPECT_EQ(ModulesFlow::RoundCoinReward(c.value), c.granted) << c.value;
     }
     EXPECT_TRUE(Modules::panelBonus->activeSelf());
 }
@@ -52,7 +53,7 @@ TEST_F(RewardPanel, LimitsApplyAfterAdding) {
     };
     for (const Case& c : cases) {
         *c.total = c.before;
-        Modules::BonusMissionsChallenge(c.kind, "", c.value, platform::Vec3(0), false);
+        ModulesFlow::BonusMissionsChallenge(c.kind, "", c.value, platform::Vec3(0), false);
         EXPECT_EQ(*c.total, c.after) << c.name;
         if (c.key) {
             EXPECT_EQ(engine().store().GetString(c.key, ""), std::to_string(c.after)) << c.name;
@@ -63,16 +64,16 @@ TEST_F(RewardPanel, LimitsApplyAfterAdding) {
 }
 
 TEST_F(RewardPanel, AnEmptyTitleHidesTheTitleLine) {
-    Modules::BonusMissionsChallenge(1, "", 1, platform::Vec3(0), false);
+    ModulesFlow::BonusMissionsChallenge(1, "", 1, platform::Vec3(0), false);
     EXPECT_FALSE(Modules::panelBonus->child(0)->activeSelf());
-    Modules::BonusMissionsChallenge(1, "Task bonus", 1, platform::Vec3(0), false);
+    ModulesFlow::BonusMissionsChallenge(1, "Task bonus", 1, platform::Vec3(0), false);
     EXPECT_TRUE(Modules::panelBonus->child(0)->activeSelf());
     EXPECT_EQ(PanelText(0), "Task bonus");
 }
 
 TEST_F(RewardPanel, ThePanelHidesByItselfAndOpensTheScratchCardPageWhenAsked) {
     Modules::totalScratchCard = 0;
-    Modules::BonusMissionsChallenge(6, "Task bonus", 1, platform::Vec3(0), true);
+    ModulesFlow::BonusMissionsChallenge(6, "Task bonus", 1, platform::Vec3(0), true);
     EXPECT_TRUE(Modules::effectBonusCard);
     TickSeconds(3);
     EXPECT_FALSE(Modules::panelBonus->activeSelf());
@@ -86,7 +87,7 @@ TEST_F(RewardPanel, TheWinOrLoseBannerShowsItsTextsAndPaysItsBonus) {
     platform::GameObject* banner = Modules::panelTextEffectWinLose.Get();
     auto text = [&](size_t i) { return banner->child(i)->GetComponent<platform::Label>(); };
     Modules::totalCoin = 10;
-    Modules::ShowMessageWinLose(0, "Top of the world", 300, "(You beat your best)");
+    ModulesFlow::ShowMessageWinLose(0, "Top of the world", 300, "(You beat your best)");
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(text(0)->text, "YOU WIN");
     EXPECT_EQ(text(0)->color, platform::Vec4(0, 1, 0, 1));
@@ -95,7 +96,7 @@ TEST_F(RewardPanel, TheWinOrLoseBannerShowsItsTextsAndPaysItsBonus) {
     EXPECT_EQ(text(3)->text, "(You beat your best)");
     EXPECT_EQ(Modules::totalCoin, 310);
 
-    Modules::ShowMessageWinLose(1, "", 300, "");
+    ModulesFlow::ShowMessageWinLose(1, "", 300, "");
     EXPECT_EQ(text(0)->text, "YOU LOSE");
     EXPECT_EQ(text(0)->color, platform::Vec4(1, 0, 0, 1));
     EXPECT_FALSE(banner->child(1)->activeSelf());

@@ -1,8 +1,9 @@
-// The run reset (Modules::ResetGame) puts every per-run value back in its fixed order, and the
+// The run reset (ModulesFlow::ResetGame) puts every per-run value back in its fixed order, and the
 // main screen's reset around it clears what the last run left on the screen.
 #include <nlohmann/json.hpp>
 
 #include "game/state/ModulesFields.h"
+#include "game/flow/ModulesFlow.h"
 #include "platform/ui/Ui.h"
 #include "support/MainSceneFixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(RunReset, EveryRunFieldIsBackToItsRunValue) {
         for (const std::string& name : RunFieldNames()) expected[name] = *Modules::GetField(name);
 
         DirtyTheRun();
-        Modules::ResetGame();
+        ModulesFlow::ResetGame();
         for (const std::string& name : RunFieldNames())
             EXPECT_EQ(*Modules::GetField(name), expected[name]) << name << (tutorial ? " (tutorial)" : "");
         EXPECT_EQ(Modules::distanceEnemy(), 1) << "the boat is off before the chaser is brought close";
@@ -81,7 +82,7 @@ TEST_F(RunReset, TheScreenOfTheLastRunIsCleared) {
     Modules::xPointPlayer = 5;
     Modules::UpdateXPointText();
 
-    Modules::ResetGame();
+    ModulesFlow::ResetGame();
     EXPECT_EQ(buttons->childCount(), 0u);
     EXPECT_EQ(timers->childCount(), 0u);
     for (platform::ObjectRef* panel : {&Modules::panelHighScoreNow, &Modules::panelBonus, &Modules::panelCrackGlass,
@@ -97,7 +98,7 @@ TEST_F(RunReset, TheTutorialStartsFromItsFirstStep) {
     ASSERT_NE(guide, nullptr);
     for (platform::GameObject* child : guide->children()) child->SetActive(false);
     guide->FindPath("ArrowGuide")->SetLocalEulerAngles(platform::Vec3(0, 0, 270));
-    Modules::ResetGame();
+    ModulesFlow::ResetGame();
     EXPECT_EQ(Modules::stepGuide, 0);
     for (platform::GameObject* child : guide->children()) EXPECT_TRUE(child->activeSelf()) << child->name();
     EXPECT_EQ(LabelText(guide->FindPath("TextGuide")), "Swipe left");

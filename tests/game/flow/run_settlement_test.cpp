@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game/flow/MessagePauseGame.h"
+#include "game/flow/ModulesFlow.h"
 #include "support/EndOfRunFixture.h"
 
 namespace zentharo::test {
@@ -107,8 +108,8 @@ TEST_F(RunSettlement, EveryWayARunEndsCreditsTheWalletOnce) {
         // Every way out again, late: nothing is added twice.
         SaveMe().close();
         Pause().ButtonHomeClick();
-        Modules::HandleGameOver();
-        EXPECT_FALSE(Modules::SettleRun()) << e.name;
+        ModulesFlow::HandleGameOver();
+        EXPECT_FALSE(ModulesFlow::SettleRun()) << e.name;
         Tick(2);
         EXPECT_EQ(Modules::totalCoin, 542) << e.name;
         EXPECT_EQ(Modules::statusGame, StatusGame::menu) << e.name;

@@ -2,6 +2,7 @@
 // (play), a crash (over), then a revival back to play or the reset back to the menu, which
 // rebuilds the scene. Starts and revivals that do not belong to the moment are refused.
 #include "support/MainSceneFixture.h"
+#include "game/flow/ModulesFlow.h"
 
 namespace zentharo::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(RunStatus, MenuStartPlayOverThenReviveOrMenu) {
     EXPECT_GT(run, 0);
 
     Crash();
-    EXPECT_TRUE(Modules::RebornNow());
+    EXPECT_TRUE(ModulesFlow::RebornNow());
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Modules::timeSaveMe, 1);
     EXPECT_EQ(Page().runIdNow, run) << "a revival goes on with the same run";
@@ -107,17 +108,17 @@ TEST_F(RunStatus, ARevivalIsOnlyForTheRunThatCrashedWhileItIsOver) {
             Crash();
         }
         const StatusGame before = Modules::statusGame;
-        EXPECT_EQ(Modules::RebornNowForRun(crashed), c.accepted) << c.name;
+        EXPECT_EQ(ModulesFlow::RebornNowForRun(crashed), c.accepted) << c.name;
         EXPECT_EQ(Modules::statusGame, c.accepted ? StatusGame::play : before) << c.name;
     }
 }
 
 TEST_F(RunStatus, NoRevivalOutsideAnEndedRun) {
-    EXPECT_FALSE(Modules::RebornNow()) << "menu";
+    EXPECT_FALSE(ModulesFlow::RebornNow()) << "menu";
     PlayUntilControl();
     const int keys = Modules::totalKey;
-    EXPECT_FALSE(Modules::RebornNow()) << "a live run";
-    EXPECT_FALSE(Modules::HandleReborn()) << "a live run";
+    EXPECT_FALSE(ModulesFlow::RebornNow()) << "a live run";
+    EXPECT_FALSE(ModulesFlow::HandleReborn()) << "a live run";
     EXPECT_EQ(Modules::totalKey, keys);
     EXPECT_EQ(Modules::timeSaveMe, 0);
 }

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/run/RunHooks.h"
 #include "game/run/items/CheckUseSkis.h"
 #include "game/run/items_fixture.h"
 #include "game/state/SaveLoadData.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/run/RunWorld.h"
 
 namespace zentharo::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(ItemsTest, AHoverbikeBoardRidesAsOneWithItsSpeedBonus) {
     Modules::totalSkis = 1;
     h.UseSkis();
     ASSERT_TRUE(Modules::useSkis);
-    EXPECT_TRUE(RunHooks::IsHoverbike(h.skisNow.Get()));
+    EXPECT_TRUE(RunWorld::IsHoverbike(h.skisNow.Get()));
     EXPECT_FLOAT_EQ(Modules::speedPercentSkis, equipment::SkisOf(equipment::FindSkis("015"))->speedPercent);
     EXPECT_GT(Modules::speedPercentSkis, 0);
     h.RemoveSkisItem(true, true);
@@ -63,7 +64,7 @@ TEST_F(ItemsTest, AHoverbikeBoardRidesAsOneWithItsSpeedBonus) {
 TEST_F(ItemsTest, TheRunsTrialsAreUsedUpAndSaved) {
     Modules::codeSkisTrying = "007";
     Modules::codeJetpackTrying = "008";
-    Modules::ResetTrialItems();
+    ModulesItems::ResetTrialItems();
     EXPECT_EQ(Modules::codeSkisTrying, "");
     EXPECT_EQ(Modules::codeJetpackTrying, "");
     EXPECT_EQ(std::count(Modules::listSkisTrial.begin(), Modules::listSkisTrial.end(), "007"), 0);

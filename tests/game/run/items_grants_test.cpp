@@ -7,6 +7,8 @@
 
 #include "game/run/items_fixture.h"
 #include "game/state/SaveLoadData.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {
 namespace {
@@ -56,7 +58,7 @@ TEST_F(ItemsTest, UsingAHoverboardSpendsOneAndSavesIt) {
     EXPECT_TRUE(Modules::useSkis);
     EXPECT_EQ(Modules::totalSkis, 2);
     EXPECT_EQ(Saved("SaveSkis"), "2");
-    platform::GameObject* board = Modules::GetModelUseItem(&h.gameObject(), "Skis");
+    platform::GameObject* board = ModulesModels::GetModelUseItem(&h.gameObject(), "Skis");
     ASSERT_NE(board, nullptr);
     ASSERT_NE(equipment::SkisOf(board), nullptr);
     EXPECT_EQ(equipment::SkisOf(board)->idSkis, Modules::codeSkisUse);
@@ -151,7 +153,7 @@ TEST_F(ItemsTest, DoubleCoinsRunOnTheirPanelAndEndWithIt) {
     HeroController& h = Run();
     h.RunFunctionItem(TypeItems::doubleCoin, 0, false);
     EXPECT_TRUE(Modules::useDouble);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::doubleCoin);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::doubleCoin);
     ASSERT_NE(panel, nullptr);
     EXPECT_GE(panel->totalTime, 10 * 50);
     Steps(panel->totalTime + 2);

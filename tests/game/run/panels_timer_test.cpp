@@ -4,6 +4,8 @@
 #include <set>
 
 #include "game/run/items_fixture.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {
 namespace {
@@ -25,7 +27,7 @@ TEST_P(PanelDuration, DrawsWholeSecondsOfTheLevelsRangeInFixedSteps) {
     *c.level = c.levelValue;
     std::set<int> seconds;
     for (int i = 0; i < 300; ++i) {
-        PanelShowUseItem* panel = Modules::SetPanelShowItem(c.kind, "icon");
+        PanelShowUseItem* panel = ModulesItems::SetPanelShowItem(c.kind, "icon");
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->totalTime % 50, 0) << "a whole number of seconds at 50 steps each";
         seconds.insert(panel->totalTime / 50);
@@ -65,9 +67,9 @@ TEST_F(ItemsTest, SecondMagnetRestartsTheSamePanelWithAFreshDuration) {
 
 TEST_F(ItemsTest, SlotsFillTheLowestFreePlaceAndUseTheRightColumnBesideTheButtons) {
     Run();
-    PanelShowUseItem* a = Modules::SetPanelShowItem(TypeItems::sneaker, "");
-    PanelShowUseItem* b = Modules::SetPanelShowItem(TypeItems::magnet, "");
-    PanelShowUseItem* c = Modules::SetPanelShowItem(TypeItems::xpoint, "");
+    PanelShowUseItem* a = ModulesItems::SetPanelShowItem(TypeItems::sneaker, "");
+    PanelShowUseItem* b = ModulesItems::SetPanelShowItem(TypeItems::magnet, "");
+    PanelShowUseItem* c = ModulesItems::SetPanelShowItem(TypeItems::xpoint, "");
     EXPECT_EQ(a->numberSlot, 0);
     EXPECT_EQ(b->numberSlot, 1);
     EXPECT_EQ(c->numberSlot, 2);
@@ -79,8 +81,8 @@ TEST_F(ItemsTest, SlotsFillTheLowestFreePlaceAndUseTheRightColumnBesideTheButton
 TEST_F(ItemsTest, WithButtonsShownPanelsGoRightAndSlideDownWhenOneCloses) {
     Run();
     scene().CreateObject("ButtonHeadStart", Modules::containButtonBuy.Get());
-    PanelShowUseItem* first = Modules::SetPanelShowItem(TypeItems::sneaker, "");
-    PanelShowUseItem* second = Modules::SetPanelShowItem(TypeItems::magnet, "");
+    PanelShowUseItem* first = ModulesItems::SetPanelShowItem(TypeItems::sneaker, "");
+    PanelShowUseItem* second = ModulesItems::SetPanelShowItem(TypeItems::magnet, "");
     EXPECT_EQ(first->numberSlot, 1);
     EXPECT_EQ(second->numberSlot, 3);
     first->RemovePanel(true);
@@ -95,12 +97,12 @@ TEST_F(ItemsTest, WithButtonsShownPanelsGoRightAndSlideDownWhenOneCloses) {
 TEST_F(ItemsTest, GroundTimersStandStillInAFlightWhileTheFlightsOwnRuns) {
     HeroController& h = Run();
     h.RunFunctionItem(TypeItems::sneaker, 0, false);
-    PanelShowUseItem* sneaker = Modules::FindPanelShowItem(TypeItems::sneaker);
+    PanelShowUseItem* sneaker = ModulesItems::FindPanelShowItem(TypeItems::sneaker);
     Steps(10);
     const int before = sneaker->runTimeCool;
     EXPECT_EQ(before, 10);
     h.RunFunctionItem(TypeItems::jetpack, 0, false);
-    PanelShowUseItem* jetpack = Modules::FindPanelShowItem(TypeItems::jetpack);
+    PanelShowUseItem* jetpack = ModulesItems::FindPanelShowItem(TypeItems::jetpack);
     Steps(50);
     EXPECT_EQ(sneaker->runTimeCool, before) << "paused in the flight";
     EXPECT_EQ(jetpack->runTimeCool, 50);
@@ -121,14 +123,14 @@ TEST_F(ItemsTest, AtTheEndOfARunEveryPanelGoesWithoutEndingItsPowerUp) {
 TEST_F(ItemsTest, TheTimerEndsItsPowerUpAndTheBarShowsTheTimeLeft) {
     HeroController& h = Run();
     h.RunFunctionItem(TypeItems::sneaker, 0, false);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::sneaker);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::sneaker);
     auto* bar = panel->imgProgressBar.Get()->GetComponent<platform::Picture>();
     Steps(panel->totalTime / 2);
     EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.01f);
     EXPECT_TRUE(Modules::usePower);
     Steps(panel->totalTime / 2 + 2);
     EXPECT_FALSE(Modules::usePower);
-    EXPECT_EQ(Modules::GetModelUseItem(&h.gameObject(), "ShoeLeft"), nullptr);
+    EXPECT_EQ(ModulesModels::GetModelUseItem(&h.gameObject(), "ShoeLeft"), nullptr);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0);
 }
 
@@ -137,7 +139,7 @@ TEST_F(ItemsTest, AHoverboardWhoseTimeRunsOutInTheAirStaysUntilTheLanding) {
     Modules::totalSkis = 3;
     h.UseSkis();
     ASSERT_TRUE(Modules::useSkis);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::hoverboard);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::hoverboard);
     Steps(panel->totalTime - 5);
     h.MoveUp(false);
     Steps(10);

@@ -1,6 +1,8 @@
 // The balloon ride: the hero rises to the balloon's height, floats there for its time, falls back
 // onto the track, and the balloon left where it landed goes by itself 3 s later.
 #include "game/run/items_fixture.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {
 namespace {
@@ -35,7 +37,7 @@ TEST_F(ItemsTest, ABoardHiddenForTheBalloonComesBackAfterTheLanding) {
     Modules::totalSkis = 1;
     h.UseSkis();
     Tick(30);
-    platform::GameObject* board = Modules::GetModelUseItem(&h.gameObject(), "Skis");
+    platform::GameObject* board = ModulesModels::GetModelUseItem(&h.gameObject(), "Skis");
     ASSERT_NE(board, nullptr);
     h.RunFunctionItem(TypeItems::balloon, 0, false);
     EXPECT_FALSE(board->activeSelf());
@@ -53,9 +55,9 @@ TEST_F(ItemsTest, ABalloonEndsAFlight) {
     EXPECT_FALSE(Modules::useRocket);
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
     EXPECT_FLOAT_EQ(Modules::speedPercentJetpack, 0);
-    EXPECT_EQ(Modules::GetModelUseItem(&h.gameObject(), "Rocket"), nullptr);
+    EXPECT_EQ(ModulesModels::GetModelUseItem(&h.gameObject(), "Rocket"), nullptr);
     Steps(2);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::jetpack);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::jetpack);
     EXPECT_TRUE(panel == nullptr || panel->removingPanel);
 }
 

@@ -8,6 +8,8 @@
 
 #include "game/run/items_fixture.h"
 #include "game/world/ChunkLoader.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/anim/Animator.h"
 
 namespace zentharo::test {
@@ -33,7 +35,7 @@ TEST_F(ItemsTest, TouchingWaterStartsABoatThatCarriesTheHero) {
     ASSERT_TRUE(TickUntil([&] { return Modules::useBoat; }, 120));
     EXPECT_EQ(hero->typeAniRun, TypeAniRun::runSkis);
     EXPECT_EQ(Modules::distanceEnemy(), 2);
-    platform::GameObject* boat = Modules::GetModelUseItem(&hero->gameObject(), "Skis");
+    platform::GameObject* boat = ModulesModels::GetModelUseItem(&hero->gameObject(), "Skis");
     ASSERT_NE(boat, nullptr);
     ASSERT_NE(equipment::BoatOf(boat), nullptr);
     EXPECT_EQ(hero->boatNow.Get(), boat);
@@ -51,7 +53,7 @@ TEST_F(ItemsTest, ABoatEndsAHoverboardAndItsPanel) {
     EXPECT_TRUE(Modules::useBoat);
     EXPECT_FALSE(Modules::useSkis);
     Steps(2);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::hoverboard);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::hoverboard);
     EXPECT_TRUE(panel == nullptr || panel->removingPanel);
     EXPECT_EQ(Modules::totalSkis, 1) << "the board spent is not given back";
 }

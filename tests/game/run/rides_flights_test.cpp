@@ -2,6 +2,8 @@
 // holds the hero up until its timer panel ends; the trampoline throws it to the same height at a
 // fixed base speed and puts the run's speed back afterwards, and a speed it saved is never lost.
 #include "game/run/items_fixture.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {
 namespace {
@@ -26,8 +28,8 @@ TEST_P(Flight, HoldsAtTheFlightHeightWithDoubleSpeedUntilItsPanelEnds) {
     EXPECT_EQ(h.typeAniRun, c.mode);
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 2);
     EXPECT_FLOAT_EQ(h.myCollider.Get()->localScale().x, 2 * width);
-    EXPECT_NE(Modules::GetModelUseItem(&h.gameObject(), c.model), nullptr);
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(c.kind);
+    EXPECT_NE(ModulesModels::GetModelUseItem(&h.gameObject(), c.model), nullptr);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(c.kind);
     ASSERT_NE(panel, nullptr);
 
     // Up in under 2 s, then held at 20 while the panel lives.
@@ -42,7 +44,7 @@ TEST_P(Flight, HoldsAtTheFlightHeightWithDoubleSpeedUntilItsPanelEnds) {
     EXPECT_FALSE(*c.flag);
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
     EXPECT_FLOAT_EQ(h.myCollider.Get()->localScale().x, width);
-    EXPECT_EQ(Modules::GetModelUseItem(&h.gameObject(), c.model), nullptr);
+    EXPECT_EQ(ModulesModels::GetModelUseItem(&h.gameObject(), c.model), nullptr);
     ASSERT_TRUE(TickUntil([&] { return Standing(); }, 300, 0.02));
     EXPECT_NEAR(HeroPosition().y, 0, 0.05);
 }
@@ -62,9 +64,9 @@ TEST_F(ItemsTest, ANewFlightEndsThePanelsOfTheOthers) {
     Steps(5);
     h.RunFunctionItem(TypeItems::jetpack, 0, false);
     Steps(2);
-    PanelShowUseItem* cable = Modules::FindPanelShowItem(TypeItems::hoverbike);
+    PanelShowUseItem* cable = ModulesItems::FindPanelShowItem(TypeItems::hoverbike);
     EXPECT_TRUE(cable == nullptr || cable->removingPanel);
-    EXPECT_EQ(Modules::GetModelUseItem(&h.gameObject(), "Cable"), nullptr);
+    EXPECT_EQ(ModulesModels::GetModelUseItem(&h.gameObject(), "Cable"), nullptr);
     EXPECT_EQ(h.typeAniRun, TypeAniRun::runRocket);
 }
 
@@ -110,7 +112,7 @@ TEST_F(ItemsTest, AHoverboardRidesOnHiddenThroughAFlight) {
     Modules::totalSkis = 2;
     h.UseSkis();
     Steps(30);
-    platform::GameObject* board = Modules::GetModelUseItem(&h.gameObject(), "Skis");
+    platform::GameObject* board = ModulesModels::GetModelUseItem(&h.gameObject(), "Skis");
     ASSERT_NE(board, nullptr);
     h.RunFunctionItem(TypeItems::jetpack, 0, false);
     EXPECT_TRUE(Modules::useSkis);

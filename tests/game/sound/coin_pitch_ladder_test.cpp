@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/state/support/ProfileFixture.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/sound/Sound.h"
 
 namespace zentharo::test {
@@ -55,7 +56,7 @@ TEST_F(SoundPlayback, ACoinChainClimbsInPitchAndAPauseStartsItAgain) {
     for (const Request& r : chain) {
         WaitUntil(r.at);
         engine.sound().ClearPlayed();
-        Modules::PlayAudioClipFree("coin", true);
+        ModulesSound::PlayAudioClipFree("coin", true);
         const auto& played = engine.sound().Played();
         if (!r.plays) {
             EXPECT_TRUE(played.empty()) << "at " << r.at;
@@ -71,9 +72,9 @@ TEST_F(SoundPlayback, ACoinChainClimbsInPitchAndAPauseStartsItAgain) {
 TEST_F(SoundPlayback, OtherSoundsPlayAtNormalPitchBetweenCoins) {
     MakePool(2);
     WaitUntil(1.0);
-    Modules::PlayAudioClipFree("coin", true);
-    Modules::PlayAudioClipFree("button", false);
-    Modules::PlayAudioClipFree("button", false);  // not held back by the coin limit
+    ModulesSound::PlayAudioClipFree("coin", true);
+    ModulesSound::PlayAudioClipFree("button", false);
+    ModulesSound::PlayAudioClipFree("button", false);  // not held back by the coin limit
     const auto& played = engine.sound().Played();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_FLOAT_EQ(played[1].pitch, 1.0f);
@@ -84,15 +85,15 @@ TEST_F(SoundPlayback, OtherSoundsPlayAtNormalPitchBetweenCoins) {
 TEST_F(SoundPlayback, AFreeVoiceIsTakenAndTheFirstOneWhenAllPlay) {
     const auto voices = MakePool(2);
     WaitUntil(1.0);
-    Modules::PlayAudioClipFree("music", false);
-    Modules::PlayAudioClipFree("button", false);
+    ModulesSound::PlayAudioClipFree("music", false);
+    ModulesSound::PlayAudioClipFree("button", false);
     EXPECT_EQ(voices[0]->clip, "music");
     EXPECT_EQ(voices[1]->clip, "button");
-    Modules::PlayAudioClipFree("coin", false);  // both busy: the first voice is taken over
+    ModulesSound::PlayAudioClipFree("coin", false);  // both busy: the first voice is taken over
     EXPECT_EQ(voices[0]->clip, "coin");
     EXPECT_TRUE(voices[0]->isPlaying());
     WaitUntil(1.25);  // the button has ended: its voice is free again
-    Modules::PlayAudioClipFree("button", false);
+    ModulesSound::PlayAudioClipFree("button", false);
     EXPECT_EQ(voices[1]->clip, "button");
     EXPECT_TRUE(voices[1]->isPlaying());
     EXPECT_FALSE(voices[0]->loop);
@@ -100,32 +101,32 @@ TEST_F(SoundPlayback, AFreeVoiceIsTakenAndTheFirstOneWhenAllPlay) {
 
 TEST_F(SoundPlayback, NothingPlaysWithEffectsOffAnEmptyPoolOrNoClip) {
     WaitUntil(1.0);
-    Modules::PlayAudioClipFree("coin", true);  // no pool
+    ModulesSound::PlayAudioClipFree("coin", true);  // no pool
     EXPECT_TRUE(engine.sound().Played().empty());
 
     MakePool(1);
     Modules::volumeAction = 0;
     Modules::pitchCoin = 0.83f, Modules::oldTime = 0.9f, Modules::oldTimePlayCoin = 0.2f;
-    Modules::PlayAudioClipFree("coin", true);
-    Modules::PlayAudioClipFree("button", false);
+    ModulesSound::PlayAudioClipFree("coin", true);
+    ModulesSound::PlayAudioClipFree("button", false);
     EXPECT_TRUE(engine.sound().Played().empty());
     EXPECT_FLOAT_EQ(Modules::pitchCoin, 0.83f) << "the ladder does not move with effects off";
     EXPECT_FLOAT_EQ(Modules::oldTime, 0.9f);
     EXPECT_FLOAT_EQ(Modules::oldTimePlayCoin, 0.2f);
 
     Modules::volumeAction = 1;
-    Modules::PlayAudioClipFree("", false);
+    ModulesSound::PlayAudioClipFree("", false);
     EXPECT_TRUE(engine.sound().Played().empty());
 
     scene().Destroy(scene().FindPath("AudioPool"));  // a pool whose objects are gone
-    Modules::PlayAudioClipFree("button", false);
+    ModulesSound::PlayAudioClipFree("button", false);
     EXPECT_TRUE(engine.sound().Played().empty());
 }
 
 TEST_F(SoundPlayback, LoopsPlayOnTheHoldersOwnVoiceAtTheSettingVolume) {
     platform::GameObject* camera = scene().CreateObject("Camera");
     Modules::volumeBackground = 0;
-    Modules::PlayAudioClipLoop("music", camera, true, true);
+    ModulesSound::PlayAudioClipLoop("music", camera, true, true);
     auto* voice = camera->GetComponent<platform::AudioSource>();
     ASSERT_NE(voice, nullptr) << "made on a holder that has none";
     EXPECT_EQ(voice->clip, "music");
@@ -134,17 +135,17 @@ TEST_F(SoundPlayback, LoopsPlayOnTheHoldersOwnVoiceAtTheSettingVolume) {
     EXPECT_FLOAT_EQ(voice->volume, 0.0f);
     EXPECT_TRUE(voice->isPlaying());
 
-    Modules::PlayAudioClipLoop("coin", camera, false, false);  // effects volume, same voice
+    ModulesSound::PlayAudioClipLoop("coin", camera, false, false);  // effects volume, same voice
     EXPECT_EQ(camera->GetComponents<platform::AudioSource>().size(), 1u);
     EXPECT_FLOAT_EQ(voice->volume, 1.0f);
     EXPECT_FALSE(voice->playOnAwake);
     Tick(60);
     EXPECT_TRUE(voice->isPlaying()) << "a loop does not end with its clip";
 
-    Modules::StopAudioClipLoop(camera);
+    ModulesSound::StopAudioClipLoop(camera);
     EXPECT_FALSE(voice->isPlaying());
-    Modules::StopAudioClipLoop(scene().CreateObject("Silent"));  // no voice: nothing happens
-    Modules::PlayAudioClipLoop("music", nullptr, true, false);
+    ModulesSound::StopAudioClipLoop(scene().CreateObject("Silent"));  // no voice: nothing happens
+    ModulesSound::PlayAudioClipLoop("music", nullptr, true, false);
 }
 
 }  // namespace

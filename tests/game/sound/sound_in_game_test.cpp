@@ -8,6 +8,7 @@
 
 #include "game/flow/support/MainSceneFixture.h"
 #include "game/world/pickups/PlayParticle.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/sound/Sound.h"
 
 namespace zentharo::test {
@@ -39,7 +40,7 @@ TEST_F(SoundInGame, AOneShotHoldsItsVoiceForItsClipLength) {
         const double length = engine().sound().ClipLength(*clip);
         ASSERT_GT(length, 0);
         const int frames = static_cast<int>(std::ceil(length * 60 - 1e-6));
-        Modules::PlayAudioClipFree(*clip, false);
+        ModulesSound::PlayAudioClipFree(*clip, false);
         const platform::AudioSource* voice = VoicePlaying(*clip);
         ASSERT_NE(voice, nullptr);
         EXPECT_FALSE(voice->loop);

@@ -11,6 +11,7 @@
 #include "game/world/pickups/ParticlePlayer.h"
 #include "game/world/pickups/PickupPools.h"
 #include "game/world/pickups/PlayParticle.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/anim/Animator.h"
 #include "platform/sound/Sound.h"
 #include "support/TrackFixture.h"
@@ -135,7 +136,7 @@ class WornModel : public TrackTest {
 };
 
 TEST_F(WornModel, ACopyGoesOnTheBoneItsRecordNamesForTheBody) {
-    GameObject* worn = Modules::SetModelUseItem(hero, "boy", model, "Magnet");
+    GameObject* worn = ModulesModels::SetModelUseItem(hero, "boy", model, "Magnet");
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->parent(), hand);
     EXPECT_EQ(worn->name(), "Magnet");
@@ -147,12 +148,12 @@ TEST_F(WornModel, ACopyGoesOnTheBoneItsRecordNamesForTheBody) {
 }
 
 TEST_F(WornModel, WithoutTheBoneTheHeroCarriesItAndWithoutARecordNothingIsAttached) {
-    GameObject* worn = Modules::SetModelUseItem(hero, "girl", model, "Magnet");
+    GameObject* worn = ModulesModels::SetModelUseItem(hero, "girl", model, "Magnet");
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->parent(), hero);
     EXPECT_EQ(worn->localPosition(), Vec3(0, 1, 0));
     const size_t before = hero->childCount();
-    EXPECT_EQ(Modules::SetModelUseItem(hero, "robot", model, "Magnet"), nullptr);
+    EXPECT_EQ(ModulesModels::SetModelUseItem(hero, "robot", model, "Magnet"), nullptr);
     EXPECT_EQ(hero->childCount(), before);
 }
 

@@ -1,8 +1,8 @@
 #include "game/run/items/CheckUseSkis.h"
 
-#include "game/run/RunHooks.h"
 #include "game/run/items/Equipment.h"
 #include "game/state/Modules.h"
+#include "game/run/RunWorld.h"
 
 namespace zentharo {
 
@@ -10,7 +10,7 @@ bool CheckUseSkis::ShouldShow() const {
     const platform::GameObject* bone = boneControllSkis ? boneControllSkis.Get() : &gameObject();
     if (bone && bone->FindDescendant("Skis")) return false;
     if (Modules::totalSkis < 1 || Modules::useRocket) return false;
-    return !RunHooks::IsHoverbike(equipment::EffectiveSkis());
+    return !RunWorld::IsHoverbike(equipment::EffectiveSkis());
 }
 
 void CheckUseSkis::FixedUpdate() {

@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/state/Modules.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -44,7 +47,7 @@ void HeroController::StartFlightItem(TypeItems kind, float pointXItems) {
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy(2);
             Modules::useRocket = true;
-            Modules::SetPanelShowItem(TypeItems::jetpack, Modules::IconItem(3));
+            ModulesItems::SetPanelShowItem(TypeItems::jetpack, ModulesItems::IconItem(3));
             CreateEffectItemFly(1);
             JumpHero(false);
             SetAniAddRocket();
@@ -56,7 +59,7 @@ void HeroController::StartFlightItem(TypeItems kind, float pointXItems) {
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy(2);
             Modules::useCable = true;
-            Modules::SetPanelShowItem(TypeItems::hoverbike, Modules::IconItem(5));
+            ModulesItems::SetPanelShowItem(TypeItems::hoverbike, ModulesItems::IconItem(5));
             CreateEffectItemFly(1);
             JumpHero(false);
             SetAniAddCable();
@@ -66,7 +69,7 @@ void HeroController::StartFlightItem(TypeItems kind, float pointXItems) {
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy(2);
             Modules::useJetBall = true;
-            Modules::SetPanelShowItem(TypeItems::jetball, Modules::IconItem(6));
+            ModulesItems::SetPanelShowItem(TypeItems::jetball, ModulesItems::IconItem(6));
             CreateEffectItemFly(1);
             JumpHero(false);
             SetAniAddJetBall();
@@ -78,7 +81,7 @@ void HeroController::StartFlightItem(TypeItems kind, float pointXItems) {
             CreateEffectItemFly(-1.2f);
             JumpHero(false);
             SetAniAddJumper();
-            RunHooks::HideFlyCam();
+            Service<FlyCamService>().HideFlyCam();
             break;
         default:
             break;
@@ -99,7 +102,7 @@ void HeroController::CreateEffectItemFly(float factor) {
         if (oldSpeedRun == -1) oldSpeedRun = Modules::speedGame;
         Modules::speedGame = std::fabs(factor);
     }
-    RunHooks::PlaySpeedEffect();
+    RunWorld::PlaySpeedEffect();
     if (auto* box = myCollider.Get()) {
         platform::Vec3 scale = box->localScale();
         scale.x = 2 * originScaleX;
@@ -113,7 +116,7 @@ void HeroController::RemoveEffectItemFly() {
         Modules::speedGame = oldSpeedRun;
         oldSpeedRun = -1;
     }
-    if (Modules::speedBoatUp <= 0 && Modules::speedBuleArrow <= 0) RunHooks::StopSpeedEffect();
+    if (Modules::speedBoatUp <= 0 && Modules::speedBuleArrow <= 0) RunWorld::StopSpeedEffect();
     if (auto* box = myCollider.Get()) {
         platform::Vec3 scale = box->localScale();
         scale.x = originScaleX;
@@ -134,24 +137,24 @@ void HeroController::LeaveGroundFor(std::initializer_list<TypeItems> endedPanels
 
 void HeroController::SetAniAddRocket() {
     LeaveGroundFor({TypeItems::hoverbike, TypeItems::jetball});
-    Modules::RemoveModelUseItem(&gameObject(), "Cable");
-    Modules::RemoveModelUseItem(&gameObject(), "JetBall");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Cable");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "JetBall");
     typeAniRun = FlightMode(TypeAniRun::runRocket, TypeAniRun::runRocketMagnet);
     SetAniRunBasic();
 }
 
 void HeroController::SetAniAddCable() {
     LeaveGroundFor({TypeItems::jetpack, TypeItems::jetball});
-    Modules::RemoveModelUseItem(&gameObject(), "Rocket");
-    Modules::RemoveModelUseItem(&gameObject(), "JetBall");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Rocket");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "JetBall");
     typeAniRun = FlightMode(TypeAniRun::runCable, TypeAniRun::runCableMagnet);
     SetAniRunBasic();
 }
 
 void HeroController::SetAniAddJetBall() {
     LeaveGroundFor({TypeItems::jetpack, TypeItems::hoverbike});
-    Modules::RemoveModelUseItem(&gameObject(), "Rocket");
-    Modules::RemoveModelUseItem(&gameObject(), "Cable");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Rocket");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Cable");
     typeAniRun = FlightMode(TypeAniRun::runJetBall, TypeAniRun::runJetBallMagnet);
     SetAniRunBasic();
 }
@@ -162,16 +165,16 @@ void HeroController::SetAniAddJumper() {
     // since the trampoline has just set its own (their end would put back the speed it saved).
     if (Modules::useCable) {
         Modules::useCable = false;
-        Modules::RemoveModelUseItem(&gameObject(), "Cable");
+        ModulesModels::RemoveModelUseItem(&gameObject(), "Cable");
     }
     if (Modules::useRocket) {
         Modules::useRocket = false;
         Modules::speedPercentJetpack = 0;
-        Modules::RemoveModelUseItem(&gameObject(), "Rocket");
+        ModulesModels::RemoveModelUseItem(&gameObject(), "Rocket");
     }
     if (Modules::useJetBall) {
         Modules::useJetBall = false;
-        Modules::RemoveModelUseItem(&gameObject(), "JetBall");
+        ModulesModels::RemoveModelUseItem(&gameObject(), "JetBall");
     }
     typeAniRun = TypeAniRun::runJumper;
     CallAniNew(aniRunJumper, TypeAniRun::runJumper, false, 1, 0, -1);
@@ -190,7 +193,7 @@ void HeroController::EndFlight(bool setAni, const ClipList& fall, TypeAniRun fal
     }
     Modules::UpdateSpeedScoreBooster();
     if (Modules::speedBoatUp <= 0 && Modules::speedBuleArrow <= 0 && !FlightActive())
-        RunHooks::StopSpeedEffect();
+        RunWorld::StopSpeedEffect();
     if (auto* box = myCollider.Get()) {
         platform::Vec3 scale = box->localScale();
         scale.x = originScaleX;
@@ -203,19 +206,19 @@ void HeroController::EndFlight(bool setAni, const ClipList& fall, TypeAniRun fal
 void HeroController::RemoveRocketItem(bool setAni) {
     Modules::useRocket = false;
     Modules::speedPercentJetpack = 0;
-    Modules::RemoveModelUseItem(&gameObject(), "Rocket");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Rocket");
     EndFlight(setAni, aniFallRocket, TypeAniRun::fallRocket);
 }
 
 void HeroController::RemoveCableItem(bool setAni) {
     Modules::useCable = false;
-    Modules::RemoveModelUseItem(&gameObject(), "Cable");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Cable");
     EndFlight(setAni, aniFallCable, TypeAniRun::fallCable);
 }
 
 void HeroController::RemoveJetBallItem(bool setAni) {
     Modules::useJetBall = false;
-    Modules::RemoveModelUseItem(&gameObject(), "JetBall");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "JetBall");
     EndFlight(setAni, aniFallJetBall, TypeAniRun::fallJetBall);
 }
 
@@ -233,7 +236,7 @@ bool HeroController::CheckFlightTimerRunning() {
                               {Modules::useCable, TypeItems::hoverbike},
                               {Modules::useJetBall, TypeItems::jetball}};
     for (const Flight& f : flights)
-        if (f.on && Modules::FindPanelShowItem(f.kind)) return true;
+        if (f.on && ModulesItems::FindPanelShowItem(f.kind)) return true;
     return false;
 }
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "game/run/HeroController.h"
-#include "game/run/RunHooks.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/state/Modules.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/world/pickups/ModulesModels.h"
+#include "game/sound/ModulesSound.h"
+#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -23,7 +26,7 @@ std::string BoardIcon(const GameObject* board) {
     if (skis)
         for (const IconHoverBuy& icon : Modules::listIcon)
             if (icon.code == skis->idSkis) return icon.icon;
-    return Modules::IconItem(0);
+    return ModulesItems::IconItem(0);
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ void HeroController::UseSkis() {
     engine().device().Haptic(1);
 
     GameObject* board = mySkis ? mySkis.Get() : equipment::EffectiveSkis();
-    Modules::SetPanelShowItem(TypeItems::hoverboard, BoardIcon(board));
+    ModulesItems::SetPanelShowItem(TypeItems::hoverboard, BoardIcon(board));
     Modules::useSkis = true;
     // A board used is a board spent, at once: a quit in the ride must not give it back.
     Modules::totalSkis = std::max(0, Modules::totalSkis - 1);
@@ -48,7 +51,7 @@ void HeroController::UseSkis() {
     items::ReportTasks(items::kHoverboardUseTasks);
 
     Attach(board, "Skis");
-    skisNow = Modules::GetModelUseItem(&gameObject(), "Skis");
+    skisNow = ModulesModels::GetModelUseItem(&gameObject(), "Skis");
     const SkisController* skis = equipment::SkisOf(skisNow.Get());
     Modules::speedPercentSkis = skis ? skis->speedPercent : 0;
 
@@ -70,12 +73,12 @@ void HeroController::RemoveSkisItem(bool setAni, bool finish) {
     Modules::useSkis = false;
     if (Modules::useBoat) {
         Modules::useBoat = false;
-        RunHooks::StopBoatSpray();
-        Modules::StopAudioClipLoop(Modules::containMainGame.Get());
-        if (Modules::showDownBoat == 0) RunHooks::CloseGuideOverlay();
+        RunWorld::StopBoatSpray();
+        ModulesSound::StopAudioClipLoop(Modules::containMainGame.Get());
+        if (Modules::showDownBoat == 0) RunWorld::CloseGuideOverlay();
     }
     Modules::speedPercentSkis = 0;
-    Modules::RemoveModelUseItem(&gameObject(), "Skis");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Skis");
     skisNow = {};
     boatNow = {};
     skisHide = {};
@@ -86,7 +89,7 @@ void HeroController::RemoveSkisItem(bool setAni, bool finish) {
             typeAniRun = TypeAniRun::runNormal;
         if (doneJumpHero && CheckAniRunBasic()) {
             SetAniRunBasic();
-            RunHooks::PlayDogAnim("Run", 1.5f, 0);
+            RunWorld::PlayDogAnim("Run", 1.5f, 0);
         }
     }
     ResetDown(false, true);
@@ -94,7 +97,7 @@ void HeroController::RemoveSkisItem(bool setAni, bool finish) {
 
 // A board whose time ran out in the air goes at the latest when the next jump starts.
 void HeroController::DropSkisPending() {
-    PanelShowUseItem* panel = Modules::FindPanelShowItem(TypeItems::hoverboard);
+    PanelShowUseItem* panel = ModulesItems::FindPanelShowItem(TypeItems::hoverboard);
     if (!panel || !panel->LastTime()) return;
     if (Modules::useSkis) RemoveSkisItem(true, true);
     panel->RemovePanel(false);
@@ -104,11 +107,11 @@ void HeroController::DropSkisPending() {
 
 void HeroController::RemovePowerItem() {
     Modules::usePower = false;
-    Modules::RemoveModelUseItem(&gameObject(), "ShoeLeft");
-    Modules::RemoveModelUseItem(&gameObject(), "ShoeRight");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "ShoeLeft");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "ShoeRight");
     if (Modules::useBonus || Modules::useTemple || !doneJumpHero || !CheckAniRunBasic()) return;
     SetAniRunBasic();
-    if (typeAniRun == TypeAniRun::runNormal) RunHooks::PlayDogAnim("Run", 1.5f, 0);
+    if (typeAniRun == TypeAniRun::runNormal) RunWorld::PlayDogAnim("Run", 1.5f, 0);
 }
 
 void HeroController::SetAniAddMagnet() {
@@ -139,7 +142,7 @@ void HeroController::SetAniAddMagnet() {
 
 void HeroController::RemoveMagnetItem(bool setAni) {
     Modules::useMagnet = false;
-    Modules::RemoveModelUseItem(&gameObject(), "Magnet");
+    ModulesModels::RemoveModelUseItem(&gameObject(), "Magnet");
     if (!setAni) return;
     const TypeAniRun before = typeAniRun;
     switch (typeAniRun) {
@@ -183,17 +186,17 @@ void HeroController::UseDoubleCoin() {
                                : nullptr;
         if (text) engine().scene().Instantiate(*text, parent, false)->SetActive(true);
     }
-    Modules::SetPanelShowItem(TypeItems::doubleCoin, Modules::IconItem(7));
-    RunHooks::PlayMusic(Modules::audioDiamondFrenzy);
+    ModulesItems::SetPanelShowItem(TypeItems::doubleCoin, ModulesItems::IconItem(7));
+    RunWorld::PlayMusic(Modules::audioDiamondFrenzy);
 }
 
 void HeroController::RemoveDoubleCoinItem(bool setAudio) {
     Modules::useDouble = false;
-    if (setAudio) RunHooks::PlayRunMusic(useBag);
+    if (setAudio) RunWorld::PlayRunMusic(useBag);
 }
 
 void HeroController::RemoveProgress(TypeItems codeItem, bool handleContent) {
-    Modules::RemovePanelShowItem(codeItem, handleContent);
+    ModulesItems::RemovePanelShowItem(codeItem, handleContent);
 }
 
 void HeroController::EndAllItems(bool withClips) {
@@ -207,8 +210,8 @@ void HeroController::EndAllItems(bool withClips) {
             RemovePowerItem();
         } else {
             Modules::usePower = false;
-            Modules::RemoveModelUseItem(&gameObject(), "ShoeLeft");
-            Modules::RemoveModelUseItem(&gameObject(), "ShoeRight");
+            ModulesModels::RemoveModelUseItem(&gameObject(), "ShoeLeft");
+            ModulesModels::RemoveModelUseItem(&gameObject(), "ShoeRight");
         }
     }
     if (Modules::useMagnet) RemoveMagnetItem(withClips);

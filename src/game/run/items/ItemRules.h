@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <span>
 
+namespace zentharo {
+class HeroController;
+}
+
 namespace zentharo::items {
 
 struct TaskReport {
@@ -50,5 +54,10 @@ struct BonusReward {
     int amount;
 };
 BonusReward BonusBoxReward(int n, bool allowHoverbike);
+
+// A mission token taken: counted, and the mission's reward when it completes.
+void TakeMissionItem();
+// A challenge letter taken: only the next letter of the word counts; the reward when it is whole.
+void TakeChallengeLetter(HeroController& hero);
 
 }  // namespace zentharo::items

@@ -1,14 +1,16 @@
-// The shared record's item operations: the power-up timer panels (made, restarted, found), the
-// end of the run's gear trials, and the worn models on the hero (found, hidden, removed by name).
+// The shared record's item operations: the power-up timer panels (made, restarted, found) and the
+// end of the run's gear trials.
 #include <algorithm>
 #include <set>
 
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/state/Modules.h"
+#include "game/run/items/ModulesItems.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/reflect/Reflect.h"
 
 namespace zentharo {
 
@@ -32,7 +34,7 @@ std::string BoardsLeftText() {
 
 }  // namespace
 
-PanelShowUseItem* Modules::FindPanelShowItem(TypeItems codeItem) {
+PanelShowUseItem* ModulesItems::FindPanelShowItem(TypeItems codeItem) {
     GameObject* holder = containMesItems.Get();
     if (!holder) return nullptr;
     for (GameObject* child : holder->children()) {
@@ -43,12 +45,12 @@ PanelShowUseItem* Modules::FindPanelShowItem(TypeItems codeItem) {
     return nullptr;
 }
 
-std::string Modules::IconItem(int index) {
+std::string ModulesItems::IconItem(int index) {
     if (index < 0 || static_cast<size_t>(index) >= listIconItem.size()) return {};
     return listIconItem[static_cast<size_t>(index)];
 }
 
-PanelShowUseItem* Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
+PanelShowUseItem* ModulesItems::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
     GameObject* holder = containMesItems.Get();
     if (!engine_ || !holder) return nullptr;
 
@@ -89,11 +91,11 @@ PanelShowUseItem* Modules::SetPanelShowItem(TypeItems codeItem, const std::strin
     return panel;
 }
 
-void Modules::RemovePanelShowItem(TypeItems codeItem, bool handleContent) {
+void ModulesItems::RemovePanelShowItem(TypeItems codeItem, bool handleContent) {
     if (PanelShowUseItem* panel = FindPanelShowItem(codeItem)) panel->RemovePanel(handleContent);
 }
 
-void Modules::ResetTrialItems() {
+void ModulesItems::ResetTrialItems() {
     struct Trial {
         std::string* code;
         StrList* list;
@@ -111,17 +113,15 @@ void Modules::ResetTrialItems() {
     }
 }
 
-GameObject* Modules::GetModelUseItem(GameObject* hero, std::string_view name) {
-    return hero ? hero->FindDescendant(name) : nullptr;
-}
-
-void Modules::HideModelUseItem(GameObject* hero, std::string_view name) {
-    if (GameObject* worn = GetModelUseItem(hero, name)) worn->SetActive(false);
-}
-
-void Modules::RemoveModelUseItem(GameObject* hero, std::string_view name) {
-    GameObject* worn = GetModelUseItem(hero, name);
-    if (worn && engine_) engine_->scene().Destroy(worn);
+const platform::reflect::ClassInfo& ModulesItems::Reflection() {
+    using Self = ModulesItems;
+    static const platform::reflect::ClassInfo info{
+        "Modules",
+        {
+            ZT_CALL(ResetTrialItems),
+            ZT_CALL(IconItem),
+        }};
+    return info;
 }
 
 }  // namespace zentharo

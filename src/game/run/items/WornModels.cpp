@@ -4,6 +4,7 @@
 #include "game/state/Modules.h"
 #include "game/world/pickups/ItemAddHero.h"
 #include "game/world/pickups/MagnetController.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,7 @@ GameObject* WearModel(GameObject& hero, GameObject* model, const std::string& na
     // A model with per-body placements is attached where the character's body puts it.
     if (model->GetComponent<ItemAddHero>()) {
         const auto* heroController = hero.GetComponent<HeroController>();
-        return Modules::SetModelUseItem(&hero, heroController ? heroController->codeBody : std::string(),
+        return ModulesModels::SetModelUseItem(&hero, heroController ? heroController->codeBody : std::string(),
                                         model, name);
     }
     platform::Scene& scene = hero.scene();

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
 #include "game/world/score/TerrainScore.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -27,7 +27,7 @@ constexpr TaskGoal kKeyTasks[] = {{2, 2}, {34, 12}, {57, 2}, {86, 50}, {110, 120
 
 template <size_t N>
 void Report(const TaskGoal (&goals)[N], float amount) {
-    for (const TaskGoal& g : goals) FlowHooks::HandleTask(g.task, amount, g.maxValue);
+    for (const TaskGoal& g : goals) Service<TaskService>().HandleTask(g.task, amount, g.maxValue);
 }
 
 // The task store's score counters live beside the track's score.

@@ -3,6 +3,7 @@
 #include "game/state/Modules.h"
 #include "game/world/pickups/ParticlePlayer.h"
 #include "game/world/pickups/PlayParticle.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -13,7 +14,7 @@ void DestroyParticle::Start() {
     if (!listSound.empty())
         sound =
             listSound[static_cast<size_t>(engine().random().Range(0, static_cast<int>(listSound.size())))];
-    Modules::PlayAudioClipFree(sound, sound == "EatCoin");
+    ModulesSound::PlayAudioClipFree(sound, sound == "EatCoin");
     GameObject& self = gameObject();
     auto* particles = self.GetComponent<ParticlePlayer>();
     if (!particles) particles = self.GetComponentInChildren<ParticlePlayer>(true);

@@ -1,14 +1,14 @@
 #include "game/world/pickups/GateCameraBack.h"
 
-#include "game/run/HeroController.h"
 #include "game/world/CameraController.h"
+#include "game/world/RunningHero.h"
 
 namespace zentharo {
 
 void GateCameraBack::StartOn(platform::GameObject& hero) {
-    auto* controller = hero.GetComponent<HeroController>();
-    if (!controller) return;
-    controller->usingNextGate = true;
+    auto* view = hero.GetComponent<RunningHero>();
+    if (!view) return;
+    view->SetUsingNextGate(true);
     if (CameraController* camera = CameraController::Instance())
         camera->UpdateDeltaPoint(kPointShift, kAngleShift);
     auto* back = hero.GetComponent<GateCameraBack>();
@@ -18,9 +18,9 @@ void GateCameraBack::StartOn(platform::GameObject& hero) {
 }
 
 void GateCameraBack::SetBackObjectFollow() {
-    auto* controller = gameObject().GetComponent<HeroController>();
-    if (!controller || !controller->usingNextGate) return;
-    controller->usingNextGate = false;
+    auto* view = gameObject().GetComponent<RunningHero>();
+    if (!view || !view->UsingNextGate()) return;
+    view->SetUsingNextGate(false);
     if (CameraController* camera = CameraController::Instance())
         camera->UpdateDeltaPoint(-kPointShift, -kAngleShift);
 }

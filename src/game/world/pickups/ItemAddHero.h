@@ -1,7 +1,7 @@
 #pragma once
 // ItemAddHero: on each power-up model the hero can wear (shoes, magnet, jetpack, cable, jet ball,
 // board), one placement per character body: the bone to hang it on and its local pose there.
-// Modules::SetModelUseItem reads it when it attaches a copy of the model to the hero.
+// ModulesModels::SetModelUseItem reads it when it attaches a copy of the model to the hero.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "game/state/Modules.h"
 #include "game/world/pickups/ParticlePlayer.h"
+#include "game/sound/ModulesSound.h"
 #include "platform/anim/Animator.h"
 
 namespace zentharo {
@@ -16,7 +17,7 @@ void FireTrigger(GameObject* object, const char* trigger) {
 void PlayParticle::Play(bool playSound, bool coinSound) {
     GameObject& self = gameObject();
     self.SetActive(true);
-    if (playSound) Modules::PlayAudioClipFree(audioPlay, coinSound);
+    if (playSound) ModulesSound::PlayAudioClipFree(audioPlay, coinSound);
     if (auto* own = self.GetComponent<ParticlePlayer>()) own->Play();
     for (GameObject* child : self.children())
         if (auto* particles = child->GetComponent<ParticlePlayer>()) particles->Play();

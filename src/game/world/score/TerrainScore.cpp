@@ -6,8 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/FlowHooks.h"
 #include "game/state/SaveKeys.h"
+#include "game/lang/LangText.h"
+#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/sched/Sequence.h"
 #include "platform/ui/Label.h"
@@ -118,14 +119,14 @@ void TerrainScore::StepScore(float d) {
     CheckSpeedMarks();
 
     // 3. Task progress.
-    for (const TaskGoal& g : kScoreTasks) FlowHooks::HandleTask(g.task, inc, g.maxValue);
-    if (Modules::useBoat) FlowHooks::HandleTask(kBoatTask.task, inc, kBoatTask.maxValue);
+    for (const TaskGoal& g : kScoreTasks) Service<TaskService>().HandleTask(g.task, inc, g.maxValue);
+    if (Modules::useBoat) Service<TaskService>().HandleTask(kBoatTask.task, inc, kBoatTask.maxValue);
     countScoreNoDiamond += inc;
-    for (const TaskGoal& g : kNoDiamondTasks) FlowHooks::HandleTaskStay(g.task, countScoreNoDiamond, g.maxValue);
+    for (const TaskGoal& g : kNoDiamondTasks) Service<TaskService>().HandleTaskStay(g.task, countScoreNoDiamond, g.maxValue);
     countScoreNoJump += inc;
-    for (const TaskGoal& g : kNoJumpTasks) FlowHooks::HandleTaskStay(g.task, countScoreNoJump, g.maxValue);
+    for (const TaskGoal& g : kNoJumpTasks) Service<TaskService>().HandleTaskStay(g.task, countScoreNoJump, g.maxValue);
     countScoreNoItem += inc;
-    FlowHooks::HandleTaskStay(kNoItemTask.task, countScoreNoItem, kNoItemTask.maxValue);
+    Service<TaskService>().HandleTaskStay(kNoItemTask.task, countScoreNoItem, kNoItemTask.maxValue);
 
     // 4. Praise texts.
     StepPraise(inc);
@@ -193,9 +194,9 @@ void TerrainScore::StepWorldBest() {
     }
     if (changeScoreTop) return;
     changeScoreTop = true;
-    FlowHooks::LoadImageTop(Modules::fbLinkAvatar);
+    Service<LeaderboardService>().LoadImageTop(Modules::fbLinkAvatar);
     const std::string saved = engine().store().GetString(std::string(savekey::kCodeCountry), "");
-    Modules::flagTop = FlowHooks::GetIconFlag(saved.empty() ? "Null" : saved);
+    Modules::flagTop = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
     if (Modules::scoreTop > 0) Modules::winRunning = 4;
     if (GameObject* text = Modules::textWorldScore.Get())
         if (GameObject* panel = text->parent()) panel->SetActive(false);
@@ -208,15 +209,15 @@ void TerrainScore::StepOpponent() {
     // A friend overtaken.
     if (!Modules::fbHighFriend.empty() && Modules::fbHighFriend.back() <= score) {
         Modules::fbHighFriend.pop_back();
-        FlowHooks::HandleTask(80, 1, 1);
-        FlowHooks::HandleTask(105, 1, 2);
+        Service<TaskService>().HandleTask(80, 1, 1);
+        Service<TaskService>().HandleTask(105, 1, 2);
     }
     platform::Picture* avatar = ChildPicture(panel, "Avatar");
     const std::string picture = avatar ? avatar->sprite : std::string();
     platform::Label* name = ChildLabel(panel, "TextHighScore");
     if (Modules::fbHighScore.empty()) {
         if (Modules::totalScoreNow <= score) {
-            CreateEffectAvatar(picture, FlowHooks::LangText("playHighScore"));
+            CreateEffectAvatar(picture, lang::LangText("playHighScore"));
             panel->SetActive(false);
             Modules::winRunning = 1;
         }

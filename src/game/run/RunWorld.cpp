@@ -1,9 +1,9 @@
-#include "game/run/RunHooks.h"
+#include "game/run/RunWorld.h"
 
-#include "game/flow/FlowHooks.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/Equipment.h"
-#include "game/run/items/ItemRules.h"
+#include "game/services/Service.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
 #include "game/world/BonusRoadDown.h"
@@ -12,10 +12,11 @@
 #include "game/world/Crossroads.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
+#include "game/world/pickups/HighItemsController.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
-namespace zentharo::RunHooks {
+namespace zentharo::RunWorld {
 
 using platform::GameObject;
 
@@ -74,6 +75,19 @@ void SetBonusTrackScene() {
     if (TerrainController* track = Track()) track->SetBonusScene();
 }
 
+void RestartChaser() {
+    if (EnemyController* chaser = EnemyController::Instance()) chaser->ReStart(false);
+}
+void RestartCamera() {
+    if (CameraController* camera = CameraController::Instance()) camera->CallStart();
+}
+void SetHeightFog(bool on) {
+    if (CameraController* camera = CameraController::Instance()) camera->heightFog = on;
+}
+void ResetAllAirItems() {
+    if (HighItemsController* air = HighItemsController::Instance()) air->ResetAllItems();
+}
+
 void HideChaser() {
     if (EnemyController* chaser = EnemyController::Instance()) chaser->HideMesh();
 }
@@ -81,23 +95,11 @@ void ShowChaser() {
     if (EnemyController* chaser = EnemyController::Instance()) chaser->ShowMesh();
 }
 
-// ---- dog, tasks, flying camera, end of run ---------------------------------------------
+// ---- dog and voices ----------------------------------------------------------------------
 
 void PlayDogAnim(std::string_view name, float speed, float delay) {
     if (DogController* dog = DogController::Instance()) dog->PlayDogAnim(std::string(name), speed, delay);
 }
-
-void ReportTask(int task, float amount, float target) { FlowHooks::HandleTask(task, amount, target); }
-void ResetScoreNoItem() {}
-
-void CountJump() {}
-void CountRoll(int, bool) {}
-void CountBackHero() {}
-void CountBackDone() {}
-void ResetTimeStay() {}
-void AddRunTime(float) {}
-
-FlyCamCatch CatchFlyCamTest(HeroController&) { return FlyCamCatch::none; }
 
 void PlayMissVoice(bool male) {
     const auto& voices = male ? Modules::audioMissCatchMale : Modules::audioMissCatchFemale;
@@ -105,72 +107,6 @@ void PlayMissVoice(bool male) {
     if (voices.empty() || !engine) return;
     PlayAudioClipFree(voices[static_cast<size_t>(engine->random().Range(0, static_cast<int32_t>(voices.size())))]);
 }
-
-// The lesson's catch step waits for the flying camera; until the camera flies, the step is passed
-// at once, so a new player's lesson goes on to the hoverboard.
-void CallFlyCamNow() {
-    GameObject* hero = Modules::mainCharacter.Get();
-    if (auto* controller = hero ? hero->GetComponent<HeroController>() : nullptr)
-        controller->UpdateGuide(GuideAction::catchFlyCam);
-}
-void HideFlyCam() {}
-
-// ---- missions and challenges -----------------------------------------------------------
-
-// The reward of a downloaded mission or challenge is only granted when its kind is one the
-// reward panel knows and its amount is not negative.
-static bool RewardInRange(int32_t kind, int32_t amount) { return kind >= 0 && kind <= 6 && amount >= 0; }
-
-void TakeMissionItem() {
-    items::ReportTasks(items::kCommonItemTasks);
-    ResetScoreNoItem();
-    Modules::runItemMissions = items::SaturatingAdd(Modules::runItemMissions, 1);
-    if (Modules::totalItemMissions > 0 && Modules::runItemMissions == Modules::totalItemMissions) {
-        Modules::newMissions = false;
-        Modules::dataMissionsOld = Modules::dataMissionsUse;
-        Modules::SaveDataMissionsOld();
-        Modules::dataMissionsUse.clear();
-        Modules::SaveDataMissions();
-        if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
-        if (RewardInRange(Modules::indexBonusMissions, Modules::totalBonusMissions))
-            FlowHooks::BonusMissionsChallenge(Modules::indexBonusMissions, FlowHooks::LangText("playMissionComplete"),
-                                              Modules::totalBonusMissions);
-        PlayAudioClipFree(Modules::audioChallMissDone);
-    } else if (!Modules::dataMissionsUse.empty()) {
-        if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
-    }
-}
-
-void TakeChallengeLetter(HeroController& hero) {
-    items::ReportTasks(items::kCommonItemTasks);
-    ResetScoreNoItem();
-    // The letter's place comes from a downloaded record: only the next letter of the word counts.
-    const size_t collected = Modules::listTextColect.size();
-    const size_t required = Modules::listTextRequire.size();
-    if (hero.indexChallenge < 0 || static_cast<size_t>(hero.indexChallenge) != collected || collected >= required)
-        return;
-    Modules::listTextColect.push_back(hero.valueChallenge);
-    if (Modules::listTextColect.size() == required) {
-        ReportTask(17, 1, 1);
-        ReportTask(95, 1, 5);
-        ReportTask(114, 1, 20);
-        Modules::newChallenge = false;
-        Modules::dataChallengeOld = Modules::dataChallengeUse;
-        Modules::SaveDataChallengeOld();
-        Modules::dataChallengeUse.clear();
-        Modules::SaveDataChallenge();
-        if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
-        if (RewardInRange(Modules::indexBonusChallenge, Modules::totalBonusChallenge))
-            FlowHooks::BonusMissionsChallenge(Modules::indexBonusChallenge,
-                                              FlowHooks::LangText("playChallengeComplete"),
-                                              Modules::totalBonusChallenge);
-        PlayAudioClipFree(Modules::audioChallMissDone);
-    } else if (!Modules::dataChallengeUse.empty()) {
-        if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);
-    }
-}
-void SetBagCooldown(float) {}
-
 
 // ---- track -------------------------------------------------------------------------------
 
@@ -234,7 +170,7 @@ void SetAllowHoverbike(bool allow) { Modules::allowUseHoverbike = allow; }
 // ---- sound and effects -------------------------------------------------------------------
 
 void PlayAudioClipFree(const std::string& clip) {
-    if (!clip.empty()) Modules::PlayAudioClipFree(clip, false);
+    if (!clip.empty()) ModulesSound::PlayAudioClipFree(clip, false);
 }
 
 void PlayRunMusic(bool carryingBag) {
@@ -247,7 +183,7 @@ void PlayRunMusic(bool carryingBag) {
         const auto n = static_cast<int32_t>(Modules::audioDeliveryBag.size());
         clip = Modules::audioDeliveryBag[static_cast<size_t>(engine->random().Range(0, n))];
     }
-    if (!clip.empty()) Modules::PlayAudioClipLoop(clip, camera, true, true);
+    if (!clip.empty()) ModulesSound::PlayAudioClipLoop(clip, camera, true, true);
 }
 
 // The speed particles are a scene effect (Modules.parSpeedFly), shown while they play.
@@ -257,29 +193,17 @@ void PlaySpeedEffect() {
 void StopSpeedEffect() {
     if (GameObject* effect = Modules::parSpeedFly.Get()) effect->SetActive(false);
 }
-void PlayBoardFlame(const GameObject*) {}
-void PlayBoatSpray() {}
-void StopBoatSpray() {}
+void PlayBoardFlame(const GameObject*) { Unbuilt("RunWorld.PlayBoardFlame"); }
+void PlayBoatSpray() { Unbuilt("RunWorld.PlayBoatSpray"); }
+void StopBoatSpray() { Unbuilt("RunWorld.StopBoatSpray"); }
 
 void PlayMusic(const std::string& clip) {
     auto* engine = Modules::engine();
     if (!engine || clip.empty()) return;
-    if (GameObject* camera = engine->scene().FindActive("MainCamera")) Modules::PlayAudioClipLoop(clip, camera, true, true);
+    if (GameObject* camera = engine->scene().FindActive("MainCamera")) ModulesSound::PlayAudioClipLoop(clip, camera, true, true);
 }
 
 // ---- tutorial ----------------------------------------------------------------------------
-
-// The English texts until the language tables are in place.
-std::string GuideText(std::string_view key) {
-    if (key == "playSwipeLeft") return "Swipe left";
-    if (key == "playSwipeRight") return "Swipe right";
-    if (key == "playSwipeUp") return "Swipe up";
-    if (key == "playSwipeDown") return "Swipe down";
-    if (key == "playUseHoverboard") return "Double tap to use the hoverboard";
-    if (key == "playUseHoverbike") return "Use the head start";
-    if (key == "playDownBoat") return "Swipe down to speed up the boat";
-    return std::string(key);
-}
 
 // Phones show the arrow turned towards the swipe; other devices show the key to press instead.
 void ShowGuide(const std::string& text, float arrowAngle, GuideKey key) {
@@ -304,9 +228,6 @@ void CloseGuideOverlay() {
     if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
 }
 
-void ShowStartPraise(float) {}
-void ShowHeadStartIcon() {}
-
 void SaveGameGuide() { Modules::SaveGameGuide(); }
 
 void SaveShowDownBoat() {
@@ -316,13 +237,4 @@ void SaveShowDownBoat() {
     engine->store().Flush();
 }
 
-// ---- main screen -------------------------------------------------------------------------
-
-void UseHoverboard(HeroController& hero) {
-    if (Modules::totalSkis < 1 && !Modules::useSkis) return;  // the purchase offer comes with the main screen
-    hero.UseSkis();
-}
-
-void BackKey() {}
-
-}  // namespace zentharo::RunHooks
+}  // namespace zentharo::RunWorld

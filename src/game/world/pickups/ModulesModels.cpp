@@ -1,6 +1,8 @@
-// Modules::SetModelUseItem: the worn-model attach of the power-ups.
+// ModulesModels::SetModelUseItem: the worn-model attach of the power-ups.
 #include "game/state/Modules.h"
 #include "game/world/pickups/ItemAddHero.h"
+#include "game/world/pickups/ModulesModels.h"
+#include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {
@@ -13,7 +15,7 @@ const SetupItemBody* ItemAddHero::For(const std::string& codeBody) const {
     return nullptr;
 }
 
-GameObject* Modules::SetModelUseItem(GameObject* hero, const std::string& codeBody, GameObject* model,
+GameObject* ModulesModels::SetModelUseItem(GameObject* hero, const std::string& codeBody, GameObject* model,
                                      const std::string& name) {
     if (!hero || !model) return nullptr;
     const auto* placements = model->GetComponent<ItemAddHero>();
@@ -28,6 +30,19 @@ GameObject* Modules::SetModelUseItem(GameObject* hero, const std::string& codeBo
     copy->SetLocalScale(setup->localScale);
     copy->SetActive(true);
     return copy;
+}
+
+GameObject* ModulesModels::GetModelUseItem(GameObject* hero, std::string_view name) {
+    return hero ? hero->FindDescendant(name) : nullptr;
+}
+
+void ModulesModels::HideModelUseItem(GameObject* hero, std::string_view name) {
+    if (GameObject* worn = GetModelUseItem(hero, name)) worn->SetActive(false);
+}
+
+void ModulesModels::RemoveModelUseItem(GameObject* hero, std::string_view name) {
+    GameObject* worn = GetModelUseItem(hero, name);
+    if (worn && engine()) engine()->scene().Destroy(worn);
 }
 
 }  // namespace zentharo

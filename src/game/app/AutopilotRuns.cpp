@@ -1,4 +1,4 @@
-#include "game/autopilot/AutopilotRuns.h"
+#include "game/app/AutopilotRuns.h"
 
 #include <algorithm>
 #include <chrono>
