@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Engine.h"
+#include "platform/ui/Label.h"
+
 namespace zentharo {
 
 namespace {
@@ -137,6 +140,7 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"set", &SimDriver::Set, {"name", "value"}, true},
         {"call", &SimDriver::Call, {"op", "args"}, true},
         {"objects", &SimDriver::Objects, {"under"}, true},
+        {"labels", &SimDriver::Labels, {"under"}, true},
         {"describe", &SimDriver::Describe, {"class"}, false},
         {"log", &SimDriver::LogLines, {}, false},
         {"relaunch", &SimDriver::Relaunch, {}, true},
@@ -568,6 +572,38 @@ Json SimDriver::Objects(const Json& cmd) {
         for (platform::GameObject* root : scene.roots()) list.push_back(DescribeObject(*root));
     }
     ok["objects"] = std::move(list);
+    return ok;
+}
+
+namespace {
+
+void CollectLabels(const platform::GameObject& o, Json& out) {
+    if (o.destroyed()) return;
+    if (const auto* label = o.GetComponent<platform::Label>())
+        out.push_back(Json{{"path", o.Path()},
+                           {"text", label->text},
+                           {"role", label->fontRole == platform::FontRole::B ? "B" : "A"},
+                           {"visible", o.activeInHierarchy() && label->enabled()}});
+    for (const platform::GameObject* child : o.children()) CollectLabels(*child, out);
+}
+
+}  // namespace
+
+// Every label under an object (itself included), hidden ones too, in tree order.
+Json SimDriver::Labels(const Json& cmd) {
+    platform::Scene& scene = engine().scene();
+    Json list = Json::array();
+    if (cmd.contains("under")) {
+        std::string under, error;
+        if (!TextField(cmd, "under", under, error)) return Fail("labels: " + error);
+        platform::GameObject* parent = FindObject(scene, under);
+        if (!parent) return Fail(fmt::format("labels: no object named {}", Quote(under)));
+        CollectLabels(*parent, list);
+    } else {
+        for (platform::GameObject* root : scene.roots()) CollectLabels(*root, list);
+    }
+    Json ok = Ok();
+    ok["labels"] = std::move(list);
     return ok;
 }
 

@@ -75,6 +75,7 @@ private:
     Json Set(const Json&);
     Json Call(const Json&);
     Json Objects(const Json&);
+    Json Labels(const Json&);
     Json Describe(const Json&);
     Json LogLines(const Json&);
     Json Relaunch(const Json&);

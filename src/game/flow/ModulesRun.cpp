@@ -238,6 +238,8 @@ const platform::reflect::ClassInfo& ModulesFlow::Reflection() {
             ZT_CALL(CheckNextPageGameOver),
             ZT_CALL(BonusMissionsChallenge),
             ZT_CALL(RoundCoinReward),
+            platform::reflect::Op<Self>(
+                "ClaimWeekReward", +[](int32_t rank) { ClaimWeekReward(rank); }),
         }};
     return info;
 }
