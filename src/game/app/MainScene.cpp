@@ -243,7 +243,12 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     PagesBuilt pages = BuildPages(engine, contentDir, GamePages());
     out.errors.insert(out.errors.end(), pages.errors.begin(), pages.errors.end());
     auto* page = camera->GetComponent<PageMainGame>();
-    if (!page) page = camera->AddComponent<PageMainGame>();  // its layout refused: a page without an interface
+    if (!page) {
+        // Its layout was refused: the page runs without an interface, and says so for every part.
+        page = camera->AddComponent<PageMainGame>();
+        for (const PageEntry& e : GamePages())
+            if (e.name == "PageMain") page->layoutFile = (fs::path(contentDir) / e.layout).string();
+    }
     platform::UiBinder mainUi = pages.Bind("PageMain");
     SetUpItems(engine, contentDir, mainUi, out);
     out.errors.insert(out.errors.end(), mainUi.errors().begin(), mainUi.errors().end());

@@ -105,6 +105,7 @@ void AttachBonusFirst(PageSite& site) {
 // ---- the pages of their own ------------------------------------------------------------------
 
 void AttachHighScore(PageSite& site) {
+    if (!site.camera) return;
     auto* page = site.camera->AddComponent<PageHighScore>();
     site.bind.Bind("TextHighScore", page->textHighScore);
     site.bind.Bind("TextTitleHighScore", page->textTitleHighScore);
@@ -119,6 +120,7 @@ void AttachHighScore(PageSite& site) {
 std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
                                            const std::string* nextPage = nullptr) {
     return [title, root, nextPage](PageSite& site) {
+        if (!site.camera) return;
         auto* controller = site.camera->AddComponent<PagePlaceholder>();
         controller->pageRoot = site.holder;
         controller->nextPage = nextPage;
