@@ -9,8 +9,9 @@
 //
 // It sits on the main scene's "MainCamera" under containMainGame and runs first in every frame.
 // Its interface is the page's layout (content/ui/page_main.json, its dialogs in files of their
-// own; src/game/app/PageRegistry.cpp), bound by path when the page is created. The run-level operations of the shared record (Modules::ResetGame and the revivals)
-// live beside it in ModulesRun.cpp.
+// own; src/game/app/PageRegistry.cpp), bound by path when the page is created; its controls send
+// the page's named operations. The run-level operations of the shared record (Modules::ResetGame
+// and the revivals) live beside it in ModulesRun.cpp.
 #include <span>
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // gear shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
 // opens the real page (its root shown, a named operation sent to its "MainCamera"); it shows the
 // page's title and a home control that goes back to the menu as the real pages do (both bound by
-// the page registry). A reward page
-// reached after a run goes on by its next-page text instead, so the chain of reward pages runs
-// through the stand-ins to the leaderboard and from there to the menu.
+// the page registry). A reward page reached after a run goes on by its next-page text instead, so
+// the chain of reward pages runs through the stand-ins to the leaderboard and from there to the
+// menu.
 #include <span>
 #include <string>
 
