@@ -5,13 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/EndOfRunSetup.h"
+#include "game/app/PageRegistry.h"
 #include "game/flow/FlowWiring.h"
-#include "game/flow/MessagePauseGame.h"
-#include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/PagePlaceholder.h"
-#include "game/flow/UiPageLoader.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/CheckUseSkis.h"
@@ -107,85 +103,6 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
     if (Modules::listHeroUse.empty()) Report(out, engine, "content/characters: no character could be loaded");
 }
 
-// The button sends the named operation to the target's behaviours when it is clicked.
-void Wire(GameObject* root, const char* path, const char* operation, GameObject* target, MainSceneBuild& out,
-          platform::Engine& engine) {
-    GameObject* o = root ? root->FindPath(path) : nullptr;
-    auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
-    if (!button) return Report(out, engine, fmt::format("content/ui/page_main.json: no button \"{}\"", path));
-    button->clickOperation = operation;
-    button->clickTarget = target;
-}
-
-// The pause dialog, the resume count and the templates the code gives behaviours to.
-void SetUpDialogs(platform::Engine& engine, const UiPageLoad& ui, PageMainGame& page, TerrainScore& score,
-                  MainSceneBuild& out) {
-    GameObject* root = ui.root;
-    GameObject* pause = root->FindPath("Dialogs/PauseGame");
-    GameObject* count = root->FindPath("Dialogs/CountTime");
-    GameObject* effect = root->FindPath("Templates/EffectCount");
-    if (!pause || !count || !effect) {
-        Report(out, engine, "content/ui/page_main.json: the pause dialog needs Dialogs/PauseGame, Dialogs/CountTime "
-                            "and Templates/EffectCount");
-        return;
-    }
-    auto* dialog = pause->AddComponent<MessagePauseGame>();
-    dialog->countTimeResume = count;
-    dialog->effectCount = effect;
-    dialog->textGoHome = pause->FindPath("Box/ButtonHome/TextGoHome");
-    Wire(pause, "Box/ButtonResume", "ButtonCloseClick", pause, out, engine);
-    Wire(pause, "Box/ButtonHome", "ButtonHomeClick", pause, out, engine);
-    auto* counter = count->AddComponent<MessageTimeCount>();
-    counter->effectTimeShow = effect;
-    counter->textStartIn = count->FindPath("TextStartIn");
-    effect->AddComponent<UpdateCountTime>();
-
-    if (GameObject* week = root->FindPath("Dialogs/WeekReward"))
-        Wire(week, "ButtonClose", "HideMesWeekReward", &page.gameObject(), out, engine);
-    for (const char* name : {"TextGood", "TextAwesome", "TextPerfect", "TextExcellent", "TextRoadBonus"})
-        if (GameObject* t = root->FindPath(std::string("Templates/") + name)) t->AddComponent<PraiseText>();
-    score.effectAvatar = root->FindPath("Templates/EffectAvatar");
-    score.containEffectAvatar = root->FindPath("ContainEffectAvatar");
-    if (!score.effectAvatar || !score.containEffectAvatar)
-        Report(out, engine, "content/ui/page_main.json: no Templates/EffectAvatar or ContainEffectAvatar");
-}
-
-// The pages later parts of the game build stand in as a title and a home control.
-void BuildPlaceholderPages(platform::Engine& engine, const std::string& contentDir, MainSceneBuild& out) {
-    struct Page {
-        const char* name;
-        const char* title;
-        ObjectRef* root;
-    };
-    const Page pages[] = {
-        {"HeroConstruct", "CHARACTERS", &Modules::containHeroConstruct},
-        {"Achievement", "LEADERBOARD", &Modules::containAchievement},
-        {"ShopItem", "SHOP", &Modules::containShopItem},
-        {"OpenBox", "MYSTERY BOX", &Modules::containOpenBox},
-        {"WheelSpin", "PRIZE WHEEL", &Modules::containWheelSpin},
-        {"ScratchCard", "SCRATCH CARD", &Modules::containScratchCard},
-        {"Rank", "RANKS", &Modules::containRank},
-    };
-    platform::Scene& scene = engine.scene();
-    const std::string file = (fs::path(contentDir) / "ui" / "page_placeholder.json").string();
-    for (const Page& p : pages) {
-        GameObject* root = scene.CreateObject(p.name);
-        root->SetActive(false);
-        GameObject* camera = scene.CreateObject("MainCamera", root);
-        UiPageLoad ui = LoadUiPage(scene, file, root);
-        if (!ui.root) {
-            Report(out, engine, ui.error);
-            scene.Destroy(root);
-            continue;
-        }
-        auto* controller = camera->AddComponent<PagePlaceholder>();
-        controller->title = p.title;
-        controller->pageRoot = root;
-        controller->uiRoot = ui.root;
-        *p.root = root;
-    }
-}
-
 // The camera's run view, the chaser (a template the page copies for every run) and the dog on
 // the stand, from content/world/.
 void SetUpCameraAndChaser(platform::Engine& engine, const std::string& contentDir, GameObject& camera,
@@ -225,7 +142,8 @@ std::shared_ptr<const platform::AnimatorTable> BonusOverlayTable() {
 
 // The gear catalogue, the power-up models, the timer panel templates, the double-coin message,
 // the road overlay's states and the panel icons.
-void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObject* ui, MainSceneBuild& out) {
+void SetUpItems(platform::Engine& engine, const std::string& contentDir, platform::UiBinder& ui,
+                MainSceneBuild& out) {
     platform::Scene& scene = engine.scene();
     EquipmentLoad gear = LoadEquipment(scene, contentDir);
     for (std::string& line : gear.errors) Report(out, engine, std::move(line));
@@ -244,26 +162,23 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, GameObj
     if (Modules::listIconItem.empty())
         Modules::listIconItem = {"IconHoverboard", "IconSneaker", "IconMagnet", "IconJetpack",
                                  "IconXPoint",     "IconCable",   "IconJetBall", "IconDoubleCoin"};
-    if (!ui) return;
+    if (!ui.root()) return;
     const std::pair<const char*, ObjectRef*> panels[] = {
         {"Templates/PanelShowEatItemsLeft", &Modules::panelShowEatItemsLeft},
         {"Templates/PanelShowEatItemsRight", &Modules::panelShowEatItemsRight}};
     for (const auto& [path, field] : panels) {
-        GameObject* panel = ui->FindPath(path);
-        if (!panel) {
-            Report(out, engine, fmt::format("content/ui/page_main.json: no \"{}\"", path));
-            continue;
-        }
+        GameObject* panel = ui.Find(path);
+        if (!panel) continue;
         if (!panel->GetComponent<PanelShowUseItem>()) panel->AddComponent<PanelShowUseItem>();
         *field = panel;
     }
-    if (GameObject* good = ui->FindPath("Templates/TextGood")) {
+    if (GameObject* good = ui.Find("Templates/TextGood")) {
         GameObject* diamond = scene.Instantiate(*good, good->parent(), false);
         diamond->SetName("TextDiamond");
         if (auto* label = diamond->GetComponent<platform::Label>()) label->text = "DOUBLE DIAMONDS!";
         Modules::textDiamond = {ObjectRef(diamond)};
     }
-    if (GameObject* overlay = ui->FindPath("PanelBGEffectBonus"))
+    if (GameObject* overlay = ui.Find("PanelBGEffectBonus"))
         if (!overlay->GetComponent<platform::Animator>())
             overlay->AddComponent<platform::Animator>()->SetTable(BonusOverlayTable());
 }
@@ -324,30 +239,23 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     auto* terrain = camera->AddComponent<TerrainController>();
     ApplyTrackSettings(*terrain, track);
     terrain->poolTerrains = poolObject;
-    auto* score = camera->AddComponent<TerrainScore>();
+    camera->AddComponent<TerrainScore>();
 
-    UiPageLoad ui = LoadUiPage(scene, (fs::path(contentDir) / "ui" / "page_main.json").string(), mainGame);
-    if (!ui.root) Report(out, engine, ui.error);
-    auto* page = camera->AddComponent<PageMainGame>();
-    page->uiRoot = ui.root;
-    page->dogpos = stand;
-    page->parentCam = parentCam;
-    if (ui.root) {
-        // The page's play transition is the camera's move from the menu view to the run view: its
-        // end starts the run, and the camera follows the hero once it reaches "CameraMenuRun".
-        if (auto it = ui.animators.find("page"); it != ui.animators.end())
-            camera->AddComponent<platform::Animator>()->SetTable(it->second);
-        SetUpDialogs(engine, ui, *page, *score, out);
-        // ---- end of a run: the save-me, key and first-play dialogs, the reward panel ----
-        SetUpEndOfRunDialogs(engine, *ui.root, out.errors);
+    // Every page and dialog from its layout (PageRegistry.h): the main page's behaviour joins the
+    // camera here, after the track and the score.
+    PagesBuilt pages = BuildPages(engine, contentDir, GamePages());
+    out.errors.insert(out.errors.end(), pages.errors.begin(), pages.errors.end());
+    auto* page = camera->GetComponent<PageMainGame>();
+    if (!page) {
+        // Its layout was refused: the page runs without an interface, and says so for every part.
+        page = camera->AddComponent<PageMainGame>();
+        for (const PageEntry& e : GamePages())
+            if (e.name == "PageMain") page->layoutFile = (fs::path(contentDir) / e.layout).string();
     }
-    SetUpItems(engine, contentDir, ui.root, out);
+    platform::UiBinder mainUi = pages.Bind("PageMain");
+    SetUpItems(engine, contentDir, mainUi, out);
+    out.errors.insert(out.errors.end(), mainUi.errors().begin(), mainUi.errors().end());
     SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
-
-    BuildPlaceholderPages(engine, contentDir, out);
-    // ---- end of a run: the new-best page; the reward stand-ins go on by their next pages ----
-    BuildPageHighScore(engine, contentDir, out.errors);
-    LinkRewardPlaceholders();
 
     starter->mainGame = mainGame;
     out.mainGame = mainGame;

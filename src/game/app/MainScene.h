@@ -2,8 +2,8 @@
 // Builds the main scene from the content folder: the profile loaded first, the sound voices, the
 // track (chunk templates, the pool built at once, the track sequencer and its score), the
 // character templates, the main page's world (containMainGame with its "MainCamera", the menu
-// stand and the page's interface) and the pages that later parts of the game build, as
-// placeholders. The page, the hero, the track and the score run in the order the frame needs:
+// stand and the page's interface), every page of the page registry (PageRegistry.h), and the
+// seams each part answers (game/services/Service.h). The page, the hero, the track and the score run in the order the frame needs:
 // the page first (its input reaches the hero in the same frame), the hero, the others, the track
 // last and its score right after it.
 //

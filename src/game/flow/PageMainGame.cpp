@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiBinder.h"
 
 namespace zentharo {
 
@@ -67,6 +68,15 @@ std::span<const platform::NamedOp> PageMainGame::NamedOps() const {
         ZT_OP(PageMainGame, HideBackgroundMeter), ZT_OP(PageMainGame, HideMesWeekReward),
         ZT_OP(PageMainGame, HideCarPolice),     ZT_OP(PageMainGame, UpdateNewTotalSkis),
         ZT_OP(PageMainGame, StartMainGame),     ZT_OP(PageMainGame, ResetGame),
+        // The controls of the page's layout.
+        {"ButtonPlayClick", [](platform::Behaviour& b, int) { static_cast<PageMainGame&>(b).ClickPlayGame(true); }},
+        ZT_OP(PageMainGame, ButtonSkisMenuClick), ZT_OP(PageMainGame, ButtonKeyMenuClick),
+        ZT_OP(PageMainGame, ButtonHeroClick),     ZT_OP(PageMainGame, ButtonShopClick),
+        ZT_OP(PageMainGame, ButtonRankingClick),  ZT_OP(PageMainGame, ButtonRankClick),
+        ZT_OP(PageMainGame, ButtonSpinWheel),     ZT_OP(PageMainGame, ButtonSettingClick),
+        ZT_OP(PageMainGame, ButtonMissionsClick), ZT_OP(PageMainGame, ButtonChallengeClick),
+        ZT_OP(PageMainGame, ButtonTaskClick),     ZT_OP(PageMainGame, ButtonViewAdsClick),
+        ZT_OP(PageMainGame, ButtonPauseGameClick), ZT_OP(PageMainGame, UseHoverboard),
     };
     return ops;
 }
@@ -107,8 +117,7 @@ bool PageMainGame::CheckNoMessageShow() const {
 // ---- creation ------------------------------------------------------------------------------
 
 void PageMainGame::BindReferences() {
-    bindErrors.clear();
-    GameObject* ui = uiRoot.Get();
+    platform::UiBinder bind(uiRoot.Get(), layoutFile, &engine().log());
     struct Bind {
         const char* path;
         ObjectRef* target;
@@ -163,11 +172,7 @@ void PageMainGame::BindReferences() {
         {"Dialogs/NeedKeys/TextTotalKeySave", &textTotalKeySave},
         {"Templates/PanelEffectAddPoint", &Modules::panelEffectAddPoint},
     };
-    for (const Bind& b : binds) {
-        GameObject* o = ui ? ui->FindPath(b.path) : nullptr;
-        *b.target = o;
-        if (!o) bindErrors.push_back(fmt::format("PageMainGame: the page layout has no \"{}\"", b.path));
-    }
+    for (const Bind& b : binds) bind.Bind(b.path, *b.target);
     // The praise texts: one template per language, as many as the layout holds.
     struct Praise {
         const char* path;
@@ -180,54 +185,35 @@ void PageMainGame::BindReferences() {
                               {"Templates/TextRoadBonus", &Modules::textRoadBonus}};
     for (const Praise& p : praises) {
         p.list->clear();
-        if (GameObject* o = ui ? ui->FindPath(p.path) : nullptr)
-            p.list->emplace_back(o);
-        else
-            bindErrors.push_back(fmt::format("PageMainGame: the page layout has no \"{}\"", p.path));
+        if (GameObject* o = bind.Find(p.path)) p.list->emplace_back(o);
     }
-    for (const std::string& line : bindErrors) engine().log().Warning(line);
+    // The controls send the page's operations (NamedOps) when they are clicked.
+    struct Control {
+        const char* path;
+        const char* operation;
+    };
+    static constexpr Control kControls[] = {
+        {"Menu/ButtonPlay", "ButtonPlayClick"},
+        {"Menu/ButtonSkisMenu", "ButtonSkisMenuClick"},
+        {"Menu/ButtonKeyMenu", "ButtonKeyMenuClick"},
+        {"Menu/Buttons/ButtonHero", "ButtonHeroClick"},
+        {"Menu/Buttons/ButtonShop", "ButtonShopClick"},
+        {"Menu/Buttons/ButtonRanking", "ButtonRankingClick"},
+        {"Menu/Buttons/ButtonRank", "ButtonRankClick"},
+        {"Menu/Buttons/ButtonSpinWheel", "ButtonSpinWheel"},
+        {"Menu/Buttons/ButtonSetting", "ButtonSettingClick"},
+        {"Menu/Buttons/ButtonMissions", "ButtonMissionsClick"},
+        {"Menu/Buttons/ButtonChallenge", "ButtonChallengeClick"},
+        {"Menu/Buttons/ButtonTask", "ButtonTaskClick"},
+        {"Menu/Buttons/ButtonViewAds", "ButtonViewAdsClick"},
+        {"Play/ButtonPause", "ButtonPauseGameClick"},
+        {"Play/ButtonHoverboard", "UseHoverboard"},
+    };
+    for (const Control& c : kControls) bind.Wire(c.path, c.operation, &gameObject());
+    bindErrors = bind.errors();
 }
 
-void PageMainGame::BindButtons() {
-    GameObject* ui = uiRoot.Get();
-    if (!ui) return;
-    struct Handler {
-        const char* path;
-        void (*run)(PageMainGame&);
-    };
-    static constexpr Handler kHandlers[] = {
-        {"Menu/ButtonPlay", [](PageMainGame& p) { p.ClickPlayGame(true); }},
-        {"Menu/ButtonSkisMenu", [](PageMainGame& p) { p.ButtonSkisMenuClick(); }},
-        {"Menu/ButtonKeyMenu", [](PageMainGame& p) { p.ButtonKeyMenuClick(); }},
-        {"Menu/Buttons/ButtonHero", [](PageMainGame& p) { p.ButtonHeroClick(); }},
-        {"Menu/Buttons/ButtonShop", [](PageMainGame& p) { p.ButtonShopClick(); }},
-        {"Menu/Buttons/ButtonRanking", [](PageMainGame& p) { p.ButtonRankingClick(); }},
-        {"Menu/Buttons/ButtonRank", [](PageMainGame& p) { p.ButtonRankClick(); }},
-        {"Menu/Buttons/ButtonSpinWheel", [](PageMainGame& p) { p.ButtonSpinWheel(); }},
-        {"Menu/Buttons/ButtonSetting", [](PageMainGame& p) { p.ButtonSettingClick(); }},
-        {"Menu/Buttons/ButtonMissions", [](PageMainGame& p) { p.ButtonMissionsClick(); }},
-        {"Menu/Buttons/ButtonChallenge", [](PageMainGame& p) { p.ButtonChallengeClick(); }},
-        {"Menu/Buttons/ButtonTask", [](PageMainGame& p) { p.ButtonTaskClick(); }},
-        {"Menu/Buttons/ButtonViewAds", [](PageMainGame& p) { p.ButtonViewAdsClick(); }},
-        {"Play/ButtonPause", [](PageMainGame& p) { p.ButtonPauseGameClick(); }},
-        {"Play/ButtonHoverboard", [](PageMainGame& p) { p.UseHoverboard(); }},
-    };
-    for (const Handler& h : kHandlers) {
-        GameObject* o = ui->FindPath(h.path);
-        auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
-        if (!button) {
-            const std::string line = fmt::format("PageMainGame: the page layout has no button \"{}\"", h.path);
-            bindErrors.push_back(line);
-            engine().log().Warning(line);
-            continue;
-        }
-        ObjectRef self(&gameObject());
-        auto run = h.run;
-        button->onClick.push_back([self, run] {
-            if (GameObject* owner = self.Get())
-                if (auto* page = owner->GetComponent<PageMainGame>()) run(*page);
-        });
-    }
+void PageMainGame::BindTouchArea() {
     if (auto* area = touchArea ? touchArea->GetComponent<platform::PointerArea>() : nullptr) {
         ObjectRef self(&gameObject());
         area->onDown.push_back([self](platform::Vec2 at) {
@@ -247,7 +233,7 @@ void PageMainGame::Awake() {
     originSwipeDistY = minSwipeDistY;
     Modules::UpdateValueSensitivity();
     BindReferences();
-    BindButtons();
+    BindTouchArea();
     Modules::stand = dogpos;
 }
 

@@ -8,9 +8,10 @@
 // reward message. Going back to the menu resets the run values and rebuilds the scene.
 //
 // It sits on the main scene's "MainCamera" under containMainGame and runs first in every frame.
-// Its interface is the page's layout (content/ui/page_main.json), bound by path when the page is
-// created. The run-level operations of the shared record (ModulesFlow::ResetGame and the revivals)
-// live beside it in ModulesRun.cpp.
+// Its interface is the page's layout (content/ui/page_main.json, its dialogs in files of their
+// own; src/game/app/PageRegistry.cpp), bound by path when the page is created; its controls send
+// the page's named operations. The run-level operations of the shared record (ModulesFlow::ResetGame
+// and the revivals) live beside it in ModulesRun.cpp.
 #include <span>
 #include <string>
 #include <vector>
@@ -68,7 +69,9 @@ public:
     platform::ObjectRef mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox,
         challengeBox, listLanguageBox, rateBox, shareFBBox, inviteFBBox, listTaskBox, mesBuyHoverMore,
         mesBuyScoreMore, mesWeekReward, mesPlayDogeMode;
-    // One line per reference that the layout did not have.
+    // The layout's file, as the binding errors name it.
+    std::string layoutFile = "page layout";
+    // One line per reference or control that the layout did not have.
     std::vector<std::string> bindErrors;
 
     // ---- state ---------------------------------------------------------------------------
@@ -170,7 +173,7 @@ public:
 private:
     friend class PageMainGameInput;
     void BindReferences();
-    void BindButtons();
+    void BindTouchArea();
     void StepIntro(float dt);
     void GiveControl();
     void StepHoverboardReminder();

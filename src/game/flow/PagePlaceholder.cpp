@@ -17,18 +17,6 @@ std::span<const platform::NamedOp> PagePlaceholder::NamedOps() const {
     return ops;
 }
 
-void PagePlaceholder::Awake() {
-    GameObject* ui = uiRoot.Get();
-    if (!ui) return;
-    if (GameObject* t = ui->FindPath("Title"))
-        if (auto* label = t->GetComponent<platform::Label>()) label->text = title;
-    if (GameObject* home = ui->FindPath("ButtonHome"))
-        if (auto* button = home->GetComponent<platform::Button>()) {
-            button->clickOperation = "ButtonHomeClick";
-            button->clickTarget = &gameObject();
-        }
-}
-
 void PagePlaceholder::CallStart() {
     fromMenu_ = false;
     if (GameObject* root = pageRoot.Get()) root->SetActive(true);
@@ -57,7 +45,6 @@ void PagePlaceholder::Update() {
 
 void PagePlaceholder::RemapRefs(const platform::RemapTable& remap) {
     pageRoot = remap.Remap(pageRoot);
-    uiRoot = remap.Remap(uiRoot);
 }
 
 }  // namespace zentharo

@@ -2,9 +2,10 @@
 // PagePlaceholder: the controller of a page whose own controller is not in the game (the gear
 // shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
 // opens the real page (its root shown, a named operation sent to its "MainCamera"); it shows the
-// page's title and a home control that goes back to the menu as the real pages do. A reward page
-// reached after a run goes on by its next-page text instead, so the chain of reward pages runs
-// through the stand-ins to the leaderboard and from there to the menu.
+// page's title and a home control that goes back to the menu as the real pages do (both bound by
+// the page registry). A reward page reached after a run goes on by its next-page text instead, so
+// the chain of reward pages runs through the stand-ins to the leaderboard and from there to the
+// menu.
 #include <span>
 #include <string>
 
@@ -14,9 +15,7 @@ namespace zentharo {
 
 class PagePlaceholder : public platform::BehaviourT<PagePlaceholder> {
 public:
-    std::string title;
     platform::ObjectRef pageRoot;  // the page root this controller shows and hides
-    platform::ObjectRef uiRoot;    // its layout (children "Title" and "ButtonHome")
     // The reward page's next-page text (a field of Modules), or null for the other pages.
     const std::string* nextPage = nullptr;
 
@@ -26,7 +25,6 @@ public:
     // Back to the menu: this page hides and the main screen resets itself to the menu.
     void ButtonHomeClick();
 
-    void Awake() override;
     void Update() override;
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;

@@ -1,5 +1,8 @@
-#include "game/flow/UiPageLoader.h"
+#include "platform/ui/UiLayout.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,14 +15,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 
-namespace zentharo {
+namespace zentharo::platform {
 
 namespace {
 
 using Json = nlohmann::json;
-using platform::Color;
-using platform::GameObject;
-using platform::Vec2;
 
 // The layout read and checked in full before anything is built, so a bad file builds nothing.
 struct RectLayout {
@@ -29,7 +29,7 @@ struct PictureLayout {
     Color colour{1, 1, 1, 1};
     std::string sprite;
     bool raycast = false;
-    platform::FillMethod fill = platform::FillMethod::None;
+    FillMethod fill = FillMethod::None;
     float amount = 1;
     int origin = 0;
 };
@@ -37,9 +37,27 @@ struct LabelLayout {
     std::string text;
     int size = 24;
     Color colour{1, 1, 1, 1};
-    platform::TextAlign align = platform::TextAlign::MiddleCenter;
-    platform::FontRole role = platform::FontRole::A;
+    TextAlign align = TextAlign::MiddleCenter;
+    FontRole role = FontRole::A;
 };
+struct SliderLayout {
+    float value = 0;
+    bool interactable = true;
+};
+struct ScrollLayout {
+    std::string content;  // a path below the list; empty: its first child
+    bool horizontal = true, vertical = true, inertia = true, clip = true;
+    float deceleration = 0.135f;
+};
+struct RepeatLayout {
+    std::string templateName;
+    int count = 0;
+    Vec2 step{0, 0};
+};
+// Rows a layout may ask for: enough for any list the game shows, few enough that a typing slip
+// (a count of 100000) is refused rather than built.
+constexpr int kMaxRows = 500;
+
 struct NodeLayout {
     std::string name;
     bool active = true;
@@ -50,14 +68,18 @@ struct NodeLayout {
     std::optional<PictureLayout> picture;
     std::optional<LabelLayout> label;
     std::optional<bool> button;  // its interactable flag
+    std::optional<SliderLayout> slider;
+    std::optional<ScrollLayout> scroll;
+    std::optional<RepeatLayout> repeat;
     bool pointerArea = false;
-    std::shared_ptr<const platform::AnimatorTable> animator;
+    std::shared_ptr<const AnimatorTable> animator;
     std::vector<NodeLayout> children;
 };
 
 class Reader {
 public:
     explicit Reader(std::string_view file) : file_(file) {}
+    const std::string& file() const { return file_; }
     bool failed() const { return !error_.empty(); }
     const auto& animators() const { return animators_; }
     const std::string& error() const { return error_; }
@@ -143,10 +165,23 @@ public:
         if (!j.is_object()) return Fail("/animators", "expected an object of tables by name");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string path = "/animators/" + it.key();
-            platform::Loaded<platform::AnimatorTable> table = platform::ParseAnimatorTable(it.value(), path);
+            Loaded<AnimatorTable> table;
+            if (it.value().is_string()) {
+                // A table of its own file, beside this one, shared by the layouts that name it.
+                const std::string name = it.value().get<std::string>();
+                const std::filesystem::path beside = std::filesystem::path(file_).parent_path() / name;
+                std::ifstream in(beside);
+                if (name.empty() || !in) return Fail(path, fmt::format("the table file \"{}\" cannot be read", name));
+                std::stringstream text;
+                text << in.rdbuf();
+                table = ParseAnimatorTableText(text.str());
+                if (!table) return Fail(path, fmt::format("{}: {}", name, table.error));
+            } else {
+                table = ParseAnimatorTable(it.value(), path);
+            }
             if (!table) return Fail(path, table.error);
             if (std::string bad = table.value->Validate(); !bad.empty()) return Fail(path, bad);
-            animators_[it.key()] = std::make_shared<const platform::AnimatorTable>(std::move(*table.value));
+            animators_[it.key()] = std::make_shared<const AnimatorTable>(std::move(*table.value));
         }
     }
 
@@ -180,10 +215,10 @@ public:
         if (f.contains("method")) {
             std::string m;
             if (!Text(f["method"], fp + "/method", m)) return;
-            static const std::map<std::string, platform::FillMethod, std::less<>> kMethods = {
-                {"none", platform::FillMethod::None},         {"horizontal", platform::FillMethod::Horizontal},
-                {"vertical", platform::FillMethod::Vertical}, {"radial90", platform::FillMethod::Radial90},
-                {"radial180", platform::FillMethod::Radial180}, {"radial360", platform::FillMethod::Radial360}};
+            static const std::map<std::string, FillMethod, std::less<>> kMethods = {
+                {"none", FillMethod::None},         {"horizontal", FillMethod::Horizontal},
+                {"vertical", FillMethod::Vertical}, {"radial90", FillMethod::Radial90},
+                {"radial180", FillMethod::Radial180}, {"radial360", FillMethod::Radial360}};
             const auto it = kMethods.find(m);
             if (it == kMethods.end())
                 return Fail(fp + "/method", "expected none, horizontal, vertical, radial90, radial180 or radial360");
@@ -204,12 +239,12 @@ public:
         if (j.contains("align")) {
             std::string a;
             if (!Text(j["align"], path + "/align", a)) return;
-            static const std::map<std::string, platform::TextAlign, std::less<>> kAlign = {
-                {"upperLeft", platform::TextAlign::UpperLeft},     {"upperCenter", platform::TextAlign::UpperCenter},
-                {"upperRight", platform::TextAlign::UpperRight},   {"middleLeft", platform::TextAlign::MiddleLeft},
-                {"middleCenter", platform::TextAlign::MiddleCenter}, {"middleRight", platform::TextAlign::MiddleRight},
-                {"lowerLeft", platform::TextAlign::LowerLeft},     {"lowerCenter", platform::TextAlign::LowerCenter},
-                {"lowerRight", platform::TextAlign::LowerRight}};
+            static const std::map<std::string, TextAlign, std::less<>> kAlign = {
+                {"upperLeft", TextAlign::UpperLeft},     {"upperCenter", TextAlign::UpperCenter},
+                {"upperRight", TextAlign::UpperRight},   {"middleLeft", TextAlign::MiddleLeft},
+                {"middleCenter", TextAlign::MiddleCenter}, {"middleRight", TextAlign::MiddleRight},
+                {"lowerLeft", TextAlign::LowerLeft},     {"lowerCenter", TextAlign::LowerCenter},
+                {"lowerRight", TextAlign::LowerRight}};
             const auto it = kAlign.find(a);
             if (it == kAlign.end()) return Fail(path + "/align", "expected an alignment such as middleCenter");
             l.align = it->second;
@@ -218,13 +253,13 @@ public:
             std::string r;
             if (!Text(j["role"], path + "/role", r)) return;
             if (r != "A" && r != "B") return Fail(path + "/role", "expected \"A\" or \"B\"");
-            l.role = r == "A" ? platform::FontRole::A : platform::FontRole::B;
+            l.role = r == "A" ? FontRole::A : FontRole::B;
         }
     }
 
     void Node(const Json& j, const std::string& path, NodeLayout& n) {
         if (!Fields(j, path, {"name", "active", "rect", "scale", "rotation", "canvas", "picture", "label", "button",
-                              "pointerArea", "animator", "children"}))
+                              "slider", "scrollList", "pointerArea", "animator", "repeat", "children"}))
             return;
         if (!j.contains("name")) return Fail(path + "/name", "missing");
         if (!Text(j["name"], path + "/name", n.name)) return;
@@ -261,6 +296,14 @@ public:
                     n.button = interactable;
             }
         }
+        if (!failed() && j.contains("slider")) {
+            n.slider.emplace();
+            Slider(j["slider"], path + "/slider", *n.slider);
+        }
+        if (!failed() && j.contains("scrollList")) {
+            n.scroll.emplace();
+            Scroll(j["scrollList"], path + "/scrollList", *n.scroll);
+        }
         if (!failed() && j.contains("pointerArea")) {
             if (Fields(j["pointerArea"], path + "/pointerArea", {})) n.pointerArea = true;
         }
@@ -274,38 +317,91 @@ public:
                     n.animator = it->second;
             }
         }
-        if (failed() || !j.contains("children")) return;
-        const Json& kids = j["children"];
+        if (failed()) return;
+        static const Json kNoChildren = Json::array();
+        const Json& kids = j.contains("children") ? j["children"] : kNoChildren;
         if (!kids.is_array()) return Fail(path + "/children", "expected a list of objects");
         for (size_t i = 0; i < kids.size() && !failed(); ++i) {
             n.children.emplace_back();
             Node(kids[i], fmt::format("{}/children/{}", path, i), n.children.back());
         }
+        if (!failed() && j.contains("repeat")) Repeat(j["repeat"], path + "/repeat", n);
+        if (!failed() && n.scroll && !n.scroll->content.empty() && !HasPath(n, n.scroll->content))
+            Fail(path + "/scrollList/content", fmt::format("no child \"{}\"", n.scroll->content));
+    }
+
+    void Slider(const Json& j, const std::string& path, SliderLayout& s) {
+        if (!Fields(j, path, {"value", "interactable"})) return;
+        if (j.contains("value")) {
+            if (!Number(j["value"], path + "/value", s.value)) return;
+            if (s.value < 0 || s.value > 1) return Fail(path + "/value", "expected a number from 0 to 1");
+        }
+        if (j.contains("interactable")) Bool(j["interactable"], path + "/interactable", s.interactable);
+    }
+
+    void Scroll(const Json& j, const std::string& path, ScrollLayout& s) {
+        if (!Fields(j, path, {"content", "horizontal", "vertical", "inertia", "decelerationRate", "clip"})) return;
+        if (j.contains("content") && !Text(j["content"], path + "/content", s.content)) return;
+        if (j.contains("horizontal") && !Bool(j["horizontal"], path + "/horizontal", s.horizontal)) return;
+        if (j.contains("vertical") && !Bool(j["vertical"], path + "/vertical", s.vertical)) return;
+        if (j.contains("inertia") && !Bool(j["inertia"], path + "/inertia", s.inertia)) return;
+        if (j.contains("clip") && !Bool(j["clip"], path + "/clip", s.clip)) return;
+        if (j.contains("decelerationRate")) {
+            if (!Number(j["decelerationRate"], path + "/decelerationRate", s.deceleration)) return;
+            if (s.deceleration < 0 || s.deceleration > 1)
+                return Fail(path + "/decelerationRate", "expected a number from 0 to 1");
+        }
+    }
+
+    void Repeat(const Json& j, const std::string& path, NodeLayout& n) {
+        RepeatLayout r;
+        if (!Fields(j, path, {"template", "count", "step"})) return;
+        if (!j.contains("template")) return Fail(path + "/template", "missing");
+        if (!Text(j["template"], path + "/template", r.templateName)) return;
+        if (j.contains("count")) {
+            if (!Whole(j["count"], path + "/count", r.count)) return;
+            if (r.count < 0 || r.count > kMaxRows)
+                return Fail(path + "/count", fmt::format("expected a whole number from 0 to {}", kMaxRows));
+        }
+        if (j.contains("step") && !Pair(j["step"], path + "/step", r.step)) return;
+        size_t found = 0;
+        for (const NodeLayout& c : n.children) found += c.name == r.templateName ? 1 : 0;
+        if (found != 1) return Fail(path + "/template", fmt::format("no child \"{}\" to copy", r.templateName));
+        n.repeat = std::move(r);
+    }
+
+    // A path of names below n ("Viewport/Content").
+    static bool HasPath(const NodeLayout& n, std::string_view path) {
+        const size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        for (const NodeLayout& c : n.children)
+            if (c.name == head) return slash == std::string_view::npos || HasPath(c, path.substr(slash + 1));
+        return false;
     }
 
 private:
     std::string file_;
     std::string error_;
-    std::map<std::string, std::shared_ptr<const platform::AnimatorTable>, std::less<>> animators_;
+    std::map<std::string, std::shared_ptr<const AnimatorTable>, std::less<>> animators_;
 };
 
-GameObject* Build(platform::Scene& scene, const NodeLayout& n, GameObject* parent) {
+GameObject* Build(Scene& scene, const NodeLayout& n, GameObject* parent) {
     GameObject* o = scene.CreateObject(n.name, parent);
     // Parts are added while the object is hidden, then it takes its own active flag.
     o->SetActive(false);
-    if (n.canvasOrder) o->AddComponent<platform::Canvas>()->sortOrder = *n.canvasOrder;
+    if (n.canvasOrder) o->AddComponent<Canvas>()->sortOrder = *n.canvasOrder;
     if (n.rect) {
-        auto* r = o->AddComponent<platform::UiRect>();
+        auto* r = o->AddComponent<UiRect>();
         r->anchorMin = n.rect->anchorMin;
         r->anchorMax = n.rect->anchorMax;
         r->pivot = n.rect->pivot;
         r->size = n.rect->size;
         r->position = n.rect->position;
     }
-    o->SetLocalScale(platform::Vec3(n.scale.x, n.scale.y, 1));
-    if (n.rotation != 0) o->SetLocalEulerAngles(platform::Vec3(0, 0, n.rotation));
+    o->SetLocalScale(Vec3(n.scale.x, n.scale.y, 1));
+    if (n.rotation != 0) o->SetLocalEulerAngles(Vec3(0, 0, n.rotation));
     if (n.picture) {
-        auto* p = o->AddComponent<platform::Picture>();
+        auto* p = o->AddComponent<Picture>();
         p->color = n.picture->colour;
         p->sprite = n.picture->sprite;
         p->raycastTarget = n.picture->raycast || n.button.has_value();
@@ -314,28 +410,58 @@ GameObject* Build(platform::Scene& scene, const NodeLayout& n, GameObject* paren
         p->SetFillAmount(n.picture->amount);
     }
     if (n.label) {
-        auto* l = o->AddComponent<platform::Label>();
+        auto* l = o->AddComponent<Label>();
         l->text = n.label->text;
         l->fontSize = n.label->size;
         l->color = n.label->colour;
         l->alignment = n.label->align;
         l->fontRole = n.label->role;
     }
-    if (n.button) o->AddComponent<platform::Button>()->interactable = *n.button;
-    if (n.pointerArea) o->AddComponent<platform::PointerArea>();
+    if (n.button) o->AddComponent<Button>()->interactable = *n.button;
+    if (n.slider) {
+        auto* s = o->AddComponent<platform::Slider>();
+        s->interactable = n.slider->interactable;
+        s->SetValueWithoutNotify(n.slider->value);
+    }
+    if (n.pointerArea) o->AddComponent<PointerArea>();
     if (n.animator) {
-        auto* a = o->AddComponent<platform::Animator>();
+        auto* a = o->AddComponent<Animator>();
         a->SetTable(n.animator);
     }
-    for (const NodeLayout& child : n.children) Build(scene, child, o);
+    for (const NodeLayout& child : n.children) {
+        GameObject* built = Build(scene, child, o);
+        if (!n.repeat || child.name != n.repeat->templateName) continue;
+        // The template stays hidden for AddRows; its copies follow it in draw order.
+        for (int i = 0; i < n.repeat->count; ++i) {
+            NodeLayout row = child;
+            row.name = fmt::format("{}{}", child.name, i);
+            if (row.rect) row.rect->position += n.repeat->step * static_cast<float>(i);
+            Build(scene, row, o);
+        }
+        built->SetActive(false);
+    }
+    if (n.repeat) {
+        auto* r = o->AddComponent<UiRepeat>();
+        r->templateName = n.repeat->templateName;
+        r->step = n.repeat->step;
+    }
+    if (n.scroll) {
+        auto* s = o->AddComponent<platform::ScrollList>();
+        if (!n.scroll->content.empty()) s->content = o->FindPath(n.scroll->content);
+        s->horizontal = n.scroll->horizontal;
+        s->vertical = n.scroll->vertical;
+        s->inertia = n.scroll->inertia;
+        s->decelerationRate = n.scroll->deceleration;
+        s->clipChildren = n.scroll->clip;
+    }
     o->SetActive(n.active);
     return o;
 }
 
 }  // namespace
 
-UiPageLoad BuildUiPage(platform::Scene& scene, const nlohmann::json& json, std::string_view file,
-                       platform::GameObject* parent) {
+UiLayoutLoad BuildUiLayout(Scene& scene, const nlohmann::json& json, std::string_view file,
+                       GameObject* parent) {
     Reader reader(file);
     NodeLayout root;
     if (reader.Fields(json, "", {"about", "animators", "root"})) {
@@ -348,20 +474,50 @@ UiPageLoad BuildUiPage(platform::Scene& scene, const nlohmann::json& json, std::
         }
     }
     if (reader.failed()) return {nullptr, reader.error(), {}};
-    UiPageLoad out;
+    UiLayoutLoad out;
     out.animators.insert(reader.animators().begin(), reader.animators().end());
     out.root = Build(scene, root, parent);
     return out;
 }
 
-UiPageLoad LoadUiPage(platform::Scene& scene, const std::string& path, platform::GameObject* parent) {
+UiLayoutLoad LoadUiLayout(Scene& scene, const std::string& path, GameObject* parent) {
     std::ifstream in(path);
     if (!in) return {nullptr, fmt::format("{}: cannot be read", path), {}};
     std::stringstream text;
     text << in.rdbuf();
     const Json json = Json::parse(text.str(), nullptr, false);
     if (json.is_discarded()) return {nullptr, fmt::format("{}: /: not valid JSON", path), {}};
-    return BuildUiPage(scene, json, path, parent);
+    return BuildUiLayout(scene, json, path, parent);
 }
 
-}  // namespace zentharo
+std::vector<GameObject*> AddRows(GameObject& list, int n) {
+    GameObject* holder = &list;
+    if (!holder->GetComponent<UiRepeat>())
+        if (auto* scroll = list.GetComponent<platform::ScrollList>()) holder = scroll->contentObject();
+    auto* repeat = holder ? holder->GetComponent<UiRepeat>() : nullptr;
+    GameObject* original = repeat ? holder->FindPath(repeat->templateName) : nullptr;
+    std::vector<GameObject*> rows;
+    if (!original || n <= 0) return rows;
+    // Numbered on from the rows the list has: a copy is the template's name and its number.
+    const std::string& base = repeat->templateName;
+    int next = 0;
+    for (GameObject* c : holder->children()) {
+        const std::string& name = c->name();
+        if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) continue;
+        int number = 0;
+        const char* end = name.data() + name.size();
+        if (auto [at, ec] = std::from_chars(name.data() + base.size(), end, number); ec == std::errc() && at == end)
+            next = std::max(next, number + 1);
+    }
+    Scene& scene = list.scene();
+    for (int i = 0; i < n; ++i, ++next) {
+        GameObject* row = scene.Instantiate(*original, holder, false);
+        row->SetName(fmt::format("{}{}", repeat->templateName, next));
+        if (auto* rect = row->GetComponent<UiRect>()) rect->position += repeat->step * static_cast<float>(next);
+        row->SetActive(true);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace zentharo::platform

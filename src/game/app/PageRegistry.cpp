@@ -1,0 +1,237 @@
+#include "game/app/PageRegistry.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "game/flow/EffectUpScore.h"
+#include "game/flow/MessageBuyKeys.h"
+#include "game/flow/MessagePauseGame.h"
+#include "game/flow/MessageSaveMe.h"
+#include "game/flow/MessageTimeCount.h"
+#include "game/flow/PageHighScore.h"
+#include "game/flow/PageMainGame.h"
+#include "game/flow/PagePlaceholder.h"
+#include "game/flow/RewardPanel.h"
+#include "game/state/Modules.h"
+#include "game/world/score/TerrainScore.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/Ui.h"
+
+namespace zentharo {
+
+using platform::GameObject;
+using platform::ObjectRef;
+
+namespace {
+
+constexpr const char* kDialogs = "PageMain/Dialogs";
+
+// ---- the main page and its dialogs ---------------------------------------------------------
+
+// The page's behaviour sits on the world's "MainCamera" beside the track and its score, and binds
+// its own references when the world is first shown (PageMainGame::BindReferences).
+void AttachMainPage(PageSite& site) {
+    GameObject* world = site.ui.parent();
+    GameObject* parentCam = world ? world->FindPath("ParentCam") : nullptr;
+    GameObject* camera = parentCam ? parentCam->FindPath("MainCamera") : nullptr;
+    if (!camera) return;
+    auto* page = camera->AddComponent<PageMainGame>();
+    page->uiRoot = &site.ui;
+    page->layoutFile = site.bind.file();
+    page->dogpos = world->FindPath("DogPos");
+    page->parentCam = parentCam;
+    // The page's play transition is the camera's move from the menu view to the run view: its
+    // end starts the run, and the camera follows the hero once it reaches "CameraMenuRun".
+    if (auto it = site.layout.animators.find("page"); it != site.layout.animators.end())
+        camera->AddComponent<platform::Animator>()->SetTable(it->second);
+    for (const char* name : {"TextGood", "TextAwesome", "TextPerfect", "TextExcellent", "TextRoadBonus"})
+        if (GameObject* t = site.bind.Find(std::string("Templates/") + name)) t->AddComponent<PraiseText>();
+    if (GameObject* effect = site.bind.Find("Templates/EffectCount")) effect->AddComponent<UpdateCountTime>();
+    if (auto* score = camera->GetComponent<TerrainScore>()) {
+        site.bind.Bind("Templates/EffectAvatar", score->effectAvatar);
+        site.bind.Bind("ContainEffectAvatar", score->containEffectAvatar);
+    }
+    if (GameObject* panel = site.bind.Find("PanelBonus")) panel->AddComponent<DisableMe>();
+}
+
+void AttachPauseGame(PageSite& site) {
+    auto* dialog = site.ui.AddComponent<MessagePauseGame>();
+    dialog->countTimeResume = site.pages.Ui("CountTime");
+    site.pages.Bind("PageMain").Bind("Templates/EffectCount", dialog->effectCount);
+    site.bind.Bind("Box/ButtonHome/TextGoHome", dialog->textGoHome);
+    site.bind.Wire("Box/ButtonResume", "ButtonCloseClick", &site.ui);
+    site.bind.Wire("Box/ButtonHome", "ButtonHomeClick", &site.ui);
+}
+
+void AttachCountTime(PageSite& site) {
+    auto* counter = site.ui.AddComponent<MessageTimeCount>();
+    site.pages.Bind("PageMain").Bind("Templates/EffectCount", counter->effectTimeShow);
+    site.bind.Bind("TextStartIn", counter->textStartIn);
+}
+
+void AttachWeekReward(PageSite& site) {
+    if (PageMainGame* page = PageMainGame::Find())
+        site.bind.Wire("ButtonClose", "HideMesWeekReward", &page->gameObject());
+}
+
+void AttachSaveMe(PageSite& site) {
+    auto* dialog = site.ui.AddComponent<MessageSaveMe>();
+    site.bind.Bind("Box/FillCircle", dialog->fillcircle);
+    site.bind.Bind("Box/ButtonSaveMe", dialog->saveme);
+    site.bind.Bind("Box/TextWaitMe", dialog->waitme);
+    site.bind.Bind("Box/ButtonKeys", dialog->buttonKeys);
+    site.bind.Bind("Box/ButtonKeys/TextKeys", dialog->textKeys);
+    dialog->keyDialog = site.pages.Ui("NeedKeys");
+    Modules::mesSaveMeBox = &site.ui;
+    site.bind.Wire("Box/ButtonSaveMe", "savemebutton", &site.ui);
+    site.bind.Wire("Box/ButtonKeys", "ButtonKeysClick", &site.ui);
+}
+
+void AttachNeedKeys(PageSite& site) {
+    site.ui.AddComponent<MessageBuyKeys>();
+    Modules::mesNotEnoughKey = &site.ui;
+    site.bind.Wire("Box/ButtonApply", "ButtonApply", &site.ui);
+    site.bind.Wire("Box/ButtonCancel", "ButtonCancel", &site.ui);
+}
+
+void AttachBonusFirst(PageSite& site) {
+    site.ui.AddComponent<MessageBonusFirst>();
+    Modules::bonusFirstBox = &site.ui;
+    site.bind.Wire("Box/ButtonClose", "ButtonCloseBox", &site.ui);
+}
+
+// ---- the pages of their own ------------------------------------------------------------------
+
+void AttachHighScore(PageSite& site) {
+    if (!site.camera) return;
+    auto* page = site.camera->AddComponent<PageHighScore>();
+    site.bind.Bind("TextHighScore", page->textHighScore);
+    site.bind.Bind("TextTitleHighScore", page->textTitleHighScore);
+    site.bind.Bind("TextTapToContinue", page->textTapToContinue);
+    if (GameObject* number = page->textHighScore.Get()) number->AddComponent<EffectUpScore>();
+    site.bind.Wire("TapArea", "TapToContinue", site.camera);
+    Modules::containHighScore = site.holder;
+}
+
+// The stand-in of a page the game does not have yet: its title and the control home. A reward
+// page among them goes on by its next-page text after a run.
+std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
+                                           const std::string* nextPage = nullptr) {
+    return [title, root, nextPage](PageSite& site) {
+        if (!site.camera) return;
+        auto* controller = site.camera->AddComponent<PagePlaceholder>();
+        controller->pageRoot = site.holder;
+        controller->nextPage = nextPage;
+        if (GameObject* t = site.bind.Find("Title"))
+            if (auto* label = t->GetComponent<platform::Label>()) label->text = title;
+        site.bind.Wire("ButtonHome", "ButtonHomeClick", site.camera);
+        *root = site.holder;
+    };
+}
+
+}  // namespace
+
+const std::vector<PageEntry>& GamePages() {
+    using P = PageParent;
+    constexpr const char* kPlaceholder = "ui/page_placeholder.json";
+    static const std::vector<PageEntry> pages = {
+        {"PageMain", "ui/page_main.json", P::Object, "MainGame", AttachMainPage},
+        {"PauseGame", "ui/dialog_pause.json", P::Page, kDialogs, AttachPauseGame},
+        {"CountTime", "ui/dialog_count_time.json", P::Page, kDialogs, AttachCountTime},
+        {"WeekReward", "ui/dialog_week_reward.json", P::Page, kDialogs, AttachWeekReward},
+        {"SaveMe", "ui/dialog_save_me.json", P::Page, kDialogs, AttachSaveMe},
+        {"NeedKeys", "ui/dialog_need_keys.json", P::Page, kDialogs, AttachNeedKeys},
+        {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
+        {"HeroConstruct", kPlaceholder, P::Own, "",
+         Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
+        {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
+        {"ShopItem", kPlaceholder, P::Own, "", Placeholder("SHOP", &Modules::containShopItem)},
+        {"OpenBox", kPlaceholder, P::Own, "",
+         Placeholder("MYSTERY BOX", &Modules::containOpenBox, &Modules::nextPageOpenBox)},
+        {"WheelSpin", kPlaceholder, P::Own, "",
+         Placeholder("PRIZE WHEEL", &Modules::containWheelSpin, &Modules::nextPageWheelSpin)},
+        {"ScratchCard", kPlaceholder, P::Own, "",
+         Placeholder("SCRATCH CARD", &Modules::containScratchCard, &Modules::nextPageScratchCard)},
+        {"Rank", kPlaceholder, P::Own, "", Placeholder("RANKS", &Modules::containRank)},
+        {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
+    };
+    return pages;
+}
+
+GameObject* PagesBuilt::Ui(std::string_view name) const {
+    const auto it = pages.find(name);
+    return it == pages.end() ? nullptr : it->second.ui;
+}
+
+platform::UiBinder& PagesBuilt::Bind(std::string_view name) {
+    const auto it = pages.find(name);
+    if (it == pages.end())
+        return binders.emplace_back(nullptr, fmt::format("page \"{}\" (not built)", name), log);
+    return binders.emplace_back(it->second.ui, it->second.file, log);
+}
+
+PagesBuilt BuildPages(platform::Engine& engine, const std::string& contentDir,
+                      const std::vector<PageEntry>& entries) {
+    platform::Scene& scene = engine.scene();
+    PagesBuilt out;
+    out.log = &engine.log();
+    auto report = [&](std::string line) {
+        engine.log().Warning(line);
+        out.errors.push_back(std::move(line));
+    };
+    struct Loaded {
+        const PageEntry* entry;
+        platform::UiLayoutLoad layout;
+    };
+    std::vector<Loaded> loaded;
+    for (const PageEntry& e : entries) {
+        const std::string file = (std::filesystem::path(contentDir) / e.layout).string();
+        if (out.pages.count(e.name)) {
+            report(fmt::format("{}: a second page \"{}\"", file, e.name));
+            continue;
+        }
+        GameObject* parent = nullptr;
+        GameObject* holder = nullptr;
+        if (e.parent == PageParent::Own) {
+            holder = scene.CreateObject(e.name);
+            holder->SetActive(false);
+            parent = holder;
+            scene.CreateObject("MainCamera", holder);
+        } else if (e.parent == PageParent::Object) {
+            parent = scene.FindPath(e.under);
+        } else {
+            const size_t slash = e.under.find('/');
+            GameObject* host = out.Ui(e.under.substr(0, slash));
+            parent = host && slash != std::string::npos ? host->FindPath(e.under.substr(slash + 1)) : host;
+        }
+        if (!parent) {
+            report(fmt::format("{}: the page \"{}\" has no parent \"{}\"", file, e.name, e.under));
+            continue;
+        }
+        platform::UiLayoutLoad layout = platform::LoadUiLayout(scene, file, parent);
+        if (!layout.root) {
+            report(layout.error);
+            if (holder) scene.Destroy(holder);
+            continue;
+        }
+        out.pages[e.name] = BuiltPage{layout.root, holder, file};
+        loaded.push_back({&e, std::move(layout)});
+    }
+    for (Loaded& l : loaded) {
+        const BuiltPage& built = out.pages[l.entry->name];
+        platform::UiBinder bind(built.ui, built.file, &engine.log());
+        PageSite site{
+            engine, *built.ui, built.holder, built.holder ? built.holder->FindPath("MainCamera") : nullptr,
+            bind,   l.layout,  out};
+        if (l.entry->attach) l.entry->attach(site);
+        out.errors.insert(out.errors.end(), bind.errors().begin(), bind.errors().end());
+    }
+    for (const platform::UiBinder& b : out.binders)
+        out.errors.insert(out.errors.end(), b.errors().begin(), b.errors().end());
+    out.binders.clear();
+    return out;
+}
+
+}  // namespace zentharo
