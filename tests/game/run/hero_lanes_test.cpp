@@ -1,6 +1,8 @@
 // Lane changes: the targets a run of swipes reaches on 3, 4 and 5 lanes (the guard lets the hero
 // step one lane past the edge, into the side wall), refusals at the edge in flights, the move
-// ending exactly on the lane centre, and a second swipe during a move starting from its target.
+// ending exactly on the lane centre, a second swipe during a move starting from its target, and a
+// stumble's slow-down ending with the move.
+#include <string>
 #include <vector>
 
 #include "HeroFixture.h"
@@ -146,6 +148,19 @@ TEST_F(HeroLaneChange, LaneFollowItemSnapsToTheItemsLane) {
         EXPECT_FLOAT_EQ(HeroPosition().x, 5.0f * static_cast<float>(r.lane));
         EXPECT_FLOAT_EQ(hero->oldPointBefore.x, 5.0f * static_cast<float>(r.lane));
     }
+}
+
+TEST_F(HeroLaneChange, ASlowDownEndsWithTheLaneChangeButABoostStays) {
+    StartRun();
+    hero->MoveLeft(true);
+    Modules::speedAddMoreUse = 0;
+    Tick(5);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 0) << "no distance while the lane change runs";
+    ASSERT_TRUE(TickUntil([&] { return !hero->mesStartMove; }, 60));
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
+    Modules::speedAddMoreUse = 2;  // a flight's boost is not a slow-down
+    hero->RemoveSpeedSlow();
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 2);
 }
 
 }  // namespace
