@@ -17,6 +17,13 @@ struct LaneRow {
     std::vector<int> targets;  // numberLaneNew after each swipe, the move finished each time
 };
 
+std::string LaneRowName(const LaneRow& row) {
+    return "Lanes" + std::to_string(row.lanes) + (row.left ? "_Left" : "_Right");
+}
+void PrintTo(const LaneRow& row, std::ostream* os) {
+    *os << LaneRowName(row);
+}
+
 class HeroLanes : public HeroTest, public ::testing::WithParamInterface<LaneRow> {};
 
 TEST_P(HeroLanes, SwipesReachOneLanePastTheEdgeAndNoFurther) {
@@ -31,11 +38,12 @@ TEST_P(HeroLanes, SwipesReachOneLanePastTheEdgeAndNoFurther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tracks, HeroLanes,
-    ::testing::Values(LaneRow{3, true, {-1, -2, -2}}, LaneRow{3, false, {1, 2, 2}}, LaneRow{4, true, {-1, -2, -2}},
-                      LaneRow{4, false, {1, 2, 3, 3}}, LaneRow{5, true, {-1, -2, -3, -3}},
-                      LaneRow{5, false, {1, 2, 3, 3}}));
+INSTANTIATE_TEST_SUITE_P(Tracks, HeroLanes,
+                         ::testing::Values(LaneRow{3, true, {-1, -2, -2}}, LaneRow{3, false, {1, 2, 2}},
+                                           LaneRow{4, true, {-1, -2, -2}}, LaneRow{4, false, {1, 2, 3, 3}},
+                                           LaneRow{5, true, {-1, -2, -3, -3}},
+                                           LaneRow{5, false, {1, 2, 3, 3}}),
+                         [](const ::testing::TestParamInfo<LaneRow>& p) { return LaneRowName(p.param); });
 
 class HeroLaneChange : public HeroTest {};
 
