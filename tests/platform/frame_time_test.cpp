@@ -8,11 +8,16 @@ namespace zentharo::test {
 namespace {
 
 struct StepCount {
+    const char* name;
     double frameDt;
     float timeScale;
     int frames;
     int expectedSteps;
 };
+
+void PrintTo(const StepCount& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedStepTest : public ::testing::TestWithParam<StepCount> {};
 
@@ -29,12 +34,13 @@ TEST_P(FixedStepTest, AccumulatorRunsTheRightNumberOfSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
-                         ::testing::Values(StepCount{1.0 / 60, 1, 60, 50},    // one second at 60 Hz
-                                           StepCount{1.0 / 30, 1, 30, 50},    // the same second at 30 Hz
-                                           StepCount{1.0 / 144, 1, 144, 50},  // and at 144 Hz
-                                           StepCount{1.0 / 60, 0, 600, 0},    // frozen clock
-                                           StepCount{1.0 / 60, 0.5f, 120, 50},
-                                           StepCount{0.5, 1, 1, 5}));         // a long frame is clamped to 0.1 s
+                         ::testing::Values(StepCount{"OneSecondAt60Hz", 1.0 / 60, 1, 60, 50},
+                                           StepCount{"TheSameSecondAt30Hz", 1.0 / 30, 1, 30, 50},
+                                           StepCount{"AndAt144Hz", 1.0 / 144, 1, 144, 50},
+                                           StepCount{"FrozenClock", 1.0 / 60, 0, 600, 0},
+                                           StepCount{"HalfTimeScale", 1.0 / 60, 0.5f, 120, 50},
+                                           StepCount{"LongFrameClampedToATenth", 0.5, 1, 1, 5}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FrameTime, FrozenClockKeepsPerFrameCallsButStopsTimeFixedStepsAndSchedules) {
     std::vector<std::string> journal;  // outlives the engine: OnDestroy writes to it

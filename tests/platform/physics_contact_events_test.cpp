@@ -39,6 +39,10 @@ struct SeamCase {
     float speed;  // units per second
 };
 
+void PrintTo(const SeamCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsSeamTest : public PhysicsContactEventsTest, public ::testing::WithParamInterface<SeamCase> {};
 
 TEST_P(PhysicsSeamTest, NextGroundBeginsBeforeTheOldOneEnds) {
@@ -69,6 +73,10 @@ struct RunCase {
     float speed;    // units per second
     int jumpEvery;  // steps between jumps, 0 for none
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsLongRunTest : public PhysicsContactEventsTest, public ::testing::WithParamInterface<RunCase> {};
 
@@ -182,6 +190,10 @@ struct GoneCase {
     void (*makeGone)(platform::Scene&, GameObject* ground);
     bool freed;
 };
+
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsGoneColliderTest : public PhysicsContactEventsTest,
                                 public ::testing::WithParamInterface<GoneCase> {};

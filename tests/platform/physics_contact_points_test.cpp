@@ -36,6 +36,10 @@ void HeroOnGround(PhysicsTest& t) {
     t.MakeHero(Vec3(0, 0, 0));
 }
 
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsContactPointsTest : public PhysicsTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(PhysicsContactPointsTest, PointsLieOnTheTouchedFaceAndAverageWhereTheRulesLook) {

@@ -20,6 +20,10 @@ struct LiftCase {
     bool lifted;
 };
 
+void PrintTo(const LiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsLiftTest : public PhysicsTest, public ::testing::WithParamInterface<LiftCase> {};
 
 TEST_P(PhysicsLiftTest, ObstacleCarriedIntoTheHeroLiftsItOnlyWhenTheFeetMeetIt) {

@@ -40,6 +40,10 @@ struct RayCase {
     float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsRayTest : public PhysicsQueriesTest, public ::testing::WithParamInterface<RayCase> {};
 
 TEST_P(PhysicsRayTest, DownwardRayFromInsideTheHeroFindsTheNearestAllowedHit) {

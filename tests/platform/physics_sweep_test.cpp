@@ -19,6 +19,10 @@ struct SweepCase {
     bool hits;
 };
 
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsSweepTest : public PhysicsTest, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(PhysicsSweepTest, BarrierPassingInOneStepHitsUnlessItTeleported) {

@@ -7,6 +7,7 @@
 
 #include "game/state/Modules.h"
 #include "game/world/CreatePoolTerrains.h"
+#include "game/world/SpeedModel.h"
 #include "game/world/TerrainInformation.h"
 #include "platform/Engine.h"
 #include "platform/random/Random.h"
@@ -223,17 +224,6 @@ void TerrainController::TurnAround(bool handleSafe) {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-float TerrainController::SpeedNow() const {
-    const float s = Modules::speedGame;
-    if (runFront <= 0) return s;
-    float now = s +
-                s * (Modules::speedBuleArrow + Modules::speedSneakerJump + Modules::speedBoatUp +
-                     Modules::speedPercentJetpack + Modules::speedPercentHero + Modules::speedPercentSkis) +
-                (Modules::useSkis ? s * 0.18f : 0.0f);
-    if (now > Modules::maxSpeedGame) now = Modules::maxSpeedGame;
-    return now;
-}
-
 void TerrainController::MoveTrack(float dz) {
     // The first chunk moves and every other one is placed from the one before it, so the chunks
     // keep touching: moving each by itself would round differently at different distances and
@@ -281,8 +271,8 @@ void TerrainController::Update() {
         StepCrossroads(dt);
         return;
     }
-    Modules::speedGameNow = SpeedNow();
-    const float d = numEditSpeed * Modules::speedGameNow * Modules::speedAddMoreUse * dt;
+    SpeedModel::UpdateSpeedGameNow(runFront > 0);
+    const float d = SpeedModel::FrameDistance(numEditSpeed, dt);
     MoveTrack(-static_cast<float>(runFront) * d);
     // At most one chunk is recycled per frame.
     if (runFront >= 1) {
@@ -353,14 +343,7 @@ void TerrainController::StepCrossroads(float dt) {
 // ---- speed steps -----------------------------------------------------------------------------
 
 void TerrainController::UpdateSpeedMap() {
-    if (Modules::statusGame == StatusGame::play) {
-        if (Modules::speedGame > Modules::maxSpeedGame) {
-            Modules::speedGame = Modules::maxSpeedGame;
-            return;
-        }
-        Modules::speedGame += stepSpeedMove;
-    }
-    Invoke("UpdateSpeedMap", timeChangeSpeed);
+    if (SpeedModel::UpdateSpeedMap(stepSpeedMove)) Invoke("UpdateSpeedMap", timeChangeSpeed);
 }
 
 void TerrainController::UpdateSpeedBack() {

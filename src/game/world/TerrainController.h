@@ -135,7 +135,6 @@ class TerrainController : public platform::BehaviourT<TerrainController> {
     int DrawScene(const std::vector<int>& list);
     int DrawOtherNormalScene(int current);
     float HeroGroundHeight() const;
-    float SpeedNow() const;
 };
 
 }  // namespace zentharo

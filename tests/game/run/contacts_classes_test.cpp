@@ -20,6 +20,10 @@ struct HeadOnCase {
     int distanEnemy;
 };
 
+void PrintTo(const HeadOnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HeadOn : public ContactTest, public ::testing::WithParamInterface<HeadOnCase> {};
 
 TEST_P(HeadOn, ClassAndEffect) {
@@ -162,6 +166,10 @@ struct WallCase {
     int wallRide;        // handleJumpSkisWall
 };
 
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WallHit : public ContactTest, public ::testing::WithParamInterface<WallCase> {};
 
 TEST_P(WallHit, StepPastTheEdgeMeetsTheWall) {
@@ -217,6 +225,10 @@ struct BoardCase {
     int lane;         // the lane the hero runs in
     float heroXAfter; // an always-fall hit puts the hero back on lane 0
 };
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoardTakesTheHit : public ContactTest, public ::testing::WithParamInterface<BoardCase> {};
 

@@ -61,6 +61,10 @@ struct NoCloserCase {
     bool temple, boat;
 };
 
+void PrintTo(const NoCloserCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StumbleKeepsTheChaser : public ContactTest, public ::testing::WithParamInterface<NoCloserCase> {};
 
 TEST_P(StumbleKeepsTheChaser, OnTheTempleRoadOrABoat) {
@@ -113,6 +117,10 @@ struct GraceCase {
     bool wall;
     bool counts;  // the touch did something: a death, or a wall's stumble
 };
+
+void PrintTo(const GraceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RevivalGrace : public ContactTest, public ::testing::WithParamInterface<GraceCase> {};
 

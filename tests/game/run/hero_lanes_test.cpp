@@ -1,6 +1,8 @@
 // Lane changes: the targets a run of swipes reaches on 3, 4 and 5 lanes (the guard lets the hero
 // step one lane past the edge, into the side wall), refusals at the edge in flights, the move
-// ending exactly on the lane centre, and a second swipe during a move starting from its target.
+// ending exactly on the lane centre, a second swipe during a move starting from its target, and a
+// stumble's slow-down ending with the move.
+#include <string>
 #include <vector>
 
 #include "HeroFixture.h"
@@ -14,6 +16,13 @@ struct LaneRow {
     bool left;
     std::vector<int> targets;  // numberLaneNew after each swipe, the move finished each time
 };
+
+std::string LaneRowName(const LaneRow& row) {
+    return "Lanes" + std::to_string(row.lanes) + (row.left ? "_Left" : "_Right");
+}
+void PrintTo(const LaneRow& row, std::ostream* os) {
+    *os << LaneRowName(row);
+}
 
 class HeroLanes : public HeroTest, public ::testing::WithParamInterface<LaneRow> {};
 
@@ -29,11 +38,12 @@ TEST_P(HeroLanes, SwipesReachOneLanePastTheEdgeAndNoFurther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tracks, HeroLanes,
-    ::testing::Values(LaneRow{3, true, {-1, -2, -2}}, LaneRow{3, false, {1, 2, 2}}, LaneRow{4, true, {-1, -2, -2}},
-                      LaneRow{4, false, {1, 2, 3, 3}}, LaneRow{5, true, {-1, -2, -3, -3}},
-                      LaneRow{5, false, {1, 2, 3, 3}}));
+INSTANTIATE_TEST_SUITE_P(Tracks, HeroLanes,
+                         ::testing::Values(LaneRow{3, true, {-1, -2, -2}}, LaneRow{3, false, {1, 2, 2}},
+                                           LaneRow{4, true, {-1, -2, -2}}, LaneRow{4, false, {1, 2, 3, 3}},
+                                           LaneRow{5, true, {-1, -2, -3, -3}},
+                                           LaneRow{5, false, {1, 2, 3, 3}}),
+                         [](const ::testing::TestParamInfo<LaneRow>& p) { return LaneRowName(p.param); });
 
 class HeroLaneChange : public HeroTest {};
 
@@ -146,6 +156,19 @@ TEST_F(HeroLaneChange, LaneFollowItemSnapsToTheItemsLane) {
         EXPECT_FLOAT_EQ(HeroPosition().x, 5.0f * static_cast<float>(r.lane));
         EXPECT_FLOAT_EQ(hero->oldPointBefore.x, 5.0f * static_cast<float>(r.lane));
     }
+}
+
+TEST_F(HeroLaneChange, ASlowDownEndsWithTheLaneChangeButABoostStays) {
+    StartRun();
+    hero->MoveLeft(true);
+    Modules::speedAddMoreUse = 0;
+    Tick(5);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 0) << "no distance while the lane change runs";
+    ASSERT_TRUE(TickUntil([&] { return !hero->mesStartMove; }, 60));
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1);
+    Modules::speedAddMoreUse = 2;  // a flight's boost is not a slow-down
+    hero->RemoveSpeedSlow();
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 2);
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ struct CoinCase {
     int32_t value;
 };
 
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CoinValue : public ItemsTest, public ::testing::WithParamInterface<CoinCase> {};
 
 TEST_P(CoinValue, CountsTwiceWithDoubleCoinsAndAgainWithTheBoughtDoubling) {

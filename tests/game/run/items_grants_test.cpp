@@ -25,6 +25,10 @@ struct GrantCase {
     const char* key;
 };
 
+void PrintTo(const GrantCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ItemGrant : public ItemsTest, public ::testing::WithParamInterface<GrantCase> {};
 
 TEST_P(ItemGrant, IsSavedAtOnceAndHeldAtItsLimit) {

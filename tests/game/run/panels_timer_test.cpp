@@ -18,6 +18,10 @@ struct DurationCase {
     int minSeconds, maxSeconds;
 };
 
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PanelDuration : public ItemsTest, public ::testing::WithParamInterface<DurationCase> {};
 
 // Every draw is a whole number of seconds inside the level's range, counted in 0.02 s steps, and

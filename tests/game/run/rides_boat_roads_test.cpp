@@ -117,6 +117,10 @@ struct BankCase {
     std::function<void(HarbourBank&)> set;  // how the hero comes to the ramp
 };
 
+void PrintTo(const BankCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HarbourBankCases : public HarbourBank,
                          public ::testing::WithParamInterface<std::tuple<BankCase, float>> {};
 
@@ -229,6 +233,10 @@ struct ExitCase {
     bool overlayStates;  // false: an overlay that never reports covering the screen
     bool temple;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoadExit : public BonusRoad, public ::testing::WithParamInterface<ExitCase> {};
 

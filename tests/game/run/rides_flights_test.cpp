@@ -16,6 +16,10 @@ struct FlightCase {
     const char* model;
 };
 
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Flight : public ItemsTest, public ::testing::WithParamInterface<FlightCase> {};
 
 TEST_P(Flight, HoldsAtTheFlightHeightWithDoubleSpeedUntilItsPanelEnds) {

@@ -22,6 +22,10 @@ struct BlendCase {
     float frameTime, lag, blend;
 };
 
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FollowBlend : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(FollowBlend, ShareOfTheRemainingWay) {

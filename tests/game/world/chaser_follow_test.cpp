@@ -38,6 +38,10 @@ struct LagCase {
     int lag;
 };
 
+void PrintTo(const LagCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ChaserLag : public Chaser, public ::testing::WithParamInterface<LagCase> {};
 
 TEST_P(ChaserLag, RepeatsALaneChangeFramesLate) {

@@ -51,6 +51,10 @@ struct RangeCase {
     float movedPerSecond;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TrainRange : public Obstacles, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(TrainRange, MovesOnItsOwnOnlyInsideTheRange) {
@@ -85,6 +89,10 @@ struct HornCase {
     float x, y;    // the barrier's place across the track and its height against the hero at 0
     bool sounds;
 };
+
+void PrintTo(const HornCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Horn : public Obstacles, public ::testing::WithParamInterface<HornCase> {};
 
@@ -131,6 +139,10 @@ struct ClearCase {
     float x, z;
     bool hidden;
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AfterACrash : public Obstacles, public ::testing::WithParamInterface<ClearCase> {};
 

@@ -48,6 +48,10 @@ struct LandCase {
     float restY;
 };
 
+void PrintTo(const LandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TrapDrop : public Traps, public ::testing::WithParamInterface<LandCase> {};
 
 TEST_P(TrapDrop, ComesToRestOrFallsAway) {

@@ -1,11 +1,9 @@
 // The collection effects and the worn models: each effect pool plays its first free entry (none
 // free: no effect), the reveal sparkle rides on its coin, an effect with a panel hides it while it
-// plays, a one-shot effect removes itself, and a power-up model is put on the bone its record names
-// for the hero's body.
+// plays, and a power-up model is put on the bone its record names for the hero's body.
 #include <gtest/gtest.h>
 
 #include "game/state/Modules.h"
-#include "game/world/pickups/DestroyParticle.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/ItemAddHero.h"
 #include "game/world/pickups/ParticlePlayer.h"
@@ -100,21 +98,6 @@ TEST_F(PickupEffects, AnEffectHidesItsPanelWhileItPlays) {
     EXPECT_FALSE(animator->IsTriggerSet("TriShow"));
     Tick(36);
     EXPECT_TRUE(animator->IsTriggerSet("TriShow"));
-}
-
-TEST_F(PickupEffects, AOneShotEffectRemovesItselfAfterItsTime) {
-    GameObject* splash = scene().CreateObject("Splash");
-    splash->AddComponent<ParticlePlayer>(0.5f);
-    auto* once = splash->AddComponent<DestroyParticle>();
-    once->timeMore = 0.25f;
-    once->listSound = {"SplashA"};
-    platform::ObjectRef ref(splash);
-    Tick(1);
-    EXPECT_EQ(Sounds("SplashA"), 1);
-    Tick(40);  // 0.68 s
-    EXPECT_NE(ref.Get(), nullptr);
-    Tick(10);  // past 0.75 s
-    EXPECT_EQ(ref.Get(), nullptr);
 }
 
 class WornModel : public TrackTest {

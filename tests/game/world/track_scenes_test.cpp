@@ -197,6 +197,12 @@ TEST_F(TrackScenes, MapSpeedGrowsInStepsDuringPlayUntilTheCap) {
     Tick(3 * 60);
     EXPECT_FLOAT_EQ(Modules::speedGame, Modules::maxSpeedGame);
     EXPECT_FALSE(track->IsInvoking("UpdateSpeedMap"));
+    Modules::speedGame = 1.0f;  // a slow-down after the clamp is not grown back
+    Tick(6 * 60);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 1.0f);
+    track->ResetTerrain();  // the next track reset schedules the growth again
+    Tick(3 * 60 + 1);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 1.004f);
 }
 
 class TrackCrossroads : public TrackScenes {

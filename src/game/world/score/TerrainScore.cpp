@@ -8,6 +8,7 @@
 
 #include "game/state/SaveKeys.h"
 #include "game/lang/LangText.h"
+#include "game/world/SpeedModel.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/sched/Sequence.h"
@@ -94,17 +95,7 @@ void TerrainScore::Update() {
 }
 
 bool TerrainScore::CheckSpeedMarks() {
-    struct Mark {
-        float score;
-        float factor;
-    };
-    static constexpr Mark kMarks[] = {{100000, 1.1f}, {250000, 1.1f}, {500000, 1.05f}};
-    if (indexMarkPoint < 0 || indexMarkPoint >= 3) return false;
-    const Mark& mark = kMarks[indexMarkPoint];
-    if (Modules::scorePlayer < mark.score) return false;
-    Modules::maxSpeedGame *= mark.factor;
-    ++indexMarkPoint;
-    return true;
+    return SpeedModel::CheckSpeedMarks(indexMarkPoint);
 }
 
 void TerrainScore::StepScore(float d) {
