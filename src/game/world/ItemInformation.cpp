@@ -5,6 +5,7 @@
 #include "game/flow/FlowHooks.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
+#include "game/world/Looks.h"
 #include "game/world/pickups/CheckUsingDouble.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
@@ -98,6 +99,7 @@ bool ItemInformation::ShowModel(GameObject* model) {
     copy->SetLocalPosition(platform::Vec3(0, 0, 0));
     copy->SetActive(true);
     meshShow = copy;
+    ApplyPickupLook(gameObject());
     return true;
 }
 
