@@ -82,8 +82,9 @@ def walls_of(count):
     return {3: (-7.5, 7.5), 4: (-7.5, 12.5), 5: (-12.5, 12.5)}[count]
 
 
-def shape(kind, colour, static=False):
-    s = {"kind": kind, "colour": r(colour)}
+def shape(look, colour, static=False):
+    """How a part is drawn: a look by name (the game's looks, src/game/world/Looks.h)."""
+    s = {"look": look, "colour": r(colour)}
     if static:
         s["static"] = True
     return s

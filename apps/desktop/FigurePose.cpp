@@ -131,7 +131,7 @@ void Person(const FigureInput& in, const Pose& p, const Mat4& root, std::vector<
                         in.colour.w};
     const Vec4 skin{0.96f, 0.78f, 0.62f, in.colour.w};
     const Vec4 shoe{0.15f, 0.15f, 0.18f, in.colour.w};
-    const bool chaser = in.figure == "chaser";
+    const bool chaser = in.figure == FigureKind::Chaser;
 
     const float hipY = 0.51f - p.crouch + p.bob;
     Mat4 hips = glm::translate(root, Vec3(0, hipY, 0));
@@ -238,7 +238,7 @@ void PoseFigure(const FigureInput& in, std::vector<FigurePart>& out) {
     root = glm::scale(root, Vec3(in.height));
     // Death lays the figure down about its feet, backwards.
     if (p.lie != 0) root = glm::translate(root, Vec3(0, 0.05f, 0)) * RotX(p.lie);
-    if (in.figure == "dog")
+    if (in.figure == FigureKind::Dog)
         Dog(in, p, root, out);
     else
         Person(in, p, root, out);

@@ -1,6 +1,6 @@
 #pragma once
-// Jointed figures for ShapeKind::Figure: the hero, the chaser and the dog are drawn as boxes and
-// spheres hung on joints and posed by code for the kind of clip they play (run, jump, roll, side
+// Jointed figures (the figure looks, Looks.h): the hero, the chaser and the dog are drawn as boxes
+// and spheres hung on joints and posed by code for the kind of clip they play (run, jump, roll, side
 // step, stumble, death, flight, board, idle). The figure stands on its pivot, as tall as its
 // object's y scale, facing its object's forward; its proportions do not follow the other axes, so
 // the hero's box scale (wide, or flat while rolling) does not distort it.
@@ -11,6 +11,9 @@
 #include "platform/Math.h"
 
 namespace zentharo::desktop {
+
+// A person with a backpack (the hero), a person in a peaked cap (the chaser), a dog.
+enum class FigureKind : uint8_t { Person, Chaser, Dog };
 
 enum class ClipKind : uint8_t { Idle, Run, Jump, Roll, SideLeft, SideRight, Stumble, Death, Fly, Board };
 
@@ -25,7 +28,7 @@ struct FigurePart {
 };
 
 struct FigureInput {
-    std::string_view figure;  // "hero", "chaser", "dog"; anything else is drawn as a person
+    FigureKind figure = FigureKind::Person;
     ClipKind clip = ClipKind::Run;
     float clipTime = 0;      // seconds into the clip (speed applied)
     float clipProgress = 0;  // 0..1 through a once clip

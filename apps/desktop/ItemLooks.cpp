@@ -1,7 +1,5 @@
 #include "ItemLooks.h"
 
-#include <array>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace zentharo::desktop {
@@ -39,60 +37,57 @@ std::vector<ItemPart> With(std::vector<ItemPart> parts, std::initializer_list<It
     return parts;
 }
 
-std::array<std::vector<ItemPart>, 64> MakeTable() {
-    std::array<std::vector<ItemPart>, 64> t;
-    auto at = [&t](TypeItems type) -> std::vector<ItemPart>& { return t[static_cast<size_t>(type)]; };
+}  // namespace
+
+std::vector<std::pair<std::string_view, std::vector<ItemPart>>> PickupLooks() {
+    std::vector<std::pair<std::string_view, std::vector<ItemPart>>> t;
+    auto at = [&t](std::string_view name) -> std::vector<ItemPart>& {
+        return t.emplace_back(name, std::vector<ItemPart>{}).second;
+    };
     const Vec4 gold{1.3f, 1.02f, 0.2f, 1};  // above 1: a coin stays bright on its shaded side
     // A coin: larger than its pick-up sphere's middle, gold, standing up.
-    at(TypeItems::coin) = {{MeshId::Coin, At(Vec3(0), {1.1f, 1.1f, 0.2f}), gold}};
+    at("pickup_coin") = {{MeshId::Coin, At(Vec3(0), {1.1f, 1.1f, 0.2f}), gold}};
     // A key: a ring, a shaft and two teeth, in the key counter's light blue.
     const Vec4 keyBlue{0.3f, 0.78f, 1, 1};
-    at(TypeItems::key) = {{MeshId::Coin, At({0, 0.42f, 0}, {0.7f, 0.7f, 0.16f}), keyBlue},
-                          {MeshId::Box, At({0, -0.2f, 0}, {0.18f, 0.95f, 0.14f}), keyBlue},
-                          {MeshId::Box, At({0.17f, -0.58f, 0}, {0.3f, 0.13f, 0.14f}), keyBlue},
-                          {MeshId::Box, At({0.14f, -0.34f, 0}, {0.24f, 0.12f, 0.14f}), keyBlue}};
+    at("pickup_key") = {{MeshId::Coin, At({0, 0.42f, 0}, {0.7f, 0.7f, 0.16f}), keyBlue},
+                        {MeshId::Box, At({0, -0.2f, 0}, {0.18f, 0.95f, 0.14f}), keyBlue},
+                        {MeshId::Box, At({0.17f, -0.58f, 0}, {0.3f, 0.13f, 0.14f}), keyBlue},
+                        {MeshId::Box, At({0.14f, -0.34f, 0}, {0.24f, 0.12f, 0.14f}), keyBlue}};
     // Power-ups: the emblem goes through the cube, so it shows on the faces as it turns.
-    at(TypeItems::magnet) = With(Crate({0.88f, 0.16f, 0.16f, 1}),
-                                 {{MeshId::Box, At({-0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
-                                  {MeshId::Box, At({0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
-                                  {MeshId::Box, At({0, -0.22f, 0}, {0.66f, 0.16f, 1.04f}), kWhite}});
-    at(TypeItems::sneaker) = With(Crate({0.2f, 0.78f, 0.3f, 1}),
-                                  {{MeshId::Ramp, At({0, -0.08f, 0}, {1.04f, 0.5f, 0.8f}), kWhite}});
-    at(TypeItems::jetpack) = With(Crate({1, 0.52f, 0.1f, 1}),
-                                  {{MeshId::Cylinder, At({-0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite},
-                                   {MeshId::Cylinder, At({0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite}});
-    at(TypeItems::doubleCoin) = With(Crate({0.95f, 0.62f, 0.08f, 1}),
-                                     {{MeshId::Coin, At({-0.18f, 0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold},
-                                      {MeshId::Coin, At({0.18f, -0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold}});
+    at("pickup_magnet") = With(Crate({0.88f, 0.16f, 0.16f, 1}),
+                               {{MeshId::Box, At({-0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
+                                {MeshId::Box, At({0.25f, 0.08f, 0}, {0.16f, 0.62f, 1.04f}), kWhite},
+                                {MeshId::Box, At({0, -0.22f, 0}, {0.66f, 0.16f, 1.04f}), kWhite}});
+    at("pickup_sneaker") = With(Crate({0.2f, 0.78f, 0.3f, 1}),
+                                {{MeshId::Ramp, At({0, -0.08f, 0}, {1.04f, 0.5f, 0.8f}), kWhite}});
+    at("pickup_jetpack") = With(Crate({1, 0.52f, 0.1f, 1}),
+                                {{MeshId::Cylinder, At({-0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite},
+                                 {MeshId::Cylinder, At({0.2f, 0, 0}, {0.26f, 1.12f, 0.26f}), kWhite}});
+    at("pickup_double_coin") = With(Crate({0.95f, 0.62f, 0.08f, 1}),
+                                    {{MeshId::Coin, At({-0.18f, 0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold},
+                                     {MeshId::Coin, At({0.18f, -0.1f, 0}, {0.5f, 0.5f, 1.06f}), gold}});
     const auto cross = [](Vec4 colour) {
         return With(Crate(colour), {{MeshId::Box, At(Vec3(0), {0.8f, 0.16f, 1.04f}, 45), kWhite},
                                     {MeshId::Box, At(Vec3(0), {0.8f, 0.16f, 1.04f}, -45), kWhite}});
     };
-    at(TypeItems::xpoint) = cross({0.58f, 0.28f, 0.9f, 1});
-    at(TypeItems::scoreBooster) = cross({0.75f, 0.2f, 0.7f, 1});
-    at(TypeItems::mysteryBox) = With(Crate({0.3f, 0.38f, 0.95f, 1}),
-                                     {{MeshId::Sphere, At(Vec3(0), Vec3(1.12f)), kWhite}});
-    at(TypeItems::secretBox) = at(TypeItems::mysteryBox);
+    at("pickup_xpoint") = cross({0.58f, 0.28f, 0.9f, 1});
+    at("pickup_score_booster") = cross({0.75f, 0.2f, 0.7f, 1});
+    at("pickup_mystery_box") =
+        With(Crate({0.3f, 0.38f, 0.95f, 1}), {{MeshId::Sphere, At(Vec3(0), Vec3(1.12f)), kWhite}});
+    std::vector<ItemPart> mystery = t.back().second;
+    at("pickup_secret_box") = std::move(mystery);
     const auto board = [](Vec4 colour) {
         return With(Crate(colour), {{MeshId::Box, At(Vec3(0), {1.3f, 0.14f, 0.5f}), kWhite}});
     };
-    at(TypeItems::hoverboard) = board({0.1f, 0.68f, 0.72f, 1});
-    at(TypeItems::hoverbike) = board({0.08f, 0.5f, 0.6f, 1});
-    at(TypeItems::headStart) = With(Crate({0.98f, 0.8f, 0.1f, 1}),
-                                    {{MeshId::Ramp, At({0, 0, 0}, {0.5f, 1.04f, 1.04f}), kWhite}});
-    at(TypeItems::jetball) = With(Crate({0.2f, 0.5f, 0.95f, 1}), {{MeshId::Sphere, At(Vec3(0), Vec3(0.75f)), kWhite}});
-    at(TypeItems::balloon) = {{MeshId::Sphere, At({0, 0.25f, 0}, {1.0f, 1.2f, 1.0f}), {0.95f, 0.3f, 0.55f, 1}},
-                              {MeshId::Box, At({0, -0.55f, 0}, {0.04f, 0.6f, 0.04f}), kWhite}};
+    at("pickup_hoverboard") = board({0.1f, 0.68f, 0.72f, 1});
+    at("pickup_hoverbike") = board({0.08f, 0.5f, 0.6f, 1});
+    at("pickup_head_start") =
+        With(Crate({0.98f, 0.8f, 0.1f, 1}), {{MeshId::Ramp, At({0, 0, 0}, {0.5f, 1.04f, 1.04f}), kWhite}});
+    at("pickup_jetball") =
+        With(Crate({0.2f, 0.5f, 0.95f, 1}), {{MeshId::Sphere, At(Vec3(0), Vec3(0.75f)), kWhite}});
+    at("pickup_balloon") = {{MeshId::Sphere, At({0, 0.25f, 0}, {1.0f, 1.2f, 1.0f}), {0.95f, 0.3f, 0.55f, 1}},
+                            {MeshId::Box, At({0, -0.55f, 0}, {0.04f, 0.6f, 0.04f}), kWhite}};
     return t;
-}
-
-}  // namespace
-
-const std::vector<ItemPart>& ItemLookOf(TypeItems type) {
-    static const std::array<std::vector<ItemPart>, 64> table = MakeTable();
-    static const std::vector<ItemPart> none;
-    const auto i = static_cast<size_t>(type);
-    return i < table.size() ? table[i] : none;
 }
 
 }  // namespace zentharo::desktop

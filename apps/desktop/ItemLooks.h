@@ -1,12 +1,13 @@
 #pragma once
-// What the pick-ups on the track look like, by their kind (ItemInformation.typeItem): a table of
-// parts in the item's own space (its model's centre, turned as the model turns; units of the
-// track), so a coin, a key and each power-up box read at a glance from the chase camera. Kinds the
-// table does not know are drawn from their content shape.
+// What the pick-ups on the track look like, by the look the game gives their model
+// ("pickup_coin", "pickup_magnet", ...): parts in the item's own space (its model's centre, turned
+// as the model turns; units of the track), so a coin, a key and each power-up box read at a glance
+// from the chase camera.
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Meshes.h"
-#include "game/state/Enums.h"
 #include "platform/Math.h"
 
 namespace zentharo::desktop {
@@ -17,7 +18,7 @@ struct ItemPart {
     platform::Vec4 colour;
 };
 
-// The parts of an item of this kind; empty when the table has no look for it.
-const std::vector<ItemPart>& ItemLookOf(TypeItems type);
+// Every pick-up look: its name and its parts.
+std::vector<std::pair<std::string_view, std::vector<ItemPart>>> PickupLooks();
 
 }  // namespace zentharo::desktop

@@ -217,29 +217,6 @@ CpuMesh Blob() {
 
 }  // namespace
 
-MeshId MeshFor(platform::ShapeKind kind) {
-    using platform::ShapeKind;
-    switch (kind) {
-        case ShapeKind::Box:
-            return MeshId::Box;
-        case ShapeKind::Ramp:
-            return MeshId::Ramp;
-        case ShapeKind::Cylinder:
-            return MeshId::Cylinder;
-        case ShapeKind::Sphere:
-            return MeshId::Sphere;
-        case ShapeKind::Coin:
-            return MeshId::Coin;
-        case ShapeKind::TrainCar:
-            return MeshId::TrainCar;
-        case ShapeKind::Water:
-            return MeshId::Water;
-        case ShapeKind::Figure:
-            return MeshId::Box;
-    }
-    return MeshId::Box;
-}
-
 CpuMesh BuildMesh(MeshId id) {
     switch (id) {
         case MeshId::Box:

@@ -1,13 +1,13 @@
 #pragma once
-// The procedural meshes, made by code in each shape's unit space (the object's transform scales
+// The procedural meshes, made by code in each look's unit space (the object's transform scales
 // and places them, as it does a box collider): box, ramp, cylinder, sphere, coin, train car,
-// water, and the soft disc of a blob shadow. Figures are built from the box and sphere meshes.
+// water, and the soft disc of a blob shadow. Figures and pick-ups are built from these.
 // Vertex tints shade details (a car's windows, a coin's face) under the object's own colour.
 #include <cstdint>
 #include <vector>
 
 #include "Gl.h"
-#include "platform/render/Shape.h"
+#include "platform/Math.h"
 
 namespace zentharo::desktop {
 
@@ -18,9 +18,6 @@ struct CpuMesh {
 
 enum class MeshId : uint8_t { Box, Ramp, Cylinder, Sphere, Coin, TrainCar, Water, Blob, Count };
 constexpr size_t kMeshCount = static_cast<size_t>(MeshId::Count);
-
-// The mesh that draws a shape kind (figures have no single mesh: they use Box).
-MeshId MeshFor(platform::ShapeKind kind);
 
 // Builds one unit mesh.
 CpuMesh BuildMesh(MeshId id);

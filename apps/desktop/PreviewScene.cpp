@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/ItemInformation.h"
+#include "game/world/Looks.h"
 #include "platform/Engine.h"
 #include "platform/render/Shape.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 using platform::Engine;
 using platform::GameObject;
-using platform::ShapeKind;
 using platform::Vec2;
 using platform::Vec3;
 using platform::Vec4;
@@ -23,13 +22,13 @@ constexpr float kChunkLength = 60;
 constexpr int kChunks = 4;
 constexpr float kTrackSpeed = 26;  // the track's start speed, u/s
 
-GameObject* Part(Engine& engine, GameObject* parent, const std::string& name, ShapeKind kind, Vec3 position,
-                 Vec3 scale, Vec4 colour, bool isStatic) {
+GameObject* Part(Engine& engine, GameObject* parent, const std::string& name, std::string_view look,
+                 Vec3 position, Vec3 scale, Vec4 colour, bool isStatic) {
     GameObject* o = engine.scene().CreateObject(name, parent);
     o->SetLocalPosition(position);
     o->SetLocalScale(scale);
     auto* shape = o->AddComponent<platform::Shape>();
-    shape->kind = kind;
+    shape->look = look;
     shape->colour = colour;
     shape->isStatic = isStatic;
     return o;
@@ -48,7 +47,8 @@ class PreviewMotion final : public platform::BehaviourT<PreviewMotion> {
         // A chime for each coin that passes through the hero's lane, as a pick-up would sound.
         for (auto& ref : spinners) {
             GameObject* s = ref.Get();
-            if (!s || !chime || s->GetComponent<platform::Shape>()->kind != ShapeKind::Coin) continue;
+            if (!s || !chime || s->GetComponent<platform::Shape>()->look != PickupLook(TypeItems::coin))
+                continue;
             const Vec3 p = s->position();
             if (std::fabs(p.x) < 1 && p.z <= 0 && p.z > -kTrackSpeed * dt) chime->Play();
         }
@@ -70,23 +70,19 @@ class PreviewMotion final : public platform::BehaviourT<PreviewMotion> {
     }
 };
 
-// The renderer draws an item by its kind; the rules of an item do not run in the preview.
+// An item is drawn by the look of its kind; the rules of an item do not run in the preview.
 void MarkItem(GameObject& object, TypeItems type) {
-    auto* info = object.AddComponent<ItemInformation>();
-    info->typeItem = type;
-    info->SetEnabled(false);
+    object.GetComponent<platform::Shape>()->look = PickupLook(type);
 }
 
-GameObject* Figure(Engine& engine, GameObject* parent, const std::string& name, const std::string& figure,
+GameObject* Figure(Engine& engine, GameObject* parent, const std::string& name, std::string_view look,
                    Vec3 position, float height, Vec4 colour, const std::string& clip) {
     GameObject* root = engine.scene().CreateObject(name, parent);
     root->SetLocalPosition(position);
     auto* anim = root->AddComponent<platform::Animation>();
     anim->SetClip(clip, 0.6f, true);
     anim->Play(clip);
-    GameObject* model =
-        Part(engine, root, "Model", ShapeKind::Figure, Vec3(0, height / 2, 0), Vec3(1, height, 1), colour, false);
-    model->GetComponent<platform::Shape>()->figure = figure;
+    Part(engine, root, "Model", look, Vec3(0, height / 2, 0), Vec3(1, height, 1), colour, false);
     return root;
 }
 
@@ -94,30 +90,30 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
     const Vec4 asphalt{0.42f, 0.42f, 0.45f, 1}, gravel{0.55f, 0.5f, 0.44f, 1}, line{0.92f, 0.92f, 0.86f, 1};
     const Vec4 walls[2] = {{0.78f, 0.52f, 0.38f, 1}, {0.62f, 0.66f, 0.74f, 1}};
     const float half = kChunkLength / 2;
-    Part(engine, chunk, "Ground", ShapeKind::Box, {0, -0.5f, 0}, {15, 1, kChunkLength}, asphalt, true);
+    Part(engine, chunk, "Ground", "box", {0, -0.5f, 0}, {15, 1, kChunkLength}, asphalt, true);
     // Rails along each lane, and dashed marks between the lanes.
     for (int lane = -1; lane <= 1; ++lane) {
         for (float side : {-0.9f, 0.9f})
-            Part(engine, chunk, "Rail", ShapeKind::Box, {lane * 5.0f + side, 0.08f, 0},
-                 {0.18f, 0.16f, kChunkLength}, gravel, true);
+            Part(engine, chunk, "Rail", "box", {lane * 5.0f + side, 0.08f, 0}, {0.18f, 0.16f, kChunkLength},
+                 gravel, true);
     }
     for (float x : {-2.5f, 2.5f})
         for (float z = -half + 3; z < half; z += 10)
-            Part(engine, chunk, "Mark", ShapeKind::Box, {x, 0.01f, z}, {0.3f, 0.03f, 4}, line, true);
+            Part(engine, chunk, "Mark", "box", {x, 0.01f, z}, {0.3f, 0.03f, 4}, line, true);
     for (float side : {-1.0f, 1.0f}) {
         const Vec4 wall = walls[(index + (side > 0 ? 1 : 0)) % 2];
-        Part(engine, chunk, "Wall", ShapeKind::Box, {side * 8.0f, 8, 0}, {1, 16, kChunkLength}, wall, true);
+        Part(engine, chunk, "Wall", "box", {side * 8.0f, 8, 0}, {1, 16, kChunkLength}, wall, true);
         // Windows on the walls, so the buildings read as buildings.
         for (float z = -half + 5; z < half; z += 10)
             for (float y = 4; y < 16; y += 4.5f)
-                Part(engine, chunk, "Window", ShapeKind::Box, {side * 7.45f, y, z}, {0.12f, 2, 3},
+                Part(engine, chunk, "Window", "box", {side * 7.45f, y, z}, {0.12f, 2, 3},
                      {0.35f, 0.45f, 0.58f, 1}, true);
     }
     auto coins = [&](float lane, float fromZ, int count, float y) {
         for (int i = 0; i < count; ++i) {
-            GameObject* coin = Part(engine, chunk, "Coin", ShapeKind::Coin,
-                                    {lane * 5, y, fromZ + 5.0f * static_cast<float>(i)}, Vec3(1.1f),
-                                    {1.0f, 0.8f, 0.15f, 1}, false);
+            GameObject* coin =
+                Part(engine, chunk, "Coin", "coin", {lane * 5, y, fromZ + 5.0f * static_cast<float>(i)},
+                     Vec3(1.1f), {1.0f, 0.8f, 0.15f, 1}, false);
             coin->SetLocalEulerAngles({0, static_cast<float>(i) * 25.0f, 0});
             MarkItem(*coin, TypeItems::coin);
             motion.spinners.push_back(coin);
@@ -127,13 +123,13 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
         GameObject* t = engine.scene().CreateObject("Train", chunk);
         t->SetTag("GroundTrain");
         t->SetLocalPosition({lane * 5, 0, z});
-        Part(engine, t, "Car", ShapeKind::TrainCar, {0, 3.5f, 0}, {4, 7, 20}, first, false);
-        Part(engine, t, "Car", ShapeKind::TrainCar, {0, 3.5f, 21}, {4, 7, 20}, second, false);
+        Part(engine, t, "Car", "train_car", {0, 3.5f, 0}, {4, 7, 20}, first, false);
+        Part(engine, t, "Car", "train_car", {0, 3.5f, 21}, {4, 7, 20}, second, false);
     };
     switch (index % 4) {
         case 0: {
             coins(0, -5, 6, 1.2f);
-            GameObject* box = Part(engine, chunk, "PowerUp", ShapeKind::Box, {-5, 1.5f, 22}, Vec3(1.6f),
+            GameObject* box = Part(engine, chunk, "PowerUp", "box", {-5, 1.5f, 22}, Vec3(1.6f),
                                    {0.3f, 0.9f, 0.45f, 1}, false);
             MarkItem(*box, TypeItems::sneaker);
             motion.spinners.push_back(box);
@@ -141,9 +137,9 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
             const TypeItems kinds[] = {TypeItems::key, TypeItems::magnet, TypeItems::jetpack, TypeItems::mysteryBox,
                                        TypeItems::doubleCoin};
             for (int i = 0; i < 5; ++i) {
-                GameObject* item = Part(engine, chunk, "Item", ShapeKind::Box,
-                                        {5, 1.5f, 2.0f + 6.0f * static_cast<float>(i)}, Vec3(1.6f),
-                                        {1, 1, 1, 1}, false);
+                GameObject* item =
+                    Part(engine, chunk, "Item", "box", {5, 1.5f, 2.0f + 6.0f * static_cast<float>(i)},
+                         Vec3(1.6f), {1, 1, 1, 1}, false);
                 item->SetLocalEulerAngles({0, 30.0f * static_cast<float>(i), 0});
                 MarkItem(*item, kinds[i]);
                 motion.spinners.push_back(item);
@@ -155,27 +151,25 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
             GameObject* hurdle = engine.scene().CreateObject("Hurdle", chunk);
             hurdle->SetTag("Barrier");
             hurdle->SetLocalPosition({-5, 0, -10});
-            Part(engine, hurdle, "Board", ShapeKind::Box, {0, 1.45f, 0}, {4, 1.1f, 0.3f},
-                 {0.9f, 0.16f, 0.12f, 1}, true);
+            Part(engine, hurdle, "Board", "box", {0, 1.45f, 0}, {4, 1.1f, 0.3f}, {0.9f, 0.16f, 0.12f, 1},
+                 true);
             for (float x : {-1.0f, 0.0f, 1.0f})
-                Part(engine, hurdle, "Stripe", ShapeKind::Box, {x, 1.45f, -0.16f}, {0.45f, 1.1f, 0.02f},
+                Part(engine, hurdle, "Stripe", "box", {x, 1.45f, -0.16f}, {0.45f, 1.1f, 0.02f},
                      {0.96f, 0.96f, 0.9f, 1}, true);
             for (float x : {-1.8f, 1.8f})
-                Part(engine, hurdle, "Post", ShapeKind::Box, {x, 0.6f, 0}, {0.25f, 1.2f, 0.25f},
+                Part(engine, hurdle, "Post", "box", {x, 0.6f, 0}, {0.25f, 1.2f, 0.25f},
                      {0.85f, 0.85f, 0.85f, 1}, true);
             // A ramp up to a standing train in the right lane, coins over the hurdle.
-            Part(engine, chunk, "Ramp", ShapeKind::Ramp, {5, 3.5f, -5.5f}, {4, 7, 21},
-                 {0.62f, 0.55f, 0.42f, 1}, true);
+            Part(engine, chunk, "Ramp", "ramp", {5, 3.5f, -5.5f}, {4, 7, 21}, {0.62f, 0.55f, 0.42f, 1}, true);
             train(1, 15, {0.2f, 0.45f, 0.85f, 1}, {0.85f, 0.72f, 0.18f, 1});
             coins(-1, -20, 4, 1.2f);
             coins(-1, -10, 1, 5.5f);
             break;
         }
         case 2:
-            Part(engine, chunk, "Barrel", ShapeKind::Cylinder, {-5, 1.0f, 0}, {1.6f, 2, 1.6f},
-                 {0.85f, 0.35f, 0.1f, 1}, true);
-            Part(engine, chunk, "Ball", ShapeKind::Sphere, {0, 1.0f, 12}, Vec3(2), {0.75f, 0.2f, 0.7f, 1},
-                 false);
+            Part(engine, chunk, "Barrel", "cylinder", {-5, 1.0f, 0}, {1.6f, 2, 1.6f}, {0.85f, 0.35f, 0.1f, 1},
+                 true);
+            Part(engine, chunk, "Ball", "sphere", {0, 1.0f, 12}, Vec3(2), {0.75f, 0.2f, 0.7f, 1}, false);
             coins(1, -20, 8, 1.2f);
             break;
         default: {
@@ -184,14 +178,13 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
             GameObject* bar = engine.scene().CreateObject("RollBar", chunk);
             bar->SetTag("Barrier");
             bar->SetLocalPosition({5, 2.4f, 5});
-            Part(engine, bar, "Board", ShapeKind::Box, {0, 1.4f, 0}, {4.4f, 2.8f, 0.5f},
-                 {0.95f, 0.8f, 0.1f, 1}, true);
+            Part(engine, bar, "Board", "box", {0, 1.4f, 0}, {4.4f, 2.8f, 0.5f}, {0.95f, 0.8f, 0.1f, 1}, true);
             for (float x : {-1.2f, 0.0f, 1.2f})
-                Part(engine, bar, "Stripe", ShapeKind::Box, {x, 1.4f, -0.26f}, {0.5f, 2.8f, 0.02f},
+                Part(engine, bar, "Stripe", "box", {x, 1.4f, -0.26f}, {0.5f, 2.8f, 0.02f},
                      {0.12f, 0.12f, 0.12f, 1}, true);
             for (float x : {-2.3f, 2.3f})
-                Part(engine, bar, "Post", ShapeKind::Box, {x, 1.5f, 0}, {0.3f, 7.8f, 0.3f},
-                     {0.5f, 0.5f, 0.55f, 1}, true);
+                Part(engine, bar, "Post", "box", {x, 1.5f, 0}, {0.3f, 7.8f, 0.3f}, {0.5f, 0.5f, 0.55f, 1},
+                     true);
             coins(0, -20, 6, 1.2f);
             break;
         }
@@ -290,9 +283,10 @@ void BuildPreviewScene(Engine& engine) {
     }
 
     GameObject* characters = engine.scene().CreateObject("Characters");
-    Figure(engine, characters, "Hero", "hero", {0, 0, 0}, 2.4f, {0.95f, 0.3f, 0.25f, 1}, "run");
-    Figure(engine, characters, "Chaser", "chaser", {-2.6f, 0, -3.2f}, 2.5f, {0.25f, 0.35f, 0.65f, 1}, "run");
-    Figure(engine, characters, "Dog", "dog", {-4.6f, 0, -2.2f}, 1.3f, {0.72f, 0.5f, 0.3f, 1}, "run");
+    Figure(engine, characters, "Hero", kLookHero, {0, 0, 0}, 2.4f, {0.95f, 0.3f, 0.25f, 1}, "run");
+    Figure(engine, characters, "Chaser", kLookChaser, {-2.6f, 0, -3.2f}, 2.5f, {0.25f, 0.35f, 0.65f, 1},
+           "run");
+    Figure(engine, characters, "Dog", kLookDog, {-4.6f, 0, -2.2f}, 1.3f, {0.72f, 0.5f, 0.3f, 1}, "run");
 
     BuildInterface(engine);
 }

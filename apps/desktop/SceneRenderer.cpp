@@ -7,8 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "ItemLooks.h"
-#include "game/world/ItemInformation.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/UiRect.h"
@@ -120,11 +118,6 @@ Mat4 LocalMatrix(const GameObject& o) {
            glm::scale(Mat4(1), o.localScale());
 }
 
-bool ReceivesShadow(platform::ShapeKind kind) {
-    using platform::ShapeKind;
-    return kind == ShapeKind::Box || kind == ShapeKind::TrainCar || kind == ShapeKind::Water;
-}
-
 // The world box of the unit cube under m.
 void UnitBounds(const Mat4& m, Vec3& lo, Vec3& hi) {
     const Vec3 c(m[3]);
@@ -211,19 +204,18 @@ void SceneRenderer::Walk(GameObject& object, int group, const Mat4& rel) {
     }
 
     const platform::Shape* shape = object.GetComponent<platform::Shape>();
-    if (shape && shape->enabled() && IsItemModel(object)) {
-        // Pick-ups move (they spin, the magnet pulls them) and go when taken: never merged.
-        AddItem(object, *shape);
-    } else if (shape && shape->enabled()) {
-        const bool merge = shape->isStatic && group >= 0 && shape->kind != platform::ShapeKind::Figure &&
-                           shape->colour.w >= 0.999f;
-        if (merge)
-            groups_[static_cast<size_t>(group)].parts.push_back(
-                {object.id(), shape->kind, shape->colour, rel});
-        else if (shape->kind == platform::ShapeKind::Figure)
-            AddFigure(object, *shape);
-        else
-            AddDynamic(object, *shape);
+    if (shape && shape->enabled()) {
+        const Look& look = LookOf(*shape);
+        if (look.draw == LookDraw::Figure) {
+            AddFigure(object, *shape, look);
+        } else if (look.draw == LookDraw::Parts) {
+            // Pick-ups move (they spin, the magnet pulls them) and go when taken: never merged.
+            AddParts(object, *shape, look);
+        } else if (shape->isStatic && group >= 0 && shape->colour.w >= 0.999f) {
+            groups_[static_cast<size_t>(group)].parts.push_back({object.id(), &look, shape->colour, rel});
+        } else {
+            AddDynamic(object, *shape, look);
+        }
     }
     for (GameObject* child : object.children()) {
         if (group >= 0)
@@ -238,44 +230,38 @@ void SceneRenderer::AddInstance(MeshId mesh, const Mat4& model, const Vec4& colo
     lists[static_cast<size_t>(mesh)].push_back({model, colour});
 }
 
-void SceneRenderer::AddDynamic(GameObject& object, const platform::Shape& shape) {
+const Look& SceneRenderer::LookOf(const platform::Shape& shape) {
+    if (engine_) return DrawnLook(shape.look, unknownLooks_, engine_->log());
+    const Look* look = FindLook(shape.look);
+    return look ? *look : PlainBox();
+}
+
+void SceneRenderer::AddDynamic(GameObject& object, const platform::Shape& shape, const Look& look) {
     const Mat4& model = object.localToWorld();
     // Objects well behind the camera or past the far plane cost vertices and show nothing.
     const float depth = glm::dot(Vec3(model[3]) - cameraPos_, cameraForward_);
     if (depth < -40 || depth > cameraSetup_.farPlane + 40) return;
-    AddInstance(MeshFor(shape.kind), model, shape.colour);
-    if (ReceivesShadow(shape.kind)) {
+    AddInstance(look.mesh, model, shape.colour);
+    if (look.receivesShadow) {
         Box3 b;
         UnitBounds(model, b.lo, b.hi);
         dynamicTops_.push_back(b);
     }
 }
 
-bool SceneRenderer::IsItemModel(const GameObject& object) const {
-    if (object.GetComponent<ItemInformation>()) return true;
-    const GameObject* parent = object.parent();
-    return parent && parent->GetComponent<ItemInformation>();
-}
-
-void SceneRenderer::AddItem(GameObject& object, const platform::Shape& shape) {
-    const ItemInformation* info = object.GetComponent<ItemInformation>();
-    if (!info && object.parent()) info = object.parent()->GetComponent<ItemInformation>();
-    if (!info || ItemLookOf(info->typeItem).empty()) {
-        AddDynamic(object, shape);
-        return;
-    }
-    // The look's own sizes, placed and turned as the item's model is.
+void SceneRenderer::AddParts(GameObject& object, const platform::Shape& shape, const Look& look) {
+    // The look's own sizes, placed and turned as the object is.
     const Vec3 position = object.position();
     const float depth = glm::dot(position - cameraPos_, cameraForward_);
     if (depth < -40 || depth > cameraSetup_.farPlane + 40) return;
     const Mat4 base = glm::translate(Mat4(1), position) * glm::mat4_cast(object.rotation());
-    for (const ItemPart& part : ItemLookOf(info->typeItem))
+    for (const ItemPart& part : look.parts)
         AddInstance(part.mesh, base * part.transform, Vec4(Vec3(part.colour), part.colour.w * shape.colour.w));
 }
 
-void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape) {
+void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape, const Look& look) {
     FigureInput in;
-    in.figure = shape.figure;
+    in.figure = look.figure;
     // The clip comes from the figure's own clip player, or from the object that carries it (the
     // hero root plays the clips; the figure may be a child).
     const platform::Animation* anim = object.GetComponent<platform::Animation>();
@@ -303,7 +289,7 @@ void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape) 
     figureParts_.clear();
     PoseFigure(in, figureParts_);
     for (const FigurePart& part : figureParts_) AddInstance(part.mesh, part.model, part.colour);
-    shadowQueries_.push_back({in.position, in.height * (shape.figure == "dog" ? 0.8f : 0.55f)});
+    shadowQueries_.push_back({in.position, in.height * shape.params.Get("shadow", look.shadow)});
 }
 
 void SceneRenderer::ResolveGroups() {
@@ -347,8 +333,8 @@ void SceneRenderer::Rebuild(Merged& merged, const std::vector<PartRecord>& parts
     merged.tops.clear();
     CpuMesh cpu;
     for (const PartRecord& part : parts) {
-        AppendTransformed(cpu, cpuMeshes_[static_cast<size_t>(MeshFor(part.kind))], part.rel, part.colour);
-        if (ReceivesShadow(part.kind)) {
+        AppendTransformed(cpu, cpuMeshes_[static_cast<size_t>(part.look->mesh)], part.rel, part.colour);
+        if (part.look->receivesShadow) {
             Box3 b;
             UnitBounds(part.rel, b.lo, b.hi);
             merged.tops.push_back(b);

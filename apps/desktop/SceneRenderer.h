@@ -1,5 +1,5 @@
 #pragma once
-// Draws the scene graph each frame from its Shape components: procedural meshes by kind, lit by
+// Draws the scene graph each frame from its Shape components, each by its look (Looks.h), lit by
 // one sun and a sky/ground ambient, with linear fog, a sky gradient, the curved-world bend (in the
 // vertex shader) and blob shadows under figures (a figure's object is its body box; the figure
 // stands on the box's bottom face). It reads the scene and never changes it.
@@ -22,8 +22,10 @@
 
 #include "FigurePose.h"
 #include "Gl.h"
+#include "Looks.h"
 #include "Meshes.h"
 #include "platform/Engine.h"
+#include "platform/render/Shape.h"
 
 namespace zentharo::desktop {
 
@@ -70,11 +72,11 @@ class SceneRenderer {
     };
     struct PartRecord {
         platform::ObjectId id;
-        platform::ShapeKind kind;
+        const Look* look;
         platform::Vec4 colour;
         platform::Mat4 rel;  // the part's transform in its chunk root's space
         bool operator==(const PartRecord& o) const {
-            return id == o.id && kind == o.kind && colour == o.colour && rel == o.rel;
+            return id == o.id && look == o.look && colour == o.colour && rel == o.rel;
         }
     };
     struct Box3 {
@@ -105,11 +107,11 @@ class SceneRenderer {
 
     void Walk(platform::GameObject& object, int group, const platform::Mat4& rel);
     bool IsContainer(const platform::GameObject& object) const;
-    void AddDynamic(platform::GameObject& object, const platform::Shape& shape);
-    void AddFigure(platform::GameObject& object, const platform::Shape& shape);
-    // Pick-ups (the model of an ItemInformation) are drawn by kind (ItemLooks.h).
-    bool IsItemModel(const platform::GameObject& object) const;
-    void AddItem(platform::GameObject& object, const platform::Shape& shape);
+    // The shape's look; a plain box (and one log line per name) for a name the table lacks.
+    const Look& LookOf(const platform::Shape& shape);
+    void AddDynamic(platform::GameObject& object, const platform::Shape& shape, const Look& look);
+    void AddFigure(platform::GameObject& object, const platform::Shape& shape, const Look& look);
+    void AddParts(platform::GameObject& object, const platform::Shape& shape, const Look& look);
     void AddInstance(MeshId mesh, const platform::Mat4& model, const platform::Vec4& colour);
     void ResolveGroups();
     void Rebuild(Merged& merged, const std::vector<PartRecord>& parts);
@@ -143,6 +145,7 @@ class SceneRenderer {
     std::vector<Instance> uploads_;
     std::unordered_map<platform::ObjectId, Merged> merged_;
     std::vector<std::pair<platform::Mat4, Merged*>> mergedDraws_;
+    std::vector<std::string> unknownLooks_;  // named once in the log
 
     platform::Engine* engine_ = nullptr;
     platform::Mat4 viewProj_{1}, invViewProj_{1};

@@ -45,7 +45,7 @@ void MakeBlockedContent(const std::filesystem::path& dir, const std::string& typ
                  {"layer", "ZQT-Barrier"},
                  {"position", {0, 5, 0}},
                  {"collider", {{"size", {4, 10, 3}}}},
-                 {"shape", {{"kind", "box"}, {"colour", {0.52, 0.52, 0.58}}}},
+                 {"shape", {{"look", "box"}, {"colour", {0.52, 0.52, 0.58}}}},
                  {"barrierInfo", {{"typeFalling", typeFalling}}}};
     Json block = {{"name", "Block1"},      {"tag", "Barrier"}, {"layer", "ZQT-Barrier"},
                   {"position", {0, 0, 0}}, {"barrier", {{"lengthBarrier", 3}}}, {"children", {body}}};

@@ -20,6 +20,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/EnemyController.h"
+#include "game/world/Looks.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TrackContent.h"
 #include "game/world/pickups/PickupPools.h"
@@ -91,10 +92,10 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
             continue;
         }
         GameObject* hero = BuildCharacter(scene, *load.value, holder, "Hero" + load.value->settings.idHero);
-        // What the renderer draws: a jointed figure the size of the hero's box.
+        // What the renderer draws: the template's look (a jointed figure) the size of the hero's box.
         if (!hero->GetComponentInChildren<platform::Shape>(true))
-            platform::AddFigureBody(scene, *hero, "hero", Vec3(0, load.value->boxCentreY, 0), load.value->boxSize,
-                                    platform::Vec4(0.85f, 0.3f, 0.2f, 1));
+            AddFigureBody(scene, *hero, load.value->look, Vec3(0, load.value->boxCentreY, 0),
+                          load.value->boxSize);
         // Where a trap closes on the hero: at its ankles.
         if (!Modules::GetChildObject(hero, "BoneTrap"))
             scene.CreateObject("BoneTrap", hero)->SetLocalPosition(Vec3(0, 0.3f, 0));

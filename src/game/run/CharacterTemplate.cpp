@@ -94,8 +94,8 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
         return {std::nullopt, r.error};
     }
     for (const auto& [key, value] : json.items()) {
-        if (key != "settings" && key != "box" && key != "pointCheckRay" && key != "clips" && key != "clipLengths" &&
-            key != "about") {
+        if (key != "settings" && key != "box" && key != "shape" && key != "pointCheckRay" && key != "clips" &&
+            key != "clipLengths" && key != "about") {
             r.Fail("/" + key, "unknown field");
             return {std::nullopt, r.error};
         }
@@ -135,6 +135,13 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 r.Fail("/box/size", "every side must be above 0");
             if (r.error.empty() && box.contains("centreY")) r.Number(box["centreY"], "/box/centreY", t.boxCentreY);
         }
+    }
+    if (r.error.empty() && json.contains("shape")) {
+        const Json& shape = json["shape"];
+        if (!shape.is_object())
+            r.Fail("/shape", "expected an object");
+        else if (auto bad = ReadLook(shape, "/shape", false, t.look))
+            r.Fail(bad->path, bad->what);
     }
     if (r.error.empty() && json.contains("pointCheckRay")) r.Vector(json["pointCheckRay"], "/pointCheckRay", t.pointCheckRay);
 

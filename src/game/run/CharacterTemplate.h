@@ -1,11 +1,13 @@
 #pragma once
 // A character template from content/characters/: every configured value of the hero, its box and
-// ray origin, the clip of each clip field and the length of every clip. The loader validates the
-// file and reports the first problem in one line naming the file, the JSON path and the field;
+// ray origin, its look (drawn as big as the box; default the "hero" figure), the clip of each clip
+// field and the length of every clip. The loader validates the file and reports the first problem
+// in one line naming the file, the JSON path and the field;
 // BuildCharacter makes the playable hero object from a loaded template.
 //
 //   { "settings": { "moveLeftRight": 5, ... },
 //     "box": { "size": [1.6, 3.0, 1.0], "centreY": 1.5 },
+//     "shape": { "look": "hero", "colour": [0.85, 0.3, 0.2] },
 //     "pointCheckRay": [0, 0.5, 0],
 //     "clips": { "aniRunNormal": "RunNormal", "aniStumble": ["StumbleA", "StumbleB"], ... },
 //     "clipLengths": { "RunNormal": { "length": 1.0, "loop": true }, "RollNormal": 2.1, ... } }
@@ -20,6 +22,7 @@
 
 #include "game/run/HeroClips.h"
 #include "game/run/HeroSettings.h"
+#include "game/world/Looks.h"
 #include "platform/Math.h"
 #include "platform/anim/Animation.h"
 
@@ -37,6 +40,7 @@ struct CharacterTemplate {
     HeroClips clips;
     platform::Vec3 boxSize{1.6f, 3.0f, 1.0f};
     float boxCentreY = 1.5f;
+    Look look = MakeLook(kLookHero, platform::Vec4(0.85f, 0.3f, 0.2f, 1));
     platform::Vec3 pointCheckRay{0, 0.5f, 0};
     platform::AnimationClipTable clipTable;
 };

@@ -15,6 +15,7 @@
 #include "game/world/BonusRoadDown.h"
 #include "game/world/Crossroads.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/Looks.h"
 #include "game/world/TerrainInformation.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/JsonValue.h"
@@ -283,6 +284,7 @@ class ChunkParser {
             if (!kids->is_array()) return Expected(Child(ptr, "children"), "a list of objects", *kids);
             if (!Children(*kids, Child(ptr, "children"), o)) return false;
         }
+        ApplyPickupLook(*o);
         o->SetActive(active);
         return true;
     }
@@ -331,23 +333,10 @@ class ChunkParser {
         const Json* s = nullptr;
         if (!Section(j, "shape", ptr, s)) return false;
         if (!s) return true;
-        const std::string p = Child(ptr, "shape");
-        if (!Keys(*s, p, {"kind", "colour", "static", "figure"})) return false;
-        std::string kindName = "box";
-        auto* shape = o.AddComponent<platform::Shape>();
-        if (!Text(*s, "kind", p, kindName)) return false;
-        if (!platform::ShapeKindFromName(kindName, shape->kind))
-            return Fail(Child(p, "kind"), fmt::format("unknown shape \"{}\"", kindName));
-        if (const Json* colour = Find(*s, "colour", p, false)) {
-            float c[4] = {1, 1, 1, 1};
-            const size_t n = colour->is_array() ? colour->size() : 0;
-            if (n != 3 && n != 4) return Fail(Child(p, "colour"), "expected 3 or 4 numbers");
-            if (!Numbers(*s, "colour", p, c, n)) return false;
-            for (float v : c)
-                if (v < 0 || v > 1) return Fail(Child(p, "colour"), "expected numbers from 0 to 1");
-            shape->colour = platform::Vec4(c[0], c[1], c[2], c[3]);
-        }
-        return Flag(*s, "static", p, shape->isStatic) && Text(*s, "figure", p, shape->figure);
+        Look look;
+        if (auto bad = ReadLook(*s, Child(ptr, "shape"), true, look)) return Fail(bad->path, bad->what);
+        ApplyLook(look, *o.AddComponent<platform::Shape>());
+        return true;
     }
 
     bool Barrier(const Json& j, const std::string& ptr, GameObject& o) {

@@ -4,6 +4,7 @@
 
 #include "game/world/RunningHero.h"
 #include "game/state/Modules.h"
+#include "game/world/Looks.h"
 #include "game/world/SettingsJson.h"
 #include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
@@ -275,8 +276,8 @@ EnemyController& AddChaser(platform::Scene& scene, const ChaserSettings& setting
     GameObject* root = scene.CreateObject("Chaser", parent);
     auto* player = root->AddComponent<platform::Animation>();
     for (const auto& [clip, length] : settings.clipLengths) player->SetClip(clip, length, settings.clipLoop(clip));
-    platform::AddFigureBody(scene, *root, "chaser", Vec3(0, 1.5f, 0), Vec3(1.6f, 3.0f, 1.0f),
-                            platform::Vec4(0.15f, 0.25f, 0.6f, 1));
+    AddFigureBody(scene, *root, MakeLook(kLookChaser, platform::Vec4(0.15f, 0.25f, 0.6f, 1)),
+                  Vec3(0, 1.5f, 0), Vec3(1.6f, 3.0f, 1.0f));
     auto* chaser = root->AddComponent<EnemyController>();
     chaser->pointX = settings.pointX;
     chaser->pointZNear = settings.pointZNear;
@@ -303,8 +304,8 @@ DogController& AddDog(platform::Scene& scene, const ChaserSettings& settings, Ga
     root->SetLocalPosition(localPosition);
     auto* player = root->AddComponent<platform::Animation>();
     for (const auto& [clip, length] : settings.dogClips) player->SetClip(clip, length, clip == "Run");
-    platform::AddFigureBody(scene, *root, "dog", Vec3(0, 0.5f, 0), Vec3(0.5f, 1.0f, 1.2f),
-                            platform::Vec4(0.55f, 0.35f, 0.2f, 1));
+    AddFigureBody(scene, *root, MakeLook(kLookDog, platform::Vec4(0.55f, 0.35f, 0.2f, 1)), Vec3(0, 0.5f, 0),
+                  Vec3(0.5f, 1.0f, 1.2f));
     return *root->AddComponent<DogController>();
 }
 

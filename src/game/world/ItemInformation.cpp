@@ -4,6 +4,7 @@
 
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
+#include "game/world/Looks.h"
 #include "game/world/pickups/CheckUsingDouble.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
@@ -99,6 +100,7 @@ bool ItemInformation::ShowModel(GameObject* model) {
     copy->SetLocalPosition(platform::Vec3(0, 0, 0));
     copy->SetActive(true);
     meshShow = copy;
+    ApplyPickupLook(gameObject());
     return true;
 }
 

@@ -248,7 +248,7 @@ TerrainController* AddTrack(GameObject& holder, const TrackContent& content) {
     GameObject* fog = holder.scene().CreateObject("FakeFogWater");
     fog->SetLocalScale(platform::Vec3(40, 0.05f, 400));
     auto* shape = fog->AddComponent<platform::Shape>();
-    shape->kind = platform::ShapeKind::Water;
+    shape->look = "water";
     shape->colour = platform::Vec4(0.55f, 0.7f, 0.85f, 0.6f);
     fog->SetActive(false);
     track->fakeFogWater = fog;

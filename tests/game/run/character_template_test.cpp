@@ -33,6 +33,8 @@ TEST(CharacterTemplate, TheFirstCharacterLoadsWithThePlayedValues) {
         {"ray origin", t.pointCheckRay.y, 0.5f},
     };
     for (const Row& r : rows) EXPECT_FLOAT_EQ(r.value, r.expected) << r.name;
+    EXPECT_EQ(t.look.name, "hero");
+    EXPECT_EQ(t.look.colour, platform::Vec4(0.85f, 0.3f, 0.2f, 1));
 }
 
 TEST(CharacterTemplate, EveryClipFieldIsNamedAndClipsLastTheirPlayedTimes) {
@@ -71,13 +73,36 @@ TEST(CharacterTemplate, BadFilesGiveOneLineNamingFilePathAndField) {
          "hero.json: /settings/noteHero: expected a whole number"},
         {"an unknown clip field", [](Json& j) { j["clips"]["aniRunFast"] = "Run"; },
          "hero.json: /clips/aniRunFast: unknown clip field"},
-        {"a clip without a length", [](Json& j) { j["clips"]["aniDownNormal"] = Json::array({"Run", "Roll"}); },
+        {"a clip without a length",
+         [](Json& j) {
+             j["clips"]["aniDownNormal"] = Json::array({"Run", "Roll"});
+         },
          "hero.json: /clips/aniDownNormal/1: clip \"Roll\" has no length in /clipLengths"},
         {"a clip length of zero", [](Json& j) { j["clipLengths"]["Run"]["length"] = 0; },
          "hero.json: /clipLengths/Run: the length must be above 0"},
-        {"a box of two numbers", [](Json& j) { j["box"] = {{"size", {1.6, 3}}}; },
+        {"a box of two numbers",
+         [](Json& j) {
+             j["box"] = {{"size", {1.6, 3}}};
+         },
          "hero.json: /box/size: expected 3 numbers"},
         {"an unknown top-level field", [](Json& j) { j["sounds"] = 1; }, "hero.json: /sounds: unknown field"},
+        {"a look the game has not",
+         [](Json& j) {
+             j["shape"] = {{"look", "robot"}};
+         },
+         "hero.json: /shape/look: unknown look \"robot\""},
+        {"a colour of two numbers",
+         [](Json& j) {
+             j["shape"] = {{"colour", {1, 0}}};
+         },
+         "hero.json: /shape/colour: expected 3 or 4 numbers"},
+        {"a static figure",
+         [](Json& j) {
+             j["shape"] = {{"static", true}};
+         },
+         "hero.json: /shape/static: unknown field"},
+        {"a shape that is not an object", [](Json& j) { j["shape"] = "hero"; },
+         "hero.json: /shape: expected an object"},
     };
     ASSERT_TRUE(ParseCharacterTemplate(good, "hero.json").value);
     for (const Row& r : rows) {
@@ -109,6 +134,7 @@ TEST(CharacterTemplate, UnsetValuesKeepTheClassDefaults) {
     EXPECT_EQ(defaults.speedMoveLeftRight, 1);
     EXPECT_EQ(defaults.jumpPowerHeight, 7);
     EXPECT_EQ(defaults.numSpeedAct, 2);
+    EXPECT_EQ(load.value->look.name, kLookHero);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ json GoodChunk() {
       "roles": {"containDisplays": "Content", "objectRotate": "Junction"},
       "objects": [
         {"name": "Ground", "layer": "ZQT-Terrain", "position": [0, -0.5, 0], "collider": {"size": [15, 1, 60]},
-         "shape": {"kind": "box", "colour": [0.3, 0.3, 0.3], "static": true}},
+         "shape": {"look": "box", "colour": [0.3, 0.3, 0.3], "static": true, "params": {"grain": 2}}},
         {"name": "Junction"},
         {"name": "Turn", "collider": {"size": [12.5, 3, 30], "trigger": true}, "crossroads": {}},
         {"name": "Content", "children": [
@@ -74,7 +74,11 @@ TEST_F(ChunkLoader, AGoodFileBuildsTheTemplateWithItsPartsAndReferences) {
     EXPECT_EQ(ground->localScale(), platform::Vec3(15, 1, 60));  // the collider's size is its scale
     ASSERT_NE(ground->GetComponent<platform::BoxCollider>(), nullptr);
     EXPECT_FALSE(ground->GetComponent<platform::BoxCollider>()->isTrigger);
-    EXPECT_TRUE(ground->GetComponent<platform::Shape>()->isStatic);
+    const auto* groundShape = ground->GetComponent<platform::Shape>();
+    EXPECT_EQ(groundShape->look, "box");
+    EXPECT_EQ(groundShape->colour, platform::Vec4(0.3f, 0.3f, 0.3f, 1));
+    EXPECT_TRUE(groundShape->isStatic);
+    EXPECT_EQ(groundShape->params.Get("grain", 0), 2);
 
     auto* turn = root->FindPath("Turn")->GetComponent<Crossroads>();
     ASSERT_NE(turn, nullptr);
@@ -102,6 +106,27 @@ TEST_F(ChunkLoader, AGoodFileBuildsTheTemplateWithItsPartsAndReferences) {
     ASSERT_NE(sphere, nullptr);
     EXPECT_EQ(sphere->radius(), 1.0f);
     EXPECT_TRUE(sphere->isTrigger);
+}
+
+// A pick-up's model is drawn by the look of its kind, whatever the file gives, and is never merged
+// with the static parts (it spins and goes when taken); a kind without a look keeps the file's.
+TEST_F(ChunkLoader, PickupModelsTakeTheLookOfTheirKind) {
+    json doc = GoodChunk();
+    auto item = [](const char* name, const char* type) {
+        return json{{"name", name},
+                    {"item", {{"typeItem", type}}},
+                    {"children", {{{"name", "Model"}, {"shape", {{"look", "box"}, {"static", true}}}}}}};
+    };
+    doc["objects"].push_back(item("Magnet", "magnet"));
+    doc["objects"].push_back(item("Token", "missions"));
+    ChunkLoad load = Build(doc);
+    ASSERT_TRUE(load.ok()) << load.error;
+    const auto* magnet = load.root->FindPath("Magnet/Model")->GetComponent<platform::Shape>();
+    EXPECT_EQ(magnet->look, "pickup_magnet");
+    EXPECT_FALSE(magnet->isStatic);
+    const auto* token = load.root->FindPath("Token/Model")->GetComponent<platform::Shape>();
+    EXPECT_EQ(token->look, "box");
+    EXPECT_FALSE(token->isStatic);
 }
 
 TEST_F(ChunkLoader, ACopyOfTheTemplatePointsAtItsOwnParts) {
@@ -143,7 +168,12 @@ TEST_F(ChunkLoader, ABadFieldIsReportedByFilePathAndProblem) {
          "/objects/3/children/1/item/percentShow: expected 0 to 100, got 101"},
         {"/objects/3/children/0/barrier/lengthBarrier", nullptr,
          "/objects/3/children/0/barrier/lengthBarrier: missing"},
-        {"/objects/0/shape/kind", "blob", "/objects/0/shape/kind: unknown shape \"blob\""},
+        {"/objects/0/shape/look", "blob", "/objects/0/shape/look: unknown look \"blob\""},
+        {"/objects/0/shape/look", 3, "/objects/0/shape/look: expected a look's name"},
+        {"/objects/0/shape/kind", "box", "/objects/0/shape/kind: unknown field"},
+        {"/objects/0/shape/params", json::array({1}),
+         "/objects/0/shape/params: expected an object of numbers by name"},
+        {"/objects/0/shape/params/grain", "fine", "/objects/0/shape/params/grain: expected a number"},
         {"/objects/0/shape/colour", json::array({2, 0, 0}),
          "/objects/0/shape/colour: expected numbers from 0 to 1"},
         {"/roles/coinDisplays", "Coins", "/roles/coinDisplays: no object at \"Coins\""},

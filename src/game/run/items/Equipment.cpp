@@ -168,7 +168,6 @@ GameObject* MakeModel(platform::Scene& scene, GameObject* holder, const std::str
     body->SetLocalPosition(at);
     body->SetLocalScale(size);
     auto* shape = body->AddComponent<platform::Shape>();
-    shape->kind = platform::ShapeKind::Box;
     shape->colour = colour;
     return root;
 }

@@ -35,20 +35,20 @@ GameObject* WearModel(GameObject& hero, GameObject* model, const std::string& na
 namespace {
 
 void Part(platform::Scene& scene, GameObject* root, Vec3 at, Vec3 size, Vec4 colour,
-          platform::ShapeKind kind = platform::ShapeKind::Box) {
+          const char* look = "box") {
     GameObject* part = scene.CreateObject("Model", root);
     part->SetLocalPosition(at);
     part->SetLocalScale(size);
     auto* shape = part->AddComponent<platform::Shape>();
-    shape->kind = kind;
+    shape->look = look;
     shape->colour = colour;
 }
 
 void Template(platform::Scene& scene, GameObject* holder, platform::ObjectRef& field, const char* name,
-              Vec3 at, Vec3 size, Vec4 colour, platform::ShapeKind kind = platform::ShapeKind::Box) {
+              Vec3 at, Vec3 size, Vec4 colour, const char* look = "box") {
     if (field) return;
     GameObject* root = scene.CreateObject(name, holder);
-    Part(scene, root, at, size, colour, kind);
+    Part(scene, root, at, size, colour, look);
     field = root;
 }
 
@@ -73,7 +73,7 @@ void BuildWornModelTemplates(platform::Scene& scene) {
              metal);
     Template(scene, holder, Modules::itemCable, "Cable", Vec3(0, 3.4f, 0), Vec3(2.0f, 0.15f, 0.15f), metal);
     Template(scene, holder, Modules::itemJetBall, "JetBall", Vec3(0, 1.5f, 0), Vec3(3.2f, 3.2f, 3.2f),
-             Vec4(0.3f, 0.8f, 1, 0.35f), platform::ShapeKind::Sphere);
+             Vec4(0.3f, 0.8f, 1, 0.35f), "sphere");
 }
 
 }  // namespace zentharo::items

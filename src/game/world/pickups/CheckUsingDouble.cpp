@@ -16,8 +16,7 @@ void CheckUsingDouble::Apply(bool useDouble) {
     auto* shape = gameObject().GetComponent<platform::Shape>();
     if (!shape) return;
     const std::string& mesh = useDouble ? Modules::mesCoinDouble : Modules::mesCoinNormal;
-    platform::ShapeKind kind;
-    if (!mesh.empty() && platform::ShapeKindFromName(mesh, kind)) shape->kind = kind;
+    if (!mesh.empty()) shape->look = mesh;
     const std::string& material = useDouble ? Modules::matCoinDouble : Modules::matCoinNormal;
     if (!material.empty()) ApplyLivery(&gameObject(), material);
 }

@@ -4,6 +4,7 @@
 
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/Looks.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/ParticlePlayer.h"
 #include "game/world/pickups/PlayParticle.h"
@@ -67,7 +68,6 @@ GameObject* MakePickup(platform::Scene& scene, GameObject* parent, TypeItems kin
     shape->colour = ColourOf(kind);
     if (kind == TypeItems::coin) {
         o->AddComponent<platform::SphereCollider>(1.0f)->isTrigger = true;
-        shape->kind = platform::ShapeKind::Coin;
         model->SetLocalScale(Vec3(0.9f, 0.9f, 0.15f));
     } else {
         o->SetLocalScale(Vec3(1.6f));
@@ -77,6 +77,7 @@ GameObject* MakePickup(platform::Scene& scene, GameObject* parent, TypeItems kin
     auto* item = o->AddComponent<ItemInformation>();
     item->typeItem = kind;
     item->heightItem = heightItem;
+    ApplyPickupLook(*o);
     return o;
 }
 
