@@ -135,6 +135,7 @@ class GameServer::Impl {
 
     std::string Listen() {
         http_.new_task_queue = [n = s_.workers] { return new httplib::ThreadPool(static_cast<size_t>(n)); };
+        http_.set_tcp_nodelay(true);  // short replies: do not wait for a delayed ack
         http_.set_keep_alive_timeout(s_.keepAliveSeconds);
         http_.set_keep_alive_max_count(100000);
         http_.set_read_timeout(s_.readTimeoutSeconds, 0);
