@@ -135,6 +135,12 @@ class GameServer::Impl {
 
     std::string Listen() {
         http_.new_task_queue = [n = s_.workers] { return new httplib::ThreadPool(static_cast<size_t>(n)); };
+        // SO_REUSEADDR only: the library's default adds SO_REUSEPORT, which would let a second
+        // server share the port unnoticed.
+        http_.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         http_.set_tcp_nodelay(true);  // short replies: do not wait for a delayed ack
         http_.set_keep_alive_timeout(s_.keepAliveSeconds);
         http_.set_keep_alive_max_count(100000);

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <httplib.h>
+
 #include "DailyRecords.h"
+#include "GameServer.h"
 #include "Validation.h"
 #include "Week.h"
 
@@ -93,6 +96,54 @@ TEST(ServerDailyRecordsTest, MissingListsAreWrittenAndABadLineStopsTheStart) {
     std::ofstream(folder / "challenges.txt") << "# words\nC1;Daily;RUN;0;1,2\nC2;Daily;R N;0;1,2\n";
     EXPECT_FALSE(LoadDailyRecords(folder, error));
     EXPECT_NE(error.find("challenges.txt:3:"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServerEmbeddedTest, StartsOnLoopbackWithAnSqliteFileInItsFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zentharo-embedded-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    auto started = StartEmbedded(folder);
+    ASSERT_TRUE(started.server) << started.error;
+    EXPECT_EQ(started.server->Host(), "127.0.0.1");
+    ASSERT_GT(started.server->Port(), 0);
+    httplib::Client client("127.0.0.1", started.server->Port());
+    const auto reply = client.Post("/Pellantine/Morquill/GetScoreKV.php", "table=useKestrovan&limit=15&order=ScoreWeek",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "null");
+    started.server->Stop();
+    started.server->Stop();  // twice is harmless
+    EXPECT_TRUE(std::filesystem::exists(folder / "zentharo-server.db"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "missions.txt"));
+
+    // A second server cannot take a port already in use, and says so in one line.
+    auto first = StartEmbedded(folder);
+    ASSERT_TRUE(first.server) << first.error;
+    auto second = StartEmbedded(folder, first.server->Port());
+    EXPECT_FALSE(second.server);
+    EXPECT_NE(second.error.find("cannot listen"), std::string::npos) << second.error;
+    first.server->Stop();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServerEmbeddedTest, ABadDatabaseOrListIsAOneLineError) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zentharo-bad-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ServerSettings s;
+    s.port = 0;
+    s.dataFolder = folder;
+    s.database = (folder / "no-such-folder" / "x.db").string();
+    auto started = GameServer::Start(s);
+    EXPECT_FALSE(started.server);
+    EXPECT_NE(started.error.find("cannot open SQLite file"), std::string::npos) << started.error;
+    EXPECT_EQ(started.error.find('\n'), std::string::npos);
+
+    std::ofstream(folder / "missions.txt") << "M1;Daily;0;20;0\n";
+    s.database = "";
+    started = GameServer::Start(s);
+    EXPECT_FALSE(started.server);
+    EXPECT_NE(started.error.find("missions.txt:1: a mission has 6 fields"), std::string::npos) << started.error;
     std::filesystem::remove_all(folder);
 }
 
