@@ -1,6 +1,7 @@
 #include "BoardStore.h"
 
 #include <array>
+#include <exception>
 #include <chrono>
 #include <string_view>
 
@@ -155,6 +156,54 @@ auto BoardStore::With(F&& f) {
     }
 }
 
+struct BoardStore::PendingWrite {
+    const std::function<std::int64_t(SqlConnection&)>* op;
+    std::int64_t result = 0;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+std::int64_t BoardStore::Write(const std::function<std::int64_t(SqlConnection&)>& op) {
+    if (dialect_ != SqlDialect::kSqlite) return With(op);
+    auto mine = std::make_shared<PendingWrite>();
+    mine->op = &op;
+    std::vector<std::shared_ptr<PendingWrite>> batch;
+    {
+        std::unique_lock lock(queueMutex_);
+        queue_.push_back(mine);
+        queueDone_.wait(lock, [&] { return mine->done || !batchRunning_; });
+        if (!mine->done) {
+            batchRunning_ = true;
+            batch.swap(queue_);
+        }
+    }
+    if (!batch.empty()) {
+        try {
+            std::lock_guard write(sqliteWrite_);
+            With([&](SqlConnection& c) {
+                c.Transaction(true, [&] {
+                    for (auto& w : batch) {
+                        // A failed statement is undone alone; the others of the batch stay.
+                        try {
+                            w->result = (*w->op)(c);
+                        } catch (const DatabaseError&) {
+                            w->error = std::current_exception();
+                        }
+                    }
+                });
+            });
+        } catch (...) {
+            for (auto& w : batch) w->error = std::current_exception();
+        }
+        std::lock_guard lock(queueMutex_);
+        for (auto& w : batch) w->done = true;
+        batchRunning_ = false;
+        queueDone_.notify_all();
+    }
+    if (mine->error) std::rethrow_exception(mine->error);
+    return mine->result;
+}
+
 int BoardStore::SchemaVersion() {
     return With([](SqlConnection& c) {
         const auto rows = c.Query("SELECT MAX(version) FROM schema_migrations");
@@ -188,17 +237,13 @@ std::string UpsertSql(std::string_view weekColumn, std::string_view scoreColumn)
 std::int64_t BoardStore::PostScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("week", "score_week");
     const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar, p.country, p.score, p.week, p.weekScore};
-    std::unique_lock lock(sqliteWrite_, std::defer_lock);
-    if (dialect_ == SqlDialect::kSqlite) lock.lock();
-    return With([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
 }
 
 std::int64_t BoardStore::PostDogeScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("doge_week", "score_doge");
     const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar, p.country, p.score, p.week, p.weekScore};
-    std::unique_lock lock(sqliteWrite_, std::defer_lock);
-    if (dialect_ == SqlDialect::kSqlite) lock.lock();
-    return With([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
 }
 
 std::vector<BoardRow> BoardStore::WeekBoard(std::int64_t week, int limit) {
@@ -244,15 +289,13 @@ std::optional<std::int64_t> BoardStore::RowIdOf(const std::string& deviceId) {
 
 bool BoardStore::Like(std::int64_t rowId, bool add) {
     const std::array<SqlValue, 1> params{rowId};
-    std::unique_lock lock(sqliteWrite_, std::defer_lock);
-    if (dialect_ == SqlDialect::kSqlite) lock.lock();
-    return With([&](SqlConnection& c) {
-        c.Query(add ? "UPDATE players SET likes = likes + 1 WHERE id = $1"
-                    : "UPDATE players SET likes = likes - 1 WHERE id = $1 AND likes > 0",
-                params);
-        if (c.Changes() > 0) return true;
-        return !c.Query("SELECT 1 FROM players WHERE id = $1", params).empty();
-    });
+    return Write([&](SqlConnection& c) -> std::int64_t {
+               c.Query(add ? "UPDATE players SET likes = likes + 1 WHERE id = $1"
+                           : "UPDATE players SET likes = likes - 1 WHERE id = $1 AND likes > 0",
+                       params);
+               if (c.Changes() > 0) return 1;
+               return c.Query("SELECT 1 FROM players WHERE id = $1", params).empty() ? 0 : 1;
+           }) != 0;
 }
 
 void BoardStore::RollOver(std::int64_t finishedWeek) {
@@ -296,13 +339,11 @@ std::optional<std::int64_t> BoardStore::NewestRecordedWeek() {
 
 bool BoardStore::Claim(std::int64_t week, int flags) {
     const std::array<SqlValue, 2> params{std::int64_t{flags}, week};
-    std::unique_lock lock(sqliteWrite_, std::defer_lock);
-    if (dialect_ == SqlDialect::kSqlite) lock.lock();
-    return With([&](SqlConnection& c) {
-        // One statement: two claims racing on the same week both end up in the flags.
-        c.Query("UPDATE weekly_reward SET claimed = claimed | $1 WHERE week = $2", params);
-        return c.Changes() > 0;
-    });
+    return Write([&](SqlConnection& c) -> std::int64_t {
+               // One statement: two claims racing on the same week both end up in the flags.
+               c.Query("UPDATE weekly_reward SET claimed = claimed | $1 WHERE week = $2", params);
+               return c.Changes();
+           }) > 0;
 }
 
 void BoardStore::Seed(const std::string& prefix, std::int64_t count, std::int64_t week) {

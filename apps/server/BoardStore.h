@@ -81,7 +81,10 @@ class BoardStore {
     void Seed(const std::string& prefix, std::int64_t count, std::int64_t week);
 
   private:
-    class Lease;
+    struct PendingWrite;
+    // A write on SQLite joins the queue; the first writer to find no batch running runs every
+    // queued write in one transaction (one commit for many posts). On PostgreSQL it runs at once.
+    std::int64_t Write(const std::function<std::int64_t(SqlConnection&)>& op);
     std::unique_ptr<SqlConnection> Acquire();
     void Release(std::unique_ptr<SqlConnection> conn);
     template <class F>
@@ -99,6 +102,10 @@ class BoardStore {
     // SQLite has one writer at a time: the writers of this process queue here rather than in
     // SQLite's busy loop.
     std::mutex sqliteWrite_;
+    std::mutex queueMutex_;
+    std::condition_variable queueDone_;
+    std::vector<std::shared_ptr<PendingWrite>> queue_;
+    bool batchRunning_ = false;
 };
 
 }  // namespace zentharo::server

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -23,7 +24,10 @@ class SqliteConnection final : public SqlConnection {
         // cut may lose the last transactions but never corrupts the file.
         Query("PRAGMA journal_mode=WAL");
         Query("PRAGMA synchronous=NORMAL");
-        Query("PRAGMA foreign_keys=ON");
+        // The file is mapped into memory (shared by every connection through the OS page cache)
+        // and each connection keeps 16 MiB of pages of its own: a board of a million rows stays hot.
+        Query("PRAGMA mmap_size=1073741824");
+        Query("PRAGMA cache_size=-16384");
     }
     ~SqliteConnection() override {
         for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
@@ -104,6 +108,10 @@ class SqliteConnection final : public SqlConnection {
 }  // namespace
 
 std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path) {
+    // Memory statistics take a global lock on every allocation; the server does not read them.
+    // (Refused, harmlessly, when SQLite was already started in this process.)
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     return std::make_unique<SqliteConnection>(path);
 }
 

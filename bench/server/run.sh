@@ -53,7 +53,7 @@ trap cleanup EXIT
 
 if [ "$backend" = postgresql ]; then
   db="postgresql://"
-  psql -q -c "DROP TABLE IF EXISTS players, weekly_reward, schema_migrations" > /dev/null
+  PGOPTIONS="-c client_min_messages=warning" psql -q -c "DROP TABLE IF EXISTS players, weekly_reward, schema_migrations"
 else
   db="$work/bench.db"
 fi
@@ -83,12 +83,17 @@ else
   durations=("$duration" "$duration" "$duration" "$duration")
 fi
 
-echo "backend $backend, $players players, $connections connections, $threads wrk threads, $(nproc) cores"
-printf '%-8s %12s %10s %10s\n' scenario "requests/s" "p99 ms" errors
+echo "backend $backend, $players players, $connections connections, $threads wrk threads, $(nproc) cores," \
+  "load average $(cut -d' ' -f1 /proc/loadavg)"
+# The server's own CPU time per scenario gives a figure that holds on a busy machine too.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$server_pid/stat"; }
+hz="$(getconf CLK_TCK)"
+printf '%-8s %12s %10s %10s %12s %14s\n' scenario "requests/s" "p99 ms" errors "server cpu" "req/cpu-s"
 failed=0
 for i in "${!scenarios[@]}"; do
   name="${scenarios[$i]}"
   out="$work/$name.txt"
+  before="$(cpu_ticks)"
   ZT_PLAYERS="$players" timeout $((durations[i] + 30)) wrk -t "$threads" -c "$connections" -d "${durations[i]}s" \
     --timeout 5s --latency -s "$here/$name.lua" "$url" > "$out"
   rps="$(awk '/^Requests\/sec:/ {print $2}' "$out")"
@@ -96,7 +101,10 @@ for i in "${!scenarios[@]}"; do
   non2xx="$(awk '/Non-2xx or 3xx responses:/ {print $5}' "$out")"
   sockerr="$(awk '/Socket errors:/ {gsub(",", ""); print $4 + $6 + $8 + $10}' "$out")"
   errors=$(( ${non2xx:-0} + ${sockerr:-0} ))
-  printf '%-8s %12s %10s %10s\n' "$name" "$rps" "$p99" "$errors"
+  cpu="$(awk -v a="$before" -v b="$(cpu_ticks)" -v hz="$hz" 'BEGIN {printf "%.1f", (b - a) / hz}')"
+  total="$(awk '/requests in/ {print $1}' "$out")"
+  percpu="$(awk -v n="${total:-0}" -v c="$cpu" 'BEGIN {if (c > 0) printf "%.0f", n / c; else print "-"}')"
+  printf '%-8s %12s %10s %10s %11ss %14s\n' "$name" "$rps" "$p99" "$errors" "$cpu" "$percpu"
   if [ "$errors" != 0 ] || [ -z "$rps" ]; then failed=1; fi
 done
 if [ "$failed" = 1 ]; then
