@@ -1,8 +1,8 @@
 #include "BoardStore.h"
 
 #include <array>
-#include <exception>
 #include <chrono>
+#include <exception>
 #include <string_view>
 
 namespace zentharo::server {
@@ -70,7 +70,9 @@ constexpr std::string_view kRowColumns = "name, avatar, score, ";
 
 }  // namespace
 
-int LatestSchemaVersion() { return Migrations().back().version; }
+int LatestSchemaVersion() {
+    return Migrations().back().version;
+}
 
 BoardStore::BoardStore(Opener opener, int poolSize)
     : opener_(std::move(opener)), poolSize_(static_cast<std::size_t>(poolSize < 1 ? 1 : poolSize)) {
@@ -88,8 +90,9 @@ void BoardStore::Migrate(SqlConnection& conn) {
     conn.Transaction(true, [&] {
         // Two servers starting together: the second waits here, then finds the work done.
         if (pg) conn.Query("SELECT pg_advisory_xact_lock(270027)");
-        conn.Query("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
-                   "name TEXT NOT NULL, applied_at BIGINT NOT NULL)");
+        conn.Query(
+            "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+            "name TEXT NOT NULL, applied_at BIGINT NOT NULL)");
         int have = 0;
         for (const auto& row : conn.Query("SELECT version FROM schema_migrations")) {
             have = std::max(have, static_cast<int>(ToInt(row[0])));
@@ -236,13 +239,15 @@ std::string UpsertSql(std::string_view weekColumn, std::string_view scoreColumn)
 
 std::int64_t BoardStore::PostScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("week", "score_week");
-    const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar, p.country, p.score, p.week, p.weekScore};
+    const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar,   p.country,
+                                         p.score,    p.week, p.weekScore};
     return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
 }
 
 std::int64_t BoardStore::PostDogeScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("doge_week", "score_doge");
-    const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar, p.country, p.score, p.week, p.weekScore};
+    const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar,   p.country,
+                                         p.score,    p.week, p.weekScore};
     return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
 }
 
@@ -255,9 +260,10 @@ std::vector<BoardRow> BoardStore::WeekBoard(std::int64_t week, int limit) {
 }
 
 std::vector<BoardRow> BoardStore::CountryBoard(std::int64_t week, const std::string& country, int limit) {
-    static const std::string kSql = std::string("SELECT ") + std::string(kRowColumns) +
-                                    "score_week, id, likes, country FROM players WHERE week = $1 AND country = $2 "
-                                    "ORDER BY score_week DESC, id LIMIT $3";
+    static const std::string kSql =
+        std::string("SELECT ") + std::string(kRowColumns) +
+        "score_week, id, likes, country FROM players WHERE week = $1 AND country = $2 "
+        "ORDER BY score_week DESC, id LIMIT $3";
     const std::array<SqlValue, 3> params{week, country, std::int64_t{limit}};
     return With([&](SqlConnection& c) { return Rows(c.Query(kSql, params)); });
 }
@@ -313,9 +319,10 @@ void BoardStore::RollOver(std::int64_t finishedWeek) {
                 ids += k < top.size() ? top[k][0] : "-1";
             }
             const std::array<SqlValue, 2> row{finishedWeek, ids};
-            c.Query("INSERT INTO weekly_reward (week, ids, claimed) VALUES ($1, $2, 0) "
-                    "ON CONFLICT (week) DO NOTHING",
-                    row);
+            c.Query(
+                "INSERT INTO weekly_reward (week, ids, claimed) VALUES ($1, $2, 0) "
+                "ON CONFLICT (week) DO NOTHING",
+                row);
         });
     });
 }
@@ -358,7 +365,8 @@ void BoardStore::Seed(const std::string& prefix, std::int64_t count, std::int64_
     std::string sql;
     if (dialect_ == SqlDialect::kSqlite) {
         sql = "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < $2) " +
-              std::string(kColumns) + std::string(kValues) + "FROM s WHERE true ON CONFLICT (device_id) DO NOTHING";
+              std::string(kColumns) + std::string(kValues) +
+              "FROM s WHERE true ON CONFLICT (device_id) DO NOTHING";
     } else {
         sql = std::string(kColumns) + std::string(kValues) +
               "FROM generate_series(CAST(1 AS BIGINT), CAST($2 AS BIGINT)) AS s(i) "

@@ -18,11 +18,11 @@ namespace zentharo::server {
 struct ScorePost {
     std::string deviceId;
     std::string name;
-    std::string avatar;   // "Null" or an address
-    std::string country;  // "Null" or two capitals
-    std::int64_t score = 0;       // all-time best
-    std::int64_t weekScore = 0;   // the week's best (or the dogecoin week's best)
-    std::int64_t week = 0;        // the week it counts for
+    std::string avatar;          // "Null" or an address
+    std::string country;         // "Null" or two capitals
+    std::int64_t score = 0;      // all-time best
+    std::int64_t weekScore = 0;  // the week's best (or the dogecoin week's best)
+    std::int64_t week = 0;       // the week it counts for
 };
 
 struct BoardRow {
@@ -37,8 +37,8 @@ struct BoardRow {
 
 struct WeekRecord {
     std::int64_t week = 0;
-    std::string ids;      // "id1,id2,id3", "-1" for an empty place
-    int claimed = 0;      // bit k: place k has claimed its reward
+    std::string ids;  // "id1,id2,id3", "-1" for an empty place
+    int claimed = 0;  // bit k: place k has claimed its reward
 };
 
 // The number of the newest migration; the schema the store expects.

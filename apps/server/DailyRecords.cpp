@@ -37,7 +37,8 @@ bool IsDigits(const std::string& s) {
 std::optional<std::string> CheckCommon(const std::string& record) {
     if (record.empty() || record == "null") return "empty or \"null\"";
     for (char c : record) {
-        if (kTableChars.find(c) == std::string_view::npos) return std::string("character '") + c + "' cannot be saved";
+        if (kTableChars.find(c) == std::string_view::npos)
+            return std::string("character '") + c + "' cannot be saved";
     }
     return std::nullopt;
 }
@@ -111,7 +112,8 @@ std::optional<std::string> CheckMissionRecord(const std::string& record) {
     const auto f = Split(record, ';');
     if (f.size() != 6) return "a mission has 6 fields, this has " + std::to_string(f.size());
     for (int i = 2; i < 6; ++i) {
-        if (!IsDigits(f[static_cast<std::size_t>(i)])) return "field " + std::to_string(i) + " is not a whole number";
+        if (!IsDigits(f[static_cast<std::size_t>(i)]))
+            return "field " + std::to_string(i) + " is not a whole number";
     }
     return std::nullopt;
 }
@@ -122,7 +124,8 @@ std::optional<std::string> CheckChallengeRecord(const std::string& record) {
     if (f.size() != 5) return "a challenge has 5 fields, this has " + std::to_string(f.size());
     if (f[2].empty()) return "field 2 (the word) is empty";
     for (char c : f[2]) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return "field 2 (the word) holds a non-letter";
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return "field 2 (the word) holds a non-letter";
     }
     if (!IsDigits(f[3])) return "field 3 is not a whole number";
     const auto range = Split(f[4], ',');
@@ -142,7 +145,9 @@ std::optional<DailyRecords> LoadDailyRecords(const std::filesystem::path& folder
     return records;
 }
 
-const std::string& DailyRecords::MissionOf(std::int64_t unixSeconds) const { return Pick(missions, unixSeconds); }
+const std::string& DailyRecords::MissionOf(std::int64_t unixSeconds) const {
+    return Pick(missions, unixSeconds);
+}
 const std::string& DailyRecords::ChallengeOf(std::int64_t unixSeconds) const {
     return Pick(challenges, unixSeconds);
 }

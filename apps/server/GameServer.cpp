@@ -42,7 +42,9 @@ constexpr std::string_view kVersion = "AssetBundles/GetVersion.php";
 constexpr std::string_view kBundle = "AssetBundles/Android/terrainsdata";
 constexpr std::string_view kAvatars = "Avatars/";
 
-std::string Path(std::string_view name) { return std::string(kBase) + std::string(name); }
+std::string Path(std::string_view name) {
+    return std::string(kBase) + std::string(name);
+}
 
 // A reply the handlers give up with: status and a short text.
 struct Refusal {
@@ -87,9 +89,9 @@ std::string FormatRows(const std::vector<BoardRow>& rows, std::int64_t week, std
     std::string out;
     for (const auto& r : rows) {
         if (!out.empty()) out += '\n';
-        out += r.name + ';' + r.avatar + ';' + std::to_string(r.score) + ';' + std::to_string(r.boardScore) + ';' +
-               std::to_string(week) + ';' + std::to_string(secondsLeft) + ';' + std::to_string(r.id) + ';' +
-               std::to_string(r.likes) + ';' + r.country;
+        out += r.name + ';' + r.avatar + ';' + std::to_string(r.score) + ';' + std::to_string(r.boardScore) +
+               ';' + std::to_string(week) + ';' + std::to_string(secondsLeft) + ';' + std::to_string(r.id) +
+               ';' + std::to_string(r.likes) + ';' + r.country;
     }
     return out;
 }
@@ -128,7 +130,8 @@ class GameServer::Impl {
         } catch (const std::exception& e) {
             return e.what();
         }
-        if (!store_) return "zentharo-server was built without PostgreSQL (configure with -DZENTHARO_POSTGRES=ON)";
+        if (!store_)
+            return "zentharo-server was built without PostgreSQL (configure with -DZENTHARO_POSTGRES=ON)";
         Routes();
         return "";
     }
@@ -156,7 +159,8 @@ class GameServer::Impl {
             port_ = s_.port;
         }
         thread_ = std::thread([this] { http_.listen_after_bind(); });
-        for (int i = 0; i < 5000 && !http_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !http_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Log("listening on " + s_.host + ":" + std::to_string(port_) + ", " +
             (store_->Dialect() == SqlDialect::kSqlite ? "SQLite" : "PostgreSQL") + " schema " +
             std::to_string(store_->SchemaVersion()));
@@ -197,7 +201,9 @@ class GameServer::Impl {
         }
     }
 
-    std::int64_t Now() const { return clock_->NowSeconds(); }
+    std::int64_t Now() const {
+        return clock_->NowSeconds();
+    }
 
     // The finished week's top three are fixed by the first request after the week ends.
     void RollOverIfDue(std::int64_t now) {
@@ -213,7 +219,9 @@ class GameServer::Impl {
 
     using Body = std::function<std::string(const httplib::Request&, std::int64_t now)>;
 
-    void Post(std::string_view name, Body body) { Route(Path(name), true, std::move(body)); }
+    void Post(std::string_view name, Body body) {
+        Route(Path(name), true, std::move(body));
+    }
 
     void Route(const std::string& path, bool post, Body body) {
         auto handler = [this, body = std::move(body)](const httplib::Request& req, httplib::Response& res) {
@@ -267,13 +275,16 @@ class GameServer::Impl {
         return p;
     }
 
-    int Limit(const Form& f) const { return static_cast<int>(f.Int("limit", 1, kMaxLimit)); }
+    int Limit(const Form& f) const {
+        return static_cast<int>(f.Int("limit", 1, kMaxLimit));
+    }
 
     void Routes() {
         http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             const std::string path = req.path;
             const bool isPost = postPaths_.count(path) > 0;
-            const bool isGet = path == Path(kVersion) || path == Path(kBundle) || path.starts_with(Path(kAvatars));
+            const bool isGet =
+                path == Path(kVersion) || path == Path(kBundle) || path.starts_with(Path(kAvatars));
             if ((isPost && req.method != "POST") || (isGet && req.method != "GET" && req.method != "HEAD")) {
                 res.set_header("Allow", isPost ? "POST" : "GET, HEAD");
                 Reply(res, 405, "Method not allowed");
@@ -285,11 +296,13 @@ class GameServer::Impl {
             }
             return httplib::Server::HandlerResponse::Unhandled;
         });
-        http_.set_error_handler(httplib::Server::HandlerWithResponse(
-            [](const httplib::Request&, httplib::Response& res) {
+        http_.set_error_handler(
+            httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
                 if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
                 Reply(res, res.status,
-                      res.status == 404 ? "Not found" : res.status == 413 ? "Body too large" : "Bad request");
+                      res.status == 404   ? "Not found"
+                      : res.status == 413 ? "Body too large"
+                                          : "Bad request");
                 return httplib::Server::HandlerResponse::Handled;
             }));
         if (s_.logRequests) {
@@ -298,8 +311,8 @@ class GameServer::Impl {
             });
         }
 
-        for (auto name : {kPostScore, kPostDogeScore, kGetWorld, kGetCountry, kGetDoge, kGetRank, kGetTop, kPostTop,
-                          kLike, kMissions, kChallenge}) {
+        for (auto name : {kPostScore, kPostDogeScore, kGetWorld, kGetCountry, kGetDoge, kGetRank, kGetTop,
+                          kPostTop, kLike, kMissions, kChallenge}) {
             postPaths_.insert(Path(name));
         }
         postPaths_.insert(s_.storeLinkPath);
@@ -342,7 +355,8 @@ class GameServer::Impl {
             const int limit = Limit(f);
             f.Expect("order", "Score");
             const std::int64_t min = f.Int("minScore", 0, s_.scoreCap);
-            const std::int64_t max = f.Optional("maxScore") ? f.Int("maxScore", 0, s_.scoreCap) : s_.scoreCap + 1;
+            const std::int64_t max =
+                f.Optional("maxScore") ? f.Int("maxScore", 0, s_.scoreCap) : s_.scoreCap + 1;
             if (max <= min) throw Refusal{400, "maxScore must be above minScore"};
             return FormatRows(store_->RankBoard(min, max, limit), WeekOf(now), SecondsLeftInWeek(now));
         });
@@ -356,8 +370,10 @@ class GameServer::Impl {
             const auto record = store_->WeekRecordOf(WeekOf(now) - 1);
             if (!row || !record) return std::string("null");
             std::string flags;
-            for (int k = 0; k < 3; ++k) flags += std::string(k ? "," : "") + ((record->claimed >> k) & 1 ? "1" : "0");
-            return std::to_string(record->week) + ';' + record->ids + ';' + flags + ';' + std::to_string(*row);
+            for (int k = 0; k < 3; ++k)
+                flags += std::string(k ? "," : "") + ((record->claimed >> k) & 1 ? "1" : "0");
+            return std::to_string(record->week) + ';' + record->ids + ';' + flags + ';' +
+                   std::to_string(*row);
         });
         Post(kPostTop, [this](const httplib::Request& req, std::int64_t now) {
             const Form f(req);
@@ -374,7 +390,8 @@ class GameServer::Impl {
             const auto w = ParseStrictInt(*week, 0, 1'000'000'000);
             if (!w) throw Refusal{400, "Field \"week\" is not a whole number in range"};
             int bits = 0;
-            if (flags->size() != 5 || (*flags)[1] != ',' || (*flags)[3] != ',') throw Refusal{400, "Bad sttoper"};
+            if (flags->size() != 5 || (*flags)[1] != ',' || (*flags)[3] != ',')
+                throw Refusal{400, "Bad sttoper"};
             for (int k = 0; k < 3; ++k) {
                 const char c = (*flags)[static_cast<std::size_t>(k * 2)];
                 if (c != '0' && c != '1') throw Refusal{400, "Bad sttoper"};
@@ -410,7 +427,8 @@ class GameServer::Impl {
         Route(Path(kVersion), false, [this](const httplib::Request&, std::int64_t) {
             const auto text = ReadFile(s_.dataFolder / "AssetBundles" / "version.txt");
             std::string digits = text.value_or("0");
-            while (!digits.empty() && (digits.back() == '\n' || digits.back() == '\r' || digits.back() == ' ')) {
+            while (!digits.empty() &&
+                   (digits.back() == '\n' || digits.back() == '\r' || digits.back() == ' ')) {
                 digits.pop_back();
             }
             const auto version = ParseStrictInt(digits, 0, 1'000'000'000);
@@ -422,12 +440,13 @@ class GameServer::Impl {
             if (!bytes) return Reply(res, 404, "Not found");
             res.set_content(*bytes, "application/octet-stream");
         });
-        http_.Get(Path(kAvatars) + R"(([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
-            const std::string code = req.matches[1];
-            const auto jpeg = Avatar(code);
-            if (!jpeg) return Reply(res, 404, "Not found");
-            res.set_content(*jpeg, "image/jpeg");
-        });
+        http_.Get(Path(kAvatars) + R"(([^/]+)\.jpg)",
+                  [this](const httplib::Request& req, httplib::Response& res) {
+                      const std::string code = req.matches[1];
+                      const auto jpeg = Avatar(code);
+                      if (!jpeg) return Reply(res, 404, "Not found");
+                      res.set_content(*jpeg, "image/jpeg");
+                  });
     }
 
     std::optional<std::string> Avatar(const std::string& code) {
@@ -463,10 +482,18 @@ GameServer::StartResult GameServer::Start(ServerSettings settings) {
 }
 
 GameServer::GameServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-GameServer::~GameServer() { Stop(); }
-int GameServer::Port() const { return impl_->Port(); }
-const std::string& GameServer::Host() const { return impl_->Host(); }
-void GameServer::Stop() { impl_->Stop(); }
+GameServer::~GameServer() {
+    Stop();
+}
+int GameServer::Port() const {
+    return impl_->Port();
+}
+const std::string& GameServer::Host() const {
+    return impl_->Host();
+}
+void GameServer::Stop() {
+    impl_->Stop();
+}
 
 GameServer::StartResult StartEmbedded(const std::filesystem::path& folder, int port) {
     ServerSettings s;

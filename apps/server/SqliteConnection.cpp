@@ -62,8 +62,9 @@ class SqliteConnection final : public SqlConnection {
             SqlRow row(static_cast<std::size_t>(n));
             for (int c = 0; c < n; ++c) {
                 const auto* text = sqlite3_column_text(stmt, c);
-                if (text) row[static_cast<std::size_t>(c)].assign(reinterpret_cast<const char*>(text),
-                                                                  sqlite3_column_bytes(stmt, c));
+                if (text)
+                    row[static_cast<std::size_t>(c)].assign(reinterpret_cast<const char*>(text),
+                                                            sqlite3_column_bytes(stmt, c));
             }
             rows.push_back(std::move(row));
         }
@@ -94,7 +95,8 @@ class SqliteConnection final : public SqlConnection {
             if (c == '$') c = '?';
         }
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr) !=
+            SQLITE_OK) {
             throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(db_));
         }
         statements_.emplace(std::move(key), stmt);

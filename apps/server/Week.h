@@ -20,6 +20,8 @@ constexpr std::int64_t SecondsLeftInWeek(std::int64_t unixSeconds) {
 }
 
 // The first second of a week.
-constexpr std::int64_t WeekStart(std::int64_t week) { return kWeekOrigin + week * kWeekSeconds; }
+constexpr std::int64_t WeekStart(std::int64_t week) {
+    return kWeekOrigin + week * kWeekSeconds;
+}
 
 }  // namespace zentharo::server

@@ -16,7 +16,8 @@ namespace {
 using zentharo::server::ParseStrictInt;
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zentharo-server";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "zentharo-server";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "zentharo-server";
     }
@@ -56,27 +57,34 @@ int main(int argc, char** argv) {
     std::string listen = "127.0.0.1:8080";
     std::string data;
     bool noLimits = false;
-    app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free one")->capture_default_str();
-    app.add_option("--db", s.database,
-                   "database: an SQLite file (default: zentharo-server.db in the data folder) or postgresql://...");
-    app.add_option("--data", data, "data folder: missions.txt, challenges.txt, AssetBundles/ (default: " +
-                                       DefaultDataFolder().string() + ")");
+    app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free one")
+        ->capture_default_str();
+    app.add_option(
+        "--db", s.database,
+        "database: an SQLite file (default: zentharo-server.db in the data folder) or postgresql://...");
+    app.add_option("--data", data,
+                   "data folder: missions.txt, challenges.txt, AssetBundles/ (default: " +
+                       DefaultDataFolder().string() + ")");
     app.add_option("--workers", s.workers, "worker threads; keep it above the number of connections")
         ->check(CLI::Range(1, 4096))
         ->capture_default_str();
-    app.add_option("--posts-per-minute", s.postsPerDevicePerMinute, "score posts per device per minute (0: off)")
+    app.add_option("--posts-per-minute", s.postsPerDevicePerMinute,
+                   "score posts per device per minute (0: off)")
         ->check(CLI::Range(0, 1000000))
         ->capture_default_str();
     app.add_option("--likes-per-minute", s.likesPerAddressPerMinute, "likes per address per minute (0: off)")
         ->check(CLI::Range(0, 1000000))
         ->capture_default_str();
-    app.add_option("--requests-per-minute", s.requestsPerAddressPerMinute, "requests per address per minute (0: off)")
+    app.add_option("--requests-per-minute", s.requestsPerAddressPerMinute,
+                   "requests per address per minute (0: off)")
         ->check(CLI::Range(0, 100000000))
         ->capture_default_str();
     app.add_flag("--no-rate-limits", noLimits, "turn every rate limit off (load tests)");
-    app.add_option("--score-cap", s.scoreCap, "highest plausible score")->check(CLI::Range(1LL, 999999999999LL))
+    app.add_option("--score-cap", s.scoreCap, "highest plausible score")
+        ->check(CLI::Range(1LL, 999999999999LL))
         ->capture_default_str();
-    app.add_option("--store-link-path", s.storeLinkPath, "address of the store-link request")->capture_default_str();
+    app.add_option("--store-link-path", s.storeLinkPath, "address of the store-link request")
+        ->capture_default_str();
     app.add_option("--store-link", s.storeLinks, "store link handed out for index 0, 1, ... (repeat)");
     app.add_flag("--log-requests", s.logRequests, "log one line per request");
 #ifdef ZENTHARO_SERVER_TEST_CLOCK

@@ -33,7 +33,9 @@ class TestClock final : public Clock {
 
 enum class Backend { kSqlite, kPostgres };
 
-inline void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::kSqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(Backend b, std::ostream* os) {
+    *os << (b == Backend::kSqlite ? "SQLite" : "PostgreSQL");
+}
 
 inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::kSqlite ? "Sqlite" : "Postgres";
@@ -50,8 +52,8 @@ struct Reply {
 class ServerHarness {
   public:
     ServerHarness(Backend backend, const std::string& name) : backend_(backend) {
-        folder_ = std::filesystem::temp_directory_path() / ("zentharo-server-test-" + name + "-" +
-                                                            std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zentharo-server-test-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         if (backend_ == Backend::kPostgres) {
@@ -95,10 +97,16 @@ class ServerHarness {
         servers_.push_back(std::move(started.server));
         return static_cast<int>(servers_.size() - 1);
     }
-    int Start() { return Start(Settings()); }
+    int Start() {
+        return Start(Settings());
+    }
 
-    GameServer& Server(int i = 0) { return *servers_.at(static_cast<std::size_t>(i)); }
-    const std::filesystem::path& Folder() const { return folder_; }
+    GameServer& Server(int i = 0) {
+        return *servers_.at(static_cast<std::size_t>(i));
+    }
+    const std::filesystem::path& Folder() const {
+        return folder_;
+    }
 
     Reply Post(const std::string& path, const httplib::Params& fields, int server = 0) {
         httplib::Client c("127.0.0.1", Server(server).Port());
@@ -124,14 +132,22 @@ class ServerHarness {
     Reply PostScore(const std::string& device, const std::string& name, int score, int week,
                     const std::string& country = "VN", int server = 0) {
         return Post("PostScoreKV.php",
-                    {{"table", "useKestrovan"}, {"idUser", device}, {"name", name}, {"avatar", "Null"},
-                     {"score", std::to_string(score)}, {"scoreWeek", std::to_string(week)}, {"country", country},
-                     {"win", "0"}, {"lose", "0"}, {"fail", "0"}},
+                    {{"table", "useKestrovan"},
+                     {"idUser", device},
+                     {"name", name},
+                     {"avatar", "Null"},
+                     {"score", std::to_string(score)},
+                     {"scoreWeek", std::to_string(week)},
+                     {"country", country},
+                     {"win", "0"},
+                     {"lose", "0"},
+                     {"fail", "0"}},
                     server);
     }
     Reply World(int limit = 15, int server = 0) {
         return Post("GetScoreKV.php",
-                    {{"table", "useKestrovan"}, {"limit", std::to_string(limit)}, {"order", "ScoreWeek"}}, server);
+                    {{"table", "useKestrovan"}, {"limit", std::to_string(limit)}, {"order", "ScoreWeek"}},
+                    server);
     }
     Reply Top(const std::string& device, int server = 0) {
         return Post("GetToperKV.php", {{"table", "WeeklyReward"}, {"myID", device}}, server);

@@ -19,9 +19,19 @@ TEST(ServerValidationTest, StrictIntegersTakeDigitsOnlyInRange) {
         const char* text;
         std::optional<std::int64_t> value;
     } const cases[] = {
-        {"0", 0},     {"15", 15},          {"007", 7},         {"", std::nullopt},  {"-1", std::nullopt},
-        {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1.0", std::nullopt},
-        {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"1000", std::nullopt}, {"9999999999999999999", std::nullopt},
+        {"0", 0},
+        {"15", 15},
+        {"007", 7},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1000", std::nullopt},
+        {"9999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseStrictInt(c.text, 0, 999), c.value) << '"' << c.text << '"';
 }
@@ -31,7 +41,8 @@ TEST(ServerValidationTest, NamesAvatarsAndCountries) {
     EXPECT_EQ(CleanName("Đức Anh"), "Đức Anh");
     EXPECT_EQ(CleanName(std::string(32, 'x')), std::string(32, 'x'));
     EXPECT_EQ(CleanName(std::string(33, 'x')), std::nullopt);
-    EXPECT_EQ(CleanName(std::string(32, 'x') + ";;"), std::string(32, 'x')) << "dropped characters do not count";
+    EXPECT_EQ(CleanName(std::string(32, 'x') + ";;"), std::string(32, 'x'))
+        << "dropped characters do not count";
     EXPECT_EQ(CleanName("\xC0\xAF"), std::nullopt) << "overlong form";
     EXPECT_EQ(CleanName("\xED\xA0\x80"), std::nullopt) << "surrogate";
     EXPECT_EQ(CleanName("abc\xE2\x82"), std::nullopt) << "cut sequence";
@@ -47,7 +58,8 @@ TEST(ServerValidationTest, NamesAvatarsAndCountries) {
 
     EXPECT_EQ(CheckCountry("vn"), "VN");
     EXPECT_EQ(CheckCountry("Null"), "Null");
-    for (const char* bad : {"", "V", "VNM", "V1", "null", "é"}) EXPECT_EQ(CheckCountry(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "V", "VNM", "V1", "null", "é"})
+        EXPECT_EQ(CheckCountry(bad), std::nullopt) << bad;
 }
 
 TEST(ServerValidationTest, LogsCarryAShortHashAndPrintableText) {
@@ -83,7 +95,8 @@ TEST(ServerDailyRecordsTest, RecordsAreCheckedAsTheGameChecksThem) {
 }
 
 TEST(ServerDailyRecordsTest, MissingListsAreWrittenAndABadLineStopsTheStart) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zentharo-daily-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zentharo-daily-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string error;
@@ -100,15 +113,17 @@ TEST(ServerDailyRecordsTest, MissingListsAreWrittenAndABadLineStopsTheStart) {
 }
 
 TEST(ServerEmbeddedTest, StartsOnLoopbackWithAnSqliteFileInItsFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zentharo-embedded-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zentharo-embedded-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto started = StartEmbedded(folder);
     ASSERT_TRUE(started.server) << started.error;
     EXPECT_EQ(started.server->Host(), "127.0.0.1");
     ASSERT_GT(started.server->Port(), 0);
     httplib::Client client("127.0.0.1", started.server->Port());
-    const auto reply = client.Post("/Pellantine/Morquill/GetScoreKV.php", "table=useKestrovan&limit=15&order=ScoreWeek",
-                                   "application/x-www-form-urlencoded");
+    const auto reply =
+        client.Post("/Pellantine/Morquill/GetScoreKV.php", "table=useKestrovan&limit=15&order=ScoreWeek",
+                    "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, "null");
     started.server->Stop();
@@ -127,7 +142,8 @@ TEST(ServerEmbeddedTest, StartsOnLoopbackWithAnSqliteFileInItsFolder) {
 }
 
 TEST(ServerEmbeddedTest, ABadDatabaseOrListIsAOneLineError) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zentharo-bad-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zentharo-bad-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ServerSettings s;
@@ -143,7 +159,8 @@ TEST(ServerEmbeddedTest, ABadDatabaseOrListIsAOneLineError) {
     s.database = "";
     started = GameServer::Start(s);
     EXPECT_FALSE(started.server);
-    EXPECT_NE(started.error.find("missions.txt:1: a mission has 6 fields"), std::string::npos) << started.error;
+    EXPECT_NE(started.error.find("missions.txt:1: a mission has 6 fields"), std::string::npos)
+        << started.error;
     std::filesystem::remove_all(folder);
 }
 

@@ -35,8 +35,8 @@ TEST_P(ServerProtocolTest, ScorePostAnswersDoneAndTheBoardsShowTheRowInNineField
     const std::string secondsLeft = std::to_string(SecondsLeftInWeek(kTestStart));
     const auto world = Rows(h->World().body);
     ASSERT_EQ(world.size(), 1u);
-    const std::vector<std::string> expected = {"Tarvo", "Null", "5000", "1200", std::to_string(week), secondsLeft,
-                                               world[0][6], "0", "VN"};
+    const std::vector<std::string> expected = {"Tarvo",     "Null",      "5000", "1200", std::to_string(week),
+                                               secondsLeft, world[0][6], "0",    "VN"};
     EXPECT_EQ(world[0], expected);
     EXPECT_NE(world[0][6], "-1");
 
@@ -56,19 +56,20 @@ TEST_P(ServerProtocolTest, ScorePostAnswersDoneAndTheBoardsShowTheRowInNineField
     EXPECT_EQ(rankRows[0][3], "5000") << "the rank tiers are ordered by the all-time score";
 
     EXPECT_EQ(h->Post("PostDCScoreKV.php", {{"table", "useKestrovan"},
-                                             {"idUser", "device-A"},
-                                             {"name", "Tarvo"},
-                                             {"avatar", "https://pics.example/a.jpg"},
-                                             {"score", "5000"},
-                                             {"scoreDoge", "77"},
-                                             {"country", "VN"},
-                                             {"win", "0"},
-                                             {"lose", "0"},
-                                             {"fail", "0"}})
+                                            {"idUser", "device-A"},
+                                            {"name", "Tarvo"},
+                                            {"avatar", "https://pics.example/a.jpg"},
+                                            {"score", "5000"},
+                                            {"scoreDoge", "77"},
+                                            {"country", "VN"},
+                                            {"win", "0"},
+                                            {"lose", "0"},
+                                            {"fail", "0"}})
                   .body,
               "Done");
-    const auto doge = Rows(
-        h->Post("GetDCScoreKV.php", {{"table", "useKestrovan"}, {"limit", "15"}, {"order", "ScoreDoge"}}).body);
+    const auto doge =
+        Rows(h->Post("GetDCScoreKV.php", {{"table", "useKestrovan"}, {"limit", "15"}, {"order", "ScoreDoge"}})
+                 .body);
     ASSERT_EQ(doge.size(), 1u);
     EXPECT_EQ(doge[0][3], "77");
     EXPECT_EQ(doge[0][1], "https://pics.example/a.jpg");
@@ -78,13 +79,15 @@ TEST_P(ServerProtocolTest, ScorePostAnswersDoneAndTheBoardsShowTheRowInNineField
 TEST_P(ServerProtocolTest, EmptyBoardsAndUnknownDevicesAnswerNull) {
     h->Start();
     EXPECT_EQ(h->World().body, "null");
-    EXPECT_EQ(h->Post("GetScoreCountryKV.php",
-                      {{"table", "useKestrovan"}, {"limit", "15"}, {"country", "Null"}, {"order", "ScoreWeek"}})
-                  .body,
-              "null");
+    EXPECT_EQ(
+        h->Post("GetScoreCountryKV.php",
+                {{"table", "useKestrovan"}, {"limit", "15"}, {"country", "Null"}, {"order", "ScoreWeek"}})
+            .body,
+        "null");
     EXPECT_EQ(h->Top("never-posted").body, "null");
     EXPECT_EQ(h->Top("Null").body, "null");
-    EXPECT_EQ(h->Post("PostLikeKV.php", {{"table", "useKestrovan"}, {"id", "999"}, {"like", "add"}}).body, "null");
+    EXPECT_EQ(h->Post("PostLikeKV.php", {{"table", "useKestrovan"}, {"id", "999"}, {"like", "add"}}).body,
+              "null");
 }
 
 TEST_P(ServerProtocolTest, NamesAreStoredWithoutSeparatorsOrControlCharacters) {
@@ -101,8 +104,9 @@ TEST_P(ServerProtocolTest, NamesAreStoredWithoutSeparatorsOrControlCharacters) {
 TEST_P(ServerProtocolTest, TwentyPlayersGiveFifteenRowsBestFirst) {
     h->Start();
     for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(h->PostScore("device-" + std::to_string(i), "P" + std::to_string(i), 1000 + i, 100 * i).body,
-                  "Done");
+        ASSERT_EQ(
+            h->PostScore("device-" + std::to_string(i), "P" + std::to_string(i), 1000 + i, 100 * i).body,
+            "Done");
     }
     const auto rows = Rows(h->World().body);
     ASSERT_EQ(rows.size(), 15u);
@@ -138,11 +142,11 @@ TEST_P(ServerProtocolTest, CountryFilterTakesTheCodeSentNullIncluded) {
     ASSERT_EQ(h->PostScore("c", "C", 30, 30, "us").body, "Done");
     auto board = [&](const std::string& code) {
         std::vector<std::string> names;
-        for (const auto& r : Rows(h->Post("GetScoreCountryKV.php", {{"table", "useKestrovan"},
-                                                                     {"limit", "15"},
-                                                                     {"country", code},
-                                                                     {"order", "ScoreWeek"}})
-                                      .body)) {
+        for (const auto& r : Rows(
+                 h->Post(
+                      "GetScoreCountryKV.php",
+                      {{"table", "useKestrovan"}, {"limit", "15"}, {"country", code}, {"order", "ScoreWeek"}})
+                     .body)) {
             names.push_back(r[0]);
         }
         return names;
@@ -156,7 +160,8 @@ TEST_P(ServerProtocolTest, CountryFilterTakesTheCodeSentNullIncluded) {
 TEST_P(ServerProtocolTest, RankBandsHoldMinUpToButNotMax) {
     h->Start();
     const int scores[] = {99999, 100000, 499999, 500000, 10000000};
-    for (int s : scores) ASSERT_EQ(h->PostScore("d" + std::to_string(s), std::to_string(s), s, 1).body, "Done");
+    for (int s : scores)
+        ASSERT_EQ(h->PostScore("d" + std::to_string(s), std::to_string(s), s, 1).body, "Done");
     auto tier = [&](const std::string& min, const std::string& max) {
         httplib::Params p{{"table", "useKestrovan"}, {"limit", "15"}, {"order", "Score"}, {"minScore", min}};
         if (!max.empty()) p.emplace("maxScore", max);
@@ -205,10 +210,12 @@ TEST_P(ServerProtocolTest, WeekRolloverStoresTheTopThreeAndRacingClaimsMerge) {
 
     // The two winners claim at the same moment, each through another server.
     std::thread ca([&] {
-        fromA = h->Post("PostToperKV.php", {{"table", "WeeklyReward"}, {"week", week}, {"sttoper", "1,0,0"}}, a);
+        fromA =
+            h->Post("PostToperKV.php", {{"table", "WeeklyReward"}, {"week", week}, {"sttoper", "1,0,0"}}, a);
     });
     std::thread cb([&] {
-        fromB = h->Post("PostToperKV.php", {{"table", "WeeklyReward"}, {"week", week}, {"sttoper", "0,1,0"}}, b);
+        fromB =
+            h->Post("PostToperKV.php", {{"table", "WeeklyReward"}, {"week", week}, {"sttoper", "0,1,0"}}, b);
     });
     ca.join();
     cb.join();
@@ -269,7 +276,8 @@ TEST_P(ServerProtocolTest, DailyRecordsBundleVersionAvatarsAndStoreLink) {
 TEST_P(ServerProtocolTest, UnknownPathsAre404AndWrongMethods405) {
     h->Start();
     EXPECT_EQ(h->Get("Nothing.php").status, 404);
-    EXPECT_EQ(h->Post("PostFBScoreKV.php", {{"table", "useKestrovan"}}).status, 404) << "never requested, not built";
+    EXPECT_EQ(h->Post("PostFBScoreKV.php", {{"table", "useKestrovan"}}).status, 404)
+        << "never requested, not built";
     EXPECT_EQ(h->Get("PostScoreKV.php").status, 405);
     EXPECT_EQ(h->Post("AssetBundles/GetVersion.php", {}).status, 405);
 }
@@ -282,10 +290,12 @@ struct BadRequest {
 
 TEST_P(ServerProtocolTest, BadTablesOrdersNumbersAndSizesAreRefused) {
     h->Start();
-    const std::string post = "table=useKestrovan&idUser=dev&name=N&avatar=Null&country=VN&win=0&lose=0&fail=0";
+    const std::string post =
+        "table=useKestrovan&idUser=dev&name=N&avatar=Null&country=VN&win=0&lose=0&fail=0";
     const BadRequest cases[] = {
         {"unknown table", "GetScoreKV.php", "table=users&limit=15&order=ScoreWeek"},
-        {"injected table", "GetScoreKV.php", "table=useKestrovan%3B%20DROP%20TABLE%20players&limit=15&order=ScoreWeek"},
+        {"injected table", "GetScoreKV.php",
+         "table=useKestrovan%3B%20DROP%20TABLE%20players&limit=15&order=ScoreWeek"},
         {"another endpoint's table", "GetToperKV.php", "table=useKestrovan&myID=dev"},
         {"unknown order", "GetScoreKV.php", "table=useKestrovan&limit=15&order=id"},
         {"order of another board", "GetDCScoreKV.php", "table=useKestrovan&limit=15&order=ScoreWeek"},
@@ -317,7 +327,8 @@ TEST_P(ServerProtocolTest, BadTablesOrdersNumbersAndSizesAreRefused) {
         {"rank band upside down", "GetScoreRankKV.php",
          "table=useKestrovan&limit=15&order=Score&minScore=500&maxScore=100"},
         {"claim flags malformed", "PostToperKV.php", "table=WeeklyReward&week=1&sttoper=1,1"},
-        {"body over 4 KiB", "GetScoreKV.php", "table=useKestrovan&limit=15&order=ScoreWeek&pad=" + std::string(5000, 'x')},
+        {"body over 4 KiB", "GetScoreKV.php",
+         "table=useKestrovan&limit=15&order=ScoreWeek&pad=" + std::string(5000, 'x')},
     };
     for (const auto& c : cases) {
         const Reply r = h->PostRaw(c.path, c.body);
@@ -366,7 +377,8 @@ TEST_P(ServerProtocolTest, MigrationsAreRecordedAndRowsSurviveARestart) {
     const auto started = h->Log();
     EXPECT_NE(std::find_if(started.begin(), started.end(),
                            [](const std::string& l) {
-                               return l.find("schema " + std::to_string(LatestSchemaVersion())) != std::string::npos;
+                               return l.find("schema " + std::to_string(LatestSchemaVersion())) !=
+                                      std::string::npos;
                            }),
               started.end());
 }
