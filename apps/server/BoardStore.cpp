@@ -66,7 +66,6 @@ std::int64_t ToInt(const std::string& text) {
     return negative ? -v : v;
 }
 
-constexpr std::string_view kRowColumns = "name, avatar, score, ";
 
 }  // namespace
 
@@ -251,37 +250,65 @@ std::int64_t BoardStore::PostDogeScore(const ScorePost& p) {
     return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
 }
 
+namespace {
+
+// The board reads; each is one range of one index, read in order and cut at the limit.
+const std::string kWeekBoardSql =
+    "SELECT name, avatar, score, score_week, id, likes, country FROM players WHERE week = $1 "
+    "ORDER BY score_week DESC, id LIMIT $2";
+const std::string kCountryBoardSql =
+    "SELECT name, avatar, score, score_week, id, likes, country FROM players WHERE week = $1 AND country = $2 "
+    "ORDER BY score_week DESC, id LIMIT $3";
+const std::string kDogeBoardSql =
+    "SELECT name, avatar, score, score_doge, id, likes, country FROM players WHERE doge_week = $1 "
+    "ORDER BY score_doge DESC, id LIMIT $2";
+const std::string kRankBoardSql =
+    "SELECT name, avatar, score, score, id, likes, country FROM players WHERE score >= $1 AND score < $2 "
+    "ORDER BY score DESC, id LIMIT $3";
+
+}  // namespace
+
 std::vector<BoardRow> BoardStore::WeekBoard(std::int64_t week, int limit) {
-    static const std::string kSql = std::string("SELECT ") + std::string(kRowColumns) +
-                                    "score_week, id, likes, country FROM players WHERE week = $1 "
-                                    "ORDER BY score_week DESC, id LIMIT $2";
     const std::array<SqlValue, 2> params{week, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kSql, params)); });
+    return With([&](SqlConnection& c) { return Rows(c.Query(kWeekBoardSql, params)); });
 }
 
 std::vector<BoardRow> BoardStore::CountryBoard(std::int64_t week, const std::string& country, int limit) {
-    static const std::string kSql =
-        std::string("SELECT ") + std::string(kRowColumns) +
-        "score_week, id, likes, country FROM players WHERE week = $1 AND country = $2 "
-        "ORDER BY score_week DESC, id LIMIT $3";
     const std::array<SqlValue, 3> params{week, country, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kSql, params)); });
+    return With([&](SqlConnection& c) { return Rows(c.Query(kCountryBoardSql, params)); });
 }
 
 std::vector<BoardRow> BoardStore::DogeBoard(std::int64_t week, int limit) {
-    static const std::string kSql = std::string("SELECT ") + std::string(kRowColumns) +
-                                    "score_doge, id, likes, country FROM players WHERE doge_week = $1 "
-                                    "ORDER BY score_doge DESC, id LIMIT $2";
     const std::array<SqlValue, 2> params{week, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kSql, params)); });
+    return With([&](SqlConnection& c) { return Rows(c.Query(kDogeBoardSql, params)); });
 }
 
 std::vector<BoardRow> BoardStore::RankBoard(std::int64_t minScore, std::int64_t maxScore, int limit) {
-    static const std::string kSql = std::string("SELECT ") + std::string(kRowColumns) +
-                                    "score, id, likes, country FROM players WHERE score >= $1 AND score < $2 "
-                                    "ORDER BY score DESC, id LIMIT $3";
     const std::array<SqlValue, 3> params{minScore, maxScore, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kSql, params)); });
+    return With([&](SqlConnection& c) { return Rows(c.Query(kRankBoardSql, params)); });
+}
+
+std::vector<std::string> BoardStore::BoardQueryPlans() {
+    const std::string explain = dialect_ == SqlDialect::kSqlite ? "EXPLAIN QUERY PLAN " : "EXPLAIN ";
+    // Sample values: PostgreSQL plans a statement with its values.
+    const std::vector<std::pair<const std::string*, std::vector<SqlValue>>> reads = {
+        {&kWeekBoardSql, {std::int64_t{1}, std::int64_t{15}}},
+        {&kCountryBoardSql, {std::int64_t{1}, std::string("VN"), std::int64_t{15}}},
+        {&kDogeBoardSql, {std::int64_t{1}, std::int64_t{15}}},
+        {&kRankBoardSql, {std::int64_t{100000}, std::int64_t{500000}, std::int64_t{15}}},
+    };
+    return With([&](SqlConnection& c) {
+        std::vector<std::string> plans;
+        for (const auto& [sql, params] : reads) {
+            std::string plan;
+            for (const auto& row : c.Query(explain + *sql, params)) {
+                if (!plan.empty()) plan += " | ";
+                plan += row.back();
+            }
+            plans.push_back(plan);
+        }
+        return plans;
+    });
 }
 
 std::optional<std::int64_t> BoardStore::RowIdOf(const std::string& deviceId) {
@@ -374,7 +401,11 @@ void BoardStore::Seed(const std::string& prefix, std::int64_t count, std::int64_
     }
     std::unique_lock lock(sqliteWrite_, std::defer_lock);
     if (dialect_ == SqlDialect::kSqlite) lock.lock();
-    With([&](SqlConnection& c) { c.Transaction(true, [&] { c.Query(sql, params); }); });
+    With([&](SqlConnection& c) {
+        c.Transaction(true, [&] { c.Query(sql, params); });
+        // Fresh statistics, as a database in service has them.
+        c.Query("ANALYZE players");
+    });
 }
 
 }  // namespace zentharo::server

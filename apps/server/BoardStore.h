@@ -77,6 +77,9 @@ class BoardStore {
     // ORs flags into the week's claim flags. False when the week has no record.
     bool Claim(std::int64_t week, int flags);
 
+    // The plan of each board read (world, country, dogecoin, rank), one line each.
+    std::vector<std::string> BoardQueryPlans();
+
     // Bench and test seeding: count rows with device ids prefix0 .. prefix(count-1), spread scores.
     void Seed(const std::string& prefix, std::int64_t count, std::int64_t week);
 

@@ -383,6 +383,28 @@ TEST_P(ServerProtocolTest, MigrationsAreRecordedAndRowsSurviveARestart) {
               started.end());
 }
 
+TEST_P(ServerProtocolTest, EveryBoardReadIsOneIndexRangeInOrder) {
+    const ServerSettings s = h->Settings();
+    BoardStore store(
+        [&]() -> std::unique_ptr<SqlConnection> {
+#ifdef ZENTHARO_SERVER_POSTGRES
+            if (GetParam() == Backend::kPostgres) return OpenPostgres(s.database);
+#endif
+            return OpenSqlite(s.database);
+        },
+        1);
+    store.Seed("seed-", 20000, 1);
+    const auto plans = store.BoardQueryPlans();
+    const char* const indexes[] = {"players_week_board", "players_country_board", "players_doge_board",
+                                   "players_rank_board"};
+    ASSERT_EQ(plans.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(plans[i].find(indexes[i]), std::string::npos) << plans[i];
+        EXPECT_EQ(plans[i].find("TEMP B-TREE"), std::string::npos) << "no sort: " << plans[i];
+        EXPECT_EQ(plans[i].find("Sort"), std::string::npos) << "no sort: " << plans[i];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, ServerProtocolTest, ::testing::Values(Backend::kSqlite), BackendName);
 #ifdef ZENTHARO_SERVER_POSTGRES
 INSTANTIATE_TEST_SUITE_P(Postgres, ServerProtocolTest, ::testing::Values(Backend::kPostgres), BackendName);
