@@ -30,7 +30,6 @@ public:
     void TapToContinue();
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

@@ -28,7 +28,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

@@ -33,10 +33,6 @@ void DestroyParticle::DestroyNow() {
     engine().scene().Destroy(&gameObject());
 }
 
-void DestroyParticle::RemapRefs(const platform::RemapTable& remap) {
-    hideObjects = remap.Remap(hideObjects);
-}
-
 std::span<const platform::NamedOp> DestroyParticle::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(DestroyParticle, DestroyNow)};
     return ops;

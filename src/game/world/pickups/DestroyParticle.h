@@ -23,7 +23,6 @@ class DestroyParticle : public platform::BehaviourT<DestroyParticle> {
     // Scheduled by name when a panel was hidden: show it and destroy the effect.
     void DestroyNow();
 
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 };
 
