@@ -11,15 +11,13 @@ using platform::GameObject;
 using platform::ObjectRef;
 using platform::Vec3;
 
-// A behaviour that points into its own object's tree; a copy must point into the copy.
+// A behaviour that points into its own object's tree; a copy must point into the copy. The
+// handle is turned by the scene; the raw pointer needs the hook.
 class Holder : public platform::BehaviourT<Holder> {
 public:
     ObjectRef target;
     Recorder* recorder = nullptr;
-    void RemapRefs(const platform::RemapTable& remap) override {
-        target = remap.Remap(target);
-        recorder = remap.Remap(recorder);
-    }
+    void RemapRefs(const platform::RemapTable& remap) override { recorder = remap.Remap(recorder); }
 };
 
 class SceneLifecycleTest : public EngineTest {

@@ -66,7 +66,6 @@ public:
         if (!loaded) scene.CreateObject("LoadDataGame", &gameObject())->AddComponent<LoadDataGame>();
         if (GameObject* world = mainGame.Get()) world->SetActive(true);
     }
-    void RemapRefs(const platform::RemapTable& remap) override { mainGame = remap.Remap(mainGame); }
 };
 
 void Report(MainSceneBuild& out, platform::Engine& engine, std::string line) {

@@ -69,8 +69,4 @@ void MessagePauseGame::Update() {
     if (engine().input().KeyDown(platform::Key::Escape)) ButtonCloseClick();
 }
 
-void MessagePauseGame::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* r : {&countTimeResume, &effectCount, &textSetting, &textGoHome}) *r = remap.Remap(*r);
-}
-
 }  // namespace zentharo

@@ -29,7 +29,6 @@ public:
     void ButtonHomeClick();
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

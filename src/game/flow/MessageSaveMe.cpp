@@ -142,8 +142,4 @@ void MessageSaveMe::VideoFinished(bool earned) {
     if (ModulesFlow::RebornNowForRun(run)) RunWorld::PlayDogAnim("Run", 1, 0);
 }
 
-void MessageSaveMe::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* r : {&fillcircle, &saveme, &waitme, &buttonKeys, &textKeys, &keyDialog}) *r = remap.Remap(*r);
-}
-
 }  // namespace zentharo

@@ -50,7 +50,6 @@ public:
     static MessageSaveMe* Find();
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

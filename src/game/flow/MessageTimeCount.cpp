@@ -38,12 +38,6 @@ void MessageTimeCount::StartCount() {
     }
 }
 
-void MessageTimeCount::RemapRefs(const platform::RemapTable& remap) {
-    effectTimeShow = remap.Remap(effectTimeShow);
-    textStartIn = remap.Remap(textStartIn);
-    counting_ = remap.Remap(counting_);
-}
-
 std::span<const platform::NamedOp> UpdateCountTime::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(UpdateCountTime, UpdateValueCount)};
     return ops;
@@ -78,11 +72,6 @@ void UpdateCountTime::UpdateValueCount() {
         Modules::reloadItemBuy = false;
     }
     engine().scene().Destroy(&gameObject());
-}
-
-void UpdateCountTime::RemapRefs(const platform::RemapTable& remap) {
-    parentMe = remap.Remap(parentMe);
-    myText = remap.Remap(myText);
 }
 
 }  // namespace zentharo

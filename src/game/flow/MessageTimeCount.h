@@ -25,8 +25,6 @@ public:
     // The effect counting now, if any.
     platform::GameObject* Counting() const { return counting_.Get(); }
 
-    void RemapRefs(const platform::RemapTable& remap) override;
-
 private:
     platform::ObjectRef counting_;
 };
@@ -45,7 +43,6 @@ public:
     void UpdateValueCount();
 
     void Start() override { ShowNumber(); }
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

@@ -76,8 +76,4 @@ void PageHighScore::Update() {
     if (engine().time().frameCount() != startFrame_ && engine().input().KeyDown(platform::Key::Escape)) TapToContinue();
 }
 
-void PageHighScore::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* r : {&textHighScore, &textTitleHighScore, &textTapToContinue, &myHero}) *r = remap.Remap(*r);
-}
-
 }  // namespace zentharo

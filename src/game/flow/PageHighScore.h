@@ -31,7 +31,6 @@ public:
     void TapToContinue();
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

@@ -517,9 +517,4 @@ void PageMainGame::Update() {
     StepWeekReward();
 }
 
-void PageMainGame::RemapRefs(const platform::RemapTable& remap) {
-    for (ObjectRef* r : {&uiRoot, &enemyLeft, &policeCar, &seaPath})
-        *r = remap.Remap(*r);
-}
-
 }  // namespace zentharo

@@ -167,7 +167,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
 private:

@@ -43,8 +43,4 @@ void PagePlaceholder::Update() {
     if (engine().input().KeyDown(platform::Key::Escape)) ButtonHomeClick();
 }
 
-void PagePlaceholder::RemapRefs(const platform::RemapTable& remap) {
-    pageRoot = remap.Remap(pageRoot);
-}
-
 }  // namespace zentharo

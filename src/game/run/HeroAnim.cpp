@@ -33,13 +33,7 @@ const std::string* HeroController::PickClip(const ClipList& clip) {
     return &clip[static_cast<size_t>(engine().random().Range(0, static_cast<int32_t>(clip.size())))];
 }
 
-platform::Animation* HeroController::Player() {
-    if (!animationFound_) {
-        animation_ = gameObject().GetComponent<platform::Animation>();
-        animationFound_ = true;
-    }
-    return animation_;
-}
+platform::Animation* HeroController::Player() { return animation_.Get(gameObject()); }
 
 void HeroController::CallAniNew(const ClipList& clip, TypeAniRun kind, bool loop, float speedMore, float speedAdd,
                                 float maxSpeed) {

@@ -36,20 +36,7 @@ std::span<const platform::NamedOp> HeroController::NamedOps() const {
     return ops;
 }
 
-void HeroController::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* ref : {&myCollider, &pointCheckRay, &effectStunned, &bagModelGive, &bagModelCarry,
-                                     &skisNow, &skisHide, &boatNow, &myHotAirBalloon})
-        *ref = remap.Remap(*ref);
-    for (platform::ObjectRef& ref : listCollCheck) ref = remap.Remap(ref);
-    // Found again on the copy's own object.
-    body_ = nullptr;
-    animation_ = nullptr;
-    animationFound_ = false;
-}
-
-platform::RigidBody* HeroController::body() const {
-    return body_ ? body_ : gameObject().GetComponent<platform::RigidBody>();
-}
+platform::RigidBody* HeroController::body() const { return body_.Get(gameObject()); }
 
 float HeroController::DeltaTime() const { return engine().time().deltaTime(); }
 
@@ -78,9 +65,6 @@ void HeroController::Start() {
         originScaleX = box->localScale().x;
         originPointY = box->localPosition().y;
     }
-    body_ = gameObject().GetComponent<platform::RigidBody>();
-    animation_ = gameObject().GetComponent<platform::Animation>();
-    animationFound_ = true;
     if (deactiveAfferInstan) gameObject().SetActive(false);
 }
 
@@ -88,7 +72,7 @@ void HeroController::SetupShowMenu(int value) {
     onlyShowMenu = value;
     if (value > 0) {
         if (auto* b = gameObject().GetComponent<platform::RigidBody>()) gameObject().RemoveComponent(b);
-        body_ = nullptr;
+        body_.Reset();
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/state/Enums.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/CachedComponent.h"
 
 namespace zentharo::platform {
 class Animation;
@@ -290,9 +291,6 @@ public:
     void OnCollisionEnter(const platform::Collision& collision) override;
     void OnCollisionExit(const platform::Collision& collision) override;
     std::span<const platform::NamedOp> NamedOps() const override;
-    // The run hero is a copy of its template: its references must point into the copy, or a roll
-    // shrinks the template's box and the ground ray starts from the template.
-    void RemapRefs(const platform::RemapTable& remap) override;
 
     // Resets the class-level state (the game calls it at launch; there is none today).
     static void ResetStatics() {}
@@ -352,9 +350,8 @@ private:
     bool saveMePending_ = false;
   // deaths so far: a save-me wait belongs to one of them
 
-    platform::Animation* animation_ = nullptr;
-    platform::RigidBody* body_ = nullptr;
-    bool animationFound_ = false;
+    platform::CachedComponent<platform::Animation> animation_;
+    platform::CachedComponent<platform::RigidBody> body_;
 };
 
 }  // namespace zentharo

@@ -21,8 +21,6 @@ class LoadDataGame final : public platform::BehaviourT<LoadDataGame> {
 
     void Awake() override { RunStartSequence(); }
     void RunStartSequence();
-
-    void RemapRefs(const platform::RemapTable& remap) override { listResources = remap.Remap(listResources); }
 };
 
 }  // namespace zentharo

@@ -141,13 +141,6 @@ void BarrierController::CallStartObject(const std::vector<platform::ObjectRef>& 
     }
 }
 
-void BarrierController::RemapRefs(const platform::RemapTable& remap) {
-    for (auto& r : objectOther) r = remap.Remap(r);
-    for (auto& r : objectMore) r = remap.Remap(r);
-    for (auto& r : listMaterials) r = remap.Remap(r);
-    listLights = remap.Remap(listLights);
-}
-
 std::span<const platform::NamedOp> BarrierController::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(BarrierController, CallStart),
                                             ZT_OP(BarrierController, ResetBarrier)};

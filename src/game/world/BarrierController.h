@@ -51,7 +51,6 @@ class BarrierController : public platform::BehaviourT<BarrierController> {
     bool hornPlayed = false;
 
     void Update() override { RunBarrier(engine().time().deltaTime()); }
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 };
 

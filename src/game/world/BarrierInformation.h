@@ -21,8 +21,6 @@ class BarrierInformation : public platform::ComponentT<BarrierInformation> {
     // time the part comes alive, long before a chunk laid ahead meets the hero).
     platform::ObjectRef parentBarrier;
 
-    void RemapRefs(const platform::RemapTable& remap) override { parentBarrier = remap.Remap(parentBarrier); }
-
   protected:
     void OnFirstActive() override {
         if (!parentBarrier) parentBarrier = &gameObject();

@@ -44,7 +44,6 @@ class BonusRoadDown : public platform::BehaviourT<BonusRoadDown> {
     void Update() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
     std::span<const platform::NamedOp> NamedOps() const override;
-    void RemapRefs(const platform::RemapTable& remap) override { parentTran = remap.Remap(parentTran); }
 
   private:
     void Move(float dy);

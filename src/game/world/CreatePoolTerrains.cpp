@@ -114,13 +114,6 @@ TerrainInformation* CreatePoolTerrains::GetTerrain(int scene, int slot) const {
     return o ? o->GetComponent<TerrainInformation>() : nullptr;
 }
 
-void CreatePoolTerrains::RemapRefs(const platform::RemapTable& remap) {
-    for (auto& r : listTypeTerrain) r = remap.Remap(r);
-    for (auto& scene : listUseTerrain)
-        for (auto& r : scene.listTerrain) r = remap.Remap(r);
-    for (auto& r : listTerrainNow) r = remap.Remap(r);
-}
-
 std::span<const platform::NamedOp> CreatePoolTerrains::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(CreatePoolTerrains, StartLoading),
                                             ZT_OP(CreatePoolTerrains, CallStart)};

@@ -80,7 +80,6 @@ class CreatePoolTerrains : public platform::BehaviourT<CreatePoolTerrains> {
 
     void Awake() override { indexLoad = 0; }
     void FixedUpdate() override { BuildStep(); }
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
   private:

@@ -11,10 +11,6 @@ class Crossroads : public platform::ComponentT<Crossroads> {
   public:
     platform::ObjectRef terrainCrossroads;  // the chunk to turn
     bool leftCrossroads = true;
-
-    void RemapRefs(const platform::RemapTable& remap) override {
-        terrainCrossroads = remap.Remap(terrainCrossroads);
-    }
 };
 
 }  // namespace zentharo

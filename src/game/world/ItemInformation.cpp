@@ -184,13 +184,6 @@ void ItemInformation::ResetItem() {
     if (GameObject* mesh = Model()) mesh->SetLocalRotation(platform::kIdentityQuat);
 }
 
-void ItemInformation::RemapRefs(const platform::RemapTable& remap) {
-    for (auto& r : objectOther) r = remap.Remap(r);
-    for (auto& r : objectMore) r = remap.Remap(r);
-    pointFllow = remap.Remap(pointFllow);
-    meshShow = remap.Remap(meshShow);
-}
-
 std::span<const platform::NamedOp> ItemInformation::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(ItemInformation, CallStart),
                                             ZT_OP(ItemInformation, ResetItem)};

@@ -57,7 +57,6 @@ class ItemInformation : public platform::BehaviourT<ItemInformation> {
     void Awake() override;
     void Update() override;
 
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
   private:

@@ -63,11 +63,4 @@ void OpenChestTemple::ResetChest() {
     modelBonus = {};
 }
 
-void OpenChestTemple::RemapRefs(const platform::RemapTable& remap) {
-    effectOpen = remap.Remap(effectOpen);
-    containModelBonus = remap.Remap(containModelBonus);
-    myAnimator = remap.Remap(myAnimator);
-    modelBonus = remap.Remap(modelBonus);
-}
-
 }  // namespace zentharo

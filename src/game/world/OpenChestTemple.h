@@ -33,7 +33,6 @@ public:
     void ResetChest();
 
     std::span<const platform::NamedOp> NamedOps() const override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 };
 
 }  // namespace zentharo

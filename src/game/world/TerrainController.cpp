@@ -463,12 +463,6 @@ std::vector<int> TerrainController::VisibleSlots() const {
     return out;
 }
 
-void TerrainController::RemapRefs(const platform::RemapTable& remap) {
-    fakeFogWater = remap.Remap(fakeFogWater);
-    poolTerrains = remap.Remap(poolTerrains);
-    for (auto& r : listShowTerrain) r = remap.Remap(r);
-}
-
 std::span<const platform::NamedOp> TerrainController::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(TerrainController, UpdateSpeedMap),
                                             ZT_OP(TerrainController, UpdateSpeedBack),

@@ -109,7 +109,6 @@ class TerrainController : public platform::BehaviourT<TerrainController> {
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
     // No class-level state; kept for the game's launch sequence.

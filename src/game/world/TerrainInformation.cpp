@@ -121,15 +121,6 @@ void TerrainInformation::Update() {
         if (!ResetStep()) break;
 }
 
-void TerrainInformation::RemapRefs(const platform::RemapTable& remap) {
-    for (ObjectRef* r : {&objectRotate, &objectTwoSide, &objectWater, &containDisplays, &containInsteads,
-                         &coinDisplays, &coinInsteads})
-        *r = remap.Remap(*r);
-    for (auto& r : listObjectChilds) r = remap.Remap(r);
-    for (auto& r : listDisplays) r = remap.Remap(r);
-    for (auto& r : listInsteads) r = remap.Remap(r);
-}
-
 std::span<const platform::NamedOp> TerrainInformation::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(TerrainInformation, GetStart)};
     return ops;

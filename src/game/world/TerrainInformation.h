@@ -56,7 +56,6 @@ class TerrainInformation : public platform::BehaviourT<TerrainInformation> {
     void Restart(bool handleSafe);
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
   private:

@@ -107,12 +107,6 @@ void TrapController::SetTrapPlay(GameObject* boneTrap) {
     self.SetActive(false);
 }
 
-void TrapController::RemapRefs(const platform::RemapTable& remap) {
-    myAni = remap.Remap(myAni);
-    aniFloat = remap.Remap(aniFloat);
-    effectFloat = remap.Remap(effectFloat);
-}
-
 // ---- the scene's own trap burst ----------------------------------------------------------
 
 std::span<const platform::NamedOp> DestroyTrap::NamedOps() const {
@@ -135,8 +129,6 @@ void DestroyTrap::DestroyMyTrap() {
     }
     engine().scene().Destroy(trap);
 }
-
-void DestroyTrap::RemapRefs(const platform::RemapTable& remap) { parentTrap = remap.Remap(parentTrap); }
 
 // ---- the coin penalty --------------------------------------------------------------------
 

@@ -40,7 +40,6 @@ public:
     void RunDrop(float frameTime);
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 
 private:
     float frameTime_ = 0;
@@ -53,7 +52,6 @@ public:
     platform::ObjectRef parentTrap;
     void DestroyMyTrap();
     std::span<const platform::NamedOp> NamedOps() const override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 };
 
 // The coin penalty of an exploding trap (the shared record's ExploTrapBoom): the run's coins go

@@ -1,7 +1,7 @@
 #pragma once
-// A component lives on one scene object. Components that point at other objects or components
-// remap those references when their object is copied from a template (RemapRefs), so a copied
-// chunk's role references point at its own parts.
+// A component lives on one scene object. When its object is copied from a template, the clone's
+// ObjectRefs into the copied tree are turned to the copies by the scene; RemapRefs is left for
+// anything else a clone must fix (raw pointers to components of the tree, say).
 #include <memory>
 #include <unordered_map>
 

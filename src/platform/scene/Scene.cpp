@@ -28,9 +28,10 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap) {
+GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap, RefCopySession& refs) {
     GameObject* copy = NewObject(original.name_);
     remap.AddObject(&original, copy);
+    refs.AddObject(original.id_, copy->id_);
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->activeSelf_ = original.activeSelf_;
@@ -44,7 +45,7 @@ GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap) {
         copy->components_.push_back(std::move(clone));
     }
     for (const GameObject* child : original.children_) {
-        GameObject* cc = CopyTree(*child, remap);
+        GameObject* cc = CopyTree(*child, remap, refs);
         cc->parent_ = copy;
         copy->children_.push_back(cc);
     }
@@ -66,7 +67,11 @@ void Scene::Activate(GameObject* root) {
 
 GameObject* Scene::CopyAndRemap(const GameObject& original) {
     RemapTable remap;
-    GameObject* copy = CopyTree(original, remap);
+    // Handles the clones made (in fields, containers, nested values) turn to the copy here, once
+    // the whole tree exists; the hooks handle anything else.
+    RefCopySession refs(*this);
+    GameObject* copy = CopyTree(original, remap, refs);
+    refs.Finish();
     std::vector<GameObject*> stack{copy};
     while (!stack.empty()) {
         GameObject* o = stack.back();

@@ -25,8 +25,9 @@ public:
 
     // A new active object (a root when parent is null).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Deep copy of a template: its components (Clone), its children, its active flags; references
-    // inside the copied tree point at the copies. Creation and activation steps of the copy run
+    // Deep copy of a template: its components (Clone), its children, its active flags. Every
+    // ObjectRef the clones hold that points into the copied tree points at the copy (refs to other
+    // objects stay); cached component handles come out empty and find the copy's own. Creation and activation steps of the copy run
     // before this returns; first start waits for the next fixed step or frame.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
                             bool worldPositionStays = false);
@@ -62,7 +63,7 @@ public:
 private:
     friend class GameObject;
     GameObject* NewObject(std::string name);
-    GameObject* CopyTree(const GameObject& original, RemapTable& remap);
+    GameObject* CopyTree(const GameObject& original, RemapTable& remap, RefCopySession& refs);
     GameObject* CopyAndRemap(const GameObject& original);
     void Activate(GameObject* root);
     void MarkDestroyed(GameObject* object);

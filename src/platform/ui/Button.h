@@ -39,8 +39,6 @@ public:
     // Keyboard and gamepad focus (UiFocus sets it), drawn like a hover with a ring.
     bool focused() const { return focused_; }
 
-    void RemapRefs(const RemapTable& remap) override { clickTarget = remap.Remap(clickTarget); }
-
 protected:
     void OnNotLive() override;
 

@@ -31,7 +31,6 @@ public:
     void StopMovement() { velocity_ = Vec2(0, 0); }
     bool dragging() const { return dragging_; }
 
-    void RemapRefs(const RemapTable& remap) override { content = remap.Remap(content); }
 
 protected:
     void OnNotLive() override;

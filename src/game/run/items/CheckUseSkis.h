@@ -16,10 +16,6 @@ class CheckUseSkis : public platform::BehaviourT<CheckUseSkis> {
     bool ShouldShow() const;
     void FixedUpdate() override;
     void Start() override { FixedUpdate(); }
-    void RemapRefs(const platform::RemapTable& remap) override {
-        meshShowSkis = remap.Remap(meshShowSkis);
-        boneControllSkis = remap.Remap(boneControllSkis);
-    }
 };
 
 }  // namespace zentharo

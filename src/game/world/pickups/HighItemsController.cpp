@@ -153,10 +153,4 @@ void HighItemsController::LayMidLineItems() {
     }
 }
 
-void HighItemsController::RemapRefs(const platform::RemapTable& remap) {
-    for (auto* list :
-         {&listCoins, &listItems, &listParCoins, &listParEatCoins, &listParEatItems, &listParBoom})
-        for (auto& ref : *list) ref = remap.Remap(ref);
-}
-
 }  // namespace zentharo

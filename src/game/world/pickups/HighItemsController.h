@@ -56,7 +56,6 @@ class HighItemsController : public platform::BehaviourT<HighItemsController> {
     void PlayEffectBoom(const platform::Vec3& point);
 
     void FixedUpdate() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 
   private:
     // Activates a pooled air object at (x, heighItems, farMaxItems), starts it and parents it to

@@ -53,9 +53,4 @@ void MoveToMagnet::DestroyMe() {
     coin.RemoveComponent(this);
 }
 
-void MoveToMagnet::RemapRefs(const platform::RemapTable& remap) {
-    myMagnet = remap.Remap(myMagnet);
-    oldParent = remap.Remap(oldParent);
-}
-
 }  // namespace zentharo

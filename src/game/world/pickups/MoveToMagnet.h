@@ -24,7 +24,6 @@ class MoveToMagnet : public platform::BehaviourT<MoveToMagnet> {
     void DestroyMe();
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 };
 
 }  // namespace zentharo

@@ -39,10 +39,6 @@ void PlayParticle::ShowObjects() {
     FireTrigger(hideObjects.Get(), "TriShow");
 }
 
-void PlayParticle::RemapRefs(const platform::RemapTable& remap) {
-    hideObjects = remap.Remap(hideObjects);
-}
-
 std::span<const platform::NamedOp> PlayParticle::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(PlayParticle, ShowObjects)};
     return ops;

@@ -23,7 +23,6 @@ class PlayParticle : public platform::BehaviourT<PlayParticle> {
     // Scheduled by name: the hidden panel comes back.
     void ShowObjects();
 
-    void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 };
 

@@ -269,11 +269,6 @@ void TerrainScore::LoadImage(const std::string& url) {
     StartSequence(FetchAvatar(engine(), url));
 }
 
-void TerrainScore::RemapRefs(const platform::RemapTable& remap) {
-    effectAvatar = remap.Remap(effectAvatar);
-    containEffectAvatar = remap.Remap(containEffectAvatar);
-}
-
 // ---- praise text -------------------------------------------------------------------------
 
 void PraiseText::Start() {

@@ -57,7 +57,6 @@ public:
     void LoadImage(const std::string& url);
 
     void Update() override;
-    void RemapRefs(const platform::RemapTable& remap) override;
 
 private:
     TerrainController* Track() const;
