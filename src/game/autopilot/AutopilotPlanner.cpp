@@ -287,9 +287,18 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
         return best;
     };
+    // A wanted pick-up ahead in the lane, met before the lane's first block.
+    auto lure = [&](int l) {
+        for (const platform::Vec3& p : wanted) {
+            if (std::fabs(p.x - LaneCentre(l)) > 1.5f || p.z < 1.0f) continue;
+            const float time = p.z / std::max(hero.speed, 1.0f);
+            if (time < std::min(at(l).blockTime, settings.lookAhead)) return settings.pickupWorth;
+        }
+        return 0.0f;
+    };
     auto score = [&](int l) {
         const LaneFacts& f = at(l);
-        return freeTime(l) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) - f.actionCost;
+        return freeTime(l) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) - f.actionCost + lure(l);
     };
     int best = hero.lane;
     float bestScore = score(hero.lane);
