@@ -468,9 +468,9 @@ c.coin_arc(0, 20)
 c.item("key", 1, 30, percent=50)
 
 c = city("city_08", "C08", length=90, note="Long avenue: road blocks in a zig-zag")
-c.block(-1, -15)
-c.block(0, 15)
-c.block(1, -15)
+c.block(-1, -25)
+c.block(0, 20)
+c.block(1, -25)
 c.coin_line(0, -20, 6)
 c.coin_line(1, 5, 6)
 

@@ -267,6 +267,12 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
     }
 
+    // A lane change ends a roll: under way beneath a bar, stay in the lane until it has passed.
+    if (hero.rolling && next && nextRole == Role::high && nextTime < settings.rollLead + 0.2f) {
+        d.why = "stay down under the high bar";
+        return d;
+    }
+
     // 2. The lane that stays free longest, reached through lanes that stay free long enough.
     const bool crossroadsNear = std::any_of(things.begin(), things.end(), [](const SeenThing& t) {
         return t.kind == SeenKind::crossroads && t.min.z < 1.0f && t.max.z > -1.0f;
