@@ -41,6 +41,7 @@ ITEM_COLOURS = {
     "xpoint": [0.6, 0.2, 0.9], "key": [0.2, 0.6, 1.0], "mysteryBox": [0.9, 0.3, 0.7],
     "doubleCoin": [1.0, 0.9, 0.3], "hoverboard": [0.3, 0.9, 0.9], "boxBonus": [1.0, 0.6, 0.1],
     "chestTemple": [0.85, 0.65, 0.2], "trampoline": [0.3, 0.3, 0.95], "roadBonus": [0.9, 0.2, 0.9],
+    "balloon": [0.95, 0.25, 0.35],
 }
 
 # ---- geometry rules (docs/content.md) -------------------------------------------------------------
@@ -196,31 +197,46 @@ class Chunk:
     def hurdle(self, lane, z, percent=100, other=None, into=None):
         o = self.barrier_root("Hurdle", lane, z, 0, HURDLE_SIZE[2], percent=percent, other=other)
         o["children"].append(self.part("Box", [0, HURDLE_SIZE[1] / 2, 0], HURDLE_SIZE, HURDLE))
-        (into if into is not None else self.content).append(o)
-        return "Content/" + o["name"] if into is None else o["name"]
+        return self.place(o, into)
 
-    def rollbar(self, lane, z, percent=100, other=None):
+    def swap(self, kind, lane, z, percent, other_kind):
+        """A barrier that shows on `percent` of the passes; on the others an alternative of
+        `other_kind` ("none" for nothing) stands in the same place."""
+        build = {"hurdle": self.hurdle, "rollbar": self.rollbar, "jumproll": self.jumproll, "block": self.block}
+        other = None if other_kind == "none" else [build[other_kind](lane, z, into="insteads")]
+        return build[kind](lane, z, percent=percent, other=other)
+
+    def place(self, o, into):
+        """Puts a content object in the chunk's content, or among its alternatives (into="insteads"),
+        and gives the path an objectOther list names it by."""
+        if into == "insteads":
+            self.insteads.append(o)
+            return "Insteads/" + o["name"]
+        self.content.append(o)
+        return "Content/" + o["name"]
+
+    def rollbar(self, lane, z, percent=100, other=None, into=None):
         o = self.barrier_root("RollBar", lane, z, BAR_UNDER, 1, percent=percent, other=other)
         h = ROLLBAR_TOP - BAR_UNDER
         o["children"].append(self.part("Board", [0, h / 2, 0], [4, h, 1], BAR))
         for side in (-1, 1):
             o["children"].append(visual(f"Post{'L' if side < 0 else 'R'}", [1.9 * side, -BAR_UNDER / 2, 0],
                                         [0.25, BAR_UNDER, 0.25], WALL))
-        self.content.append(o)
+        return self.place(o, into)
 
-    def jumproll(self, lane, z, percent=100, other=None):
+    def jumproll(self, lane, z, percent=100, other=None, into=None):
         o = self.barrier_root("Gate", lane, z, BAR_UNDER, 1, percent=percent, other=other)
         h = JUMPROLL_TOP - BAR_UNDER
         o["children"].append(self.part("Bar", [0, h / 2, 0], [4, h, 1], JUMPROLL))
         for side in (-1, 1):
             o["children"].append(visual(f"Post{'L' if side < 0 else 'R'}", [1.9 * side, -BAR_UNDER / 2, 0],
                                         [0.25, BAR_UNDER, 0.25], WALL))
-        self.content.append(o)
+        return self.place(o, into)
 
-    def block(self, lane, z, depth=3.0, height=10.0):
-        o = self.barrier_root("Block", lane, z, 0, depth)
+    def block(self, lane, z, depth=3.0, height=10.0, percent=100, other=None, into=None):
+        o = self.barrier_root("Block", lane, z, 0, depth, percent=percent, other=other)
         o["children"].append(self.part("Body", [0, height / 2, 0], [4, height, depth], BLOCK))
-        self.content.append(o)
+        return self.place(o, into)
 
     def train(self, lane, z_near, cars=1, speed=0.0, ramp=False, tag="GroundTrain", coins_on_roof=0):
         length = cars * CAR_LEN + (cars - 1) * CAR_GAP
@@ -266,15 +282,18 @@ class Chunk:
         return "Insteads/" + name
 
     # ---- pick-ups ----
-    def coin(self, name, x, y, z):
+    def coin(self, name, x, y, z, percent=100):
+        item = {"typeItem": "coin"}
+        if percent != 100:
+            item["percentShow"] = percent
         return {"name": name, "position": r([x, y, z]), "sphere": {"radius": 1.0, "trigger": True},
-                "item": {"typeItem": "coin"},
+                "item": item,
                 "children": [visual("Model", [0, 0, 0], [0.9, 0.9, 0.15], COIN, kind="coin")]}
 
-    def coin_line(self, lane, z_start, n, y=COIN_Y, group=None):
+    def coin_line(self, lane, z_start, n, y=COIN_Y, group=None, percent=100):
         line = {"name": self.uid("Line"), "children": []}
         for i in range(n):
-            line["children"].append(self.coin(f"Coin{i + 1}", lane_x(lane), y, z_start + i * COIN_STEP))
+            line["children"].append(self.coin(f"Coin{i + 1}", lane_x(lane), y, z_start + i * COIN_STEP, percent))
         (group if group is not None else self.coins).append(line)
 
     def coin_arc(self, lane, z_hurdle, base=COIN_Y, peak=5.5):
@@ -449,9 +468,9 @@ c.coin_arc(0, 20)
 c.item("key", 1, 30, percent=50)
 
 c = city("city_08", "C08", length=90, note="Long avenue: road blocks in a zig-zag")
-c.block(-1, -15)
-c.block(0, 15)
-c.block(1, -15)
+c.block(-1, -25)
+c.block(0, 20)
+c.block(1, -25)
 c.coin_line(0, -20, 6)
 c.coin_line(1, 5, 6)
 
@@ -663,6 +682,190 @@ c = bonus("bonus_04", "B04", note="The end of the bonus road: the bonus box")
 c.coin_line(0, -25, 5)
 c.item("boxBonus", 0, 15)
 
+# ==== more streets, yards, quays, temple and bonus stretches from rows of obstacles ==================
+#
+# A row stands across the road at one z and leaves at least one lane that is run through. Rows are
+# 30 or more apart, so at the top speed a hero has time for two lane changes between them. Each row
+# may carry a chance (the barrier gives way to its alternative, or to nothing) and a pick-up in its
+# free lane behind it, where a runner who took the free lane meets it.
+
+ROWS = {
+    "pair": {-1: "hurdle", 1: "hurdle"},
+    "mid_bar": {0: "rollbar"},
+    "left_wall": {-1: "block", 0: "block"},
+    "right_wall": {0: "block", 1: "block"},
+    "gates": {-1: "jumproll", 0: "jumproll", 1: "jumproll"},
+    "hurdle_bar": {-1: "hurdle", 0: "rollbar"},
+    "bar_hurdle": {0: "rollbar", 1: "hurdle"},
+    "side_bars": {-1: "rollbar", 1: "rollbar"},
+    "mid_hurdle": {0: "hurdle"},
+    "hurdles": {-1: "hurdle", 0: "hurdle", 1: "hurdle"},
+    "block_gate": {-1: "block", 1: "jumproll"},
+    "gate_block": {-1: "jumproll", 1: "block"},
+}
+# What a barrier may give way to: the same move or none.
+GIVES_WAY = {"hurdle": "jumproll", "jumproll": "hurdle", "rollbar": "none", "block": "none"}
+
+
+def free_lanes(row):
+    return [lane for lane in (-1, 0, 1) if lane not in ROWS[row]]
+
+
+def rows(c, plan, chance=100, pickup=None, pickup_percent=100, coins=True):
+    """Lays rows (name, z) across the chunk; chance below 100 puts every barrier of the rows on that
+    chance with its alternative. The pick-up goes in the free lane (else the middle) behind the first
+    row; coins run down the free lane of each row."""
+    for i, (row, z) in enumerate(plan):
+        for lane, kind in ROWS[row].items():
+            if chance < 100:
+                c.swap(kind, lane, z, chance, GIVES_WAY[kind])
+            else:
+                {"hurdle": c.hurdle, "rollbar": c.rollbar, "jumproll": c.jumproll, "block": c.block}[kind](lane, z)
+        free = free_lanes(row)
+        lane = free[0] if free else 0
+        if coins and free:
+            c.coin_line(lane, z - 12, 4)
+        if i == 0 and pickup:
+            c.item(pickup, lane, z + 12, percent=pickup_percent)
+
+
+c = city("city_13", "C13", note="A gentle street after the lesson: one pair of hurdles")
+rows(c, [("pair", 5)])
+
+c = city("city_14", "C14", note="A gentle street: one roll bar in the middle, maybe")
+rows(c, [("mid_bar", 0)], chance=60)
+
+c = city("city_15", "C15", note="Balloon stand: a balloon behind a closed left side")
+rows(c, [("left_wall", 10)], pickup="balloon", pickup_percent=60)
+
+c = city("city_16", "C16", alts=["C17"], percent=40, note="Gates across the road, then a hurdle")
+rows(c, [("gates", -15), ("mid_hurdle", 20)], chance=70)
+
+c = city("city_17", "C17", note="Bars on both sides, a bonus-road sign in the middle")
+rows(c, [("side_bars", -10)], pickup="roadBonus", pickup_percent=45)
+
+c = city("city_18", "C18", length=90, note="A block and a gate, then hurdles and a bar")
+rows(c, [("block_gate", -25), ("hurdle_bar", 15)], chance=80)
+c.item("magnet", 1, 35, percent=40)
+
+c = city("city_19", "C19", length=90, alts=["C08"], percent=30, note="Right side closed, later a wall on the left")
+rows(c, [("right_wall", -5), ("left_wall", 40)])
+c.item("sneaker", -1, 0, percent=40)
+
+c = rail("rail_11", "R11", note="Balloon stand in the yard, behind two standing trains")
+c.train(-1, -5, cars=1)
+c.train(1, -5, cars=1)
+c.item("balloon", 0, 10, percent=60)
+c.coin_line(0, -15, 4)
+
+c = rail("rail_12", "R12", note="A ramp onto a train, coins along its roof, a multiplier box")
+c.train(0, -5, cars=1, ramp=True, coins_on_roof=4)
+c.swap("hurdle", -1, 0, 70, "jumproll")
+c.item("xpoint", 1, 10, percent=50)
+
+c = rail("rail_13", "R13", alts=["R18"], percent=40, note="Bonus-road sign between roll bars")
+rows(c, [("side_bars", -10)], pickup="roadBonus", pickup_percent=45)
+
+c = rail("rail_14", "R14", note="A standing train left and a hurdle right")
+c.train(-1, -10, cars=2)
+c.swap("hurdle", 1, 0, 70, "jumproll")
+c.coin_line(0, -10, 6)
+
+c = rail("rail_15", "R15", length=90, note="A moving train on the right, gates on the left")
+c.train(1, 25, cars=1, speed=-0.35)
+c.swap("jumproll", -1, -10, 60, "hurdle")
+c.coin_line(0, -25, 8)
+
+c = rail("rail_16", "R16", length=90, note="Two trains with a ramp, a jetpack box")
+c.train(-1, -10, cars=2, ramp=True, coins_on_roof=6)
+c.train(1, -10, cars=2)
+c.item("jetpack", 0, 20, percent=40)
+
+c = rail("rail_17", "R17", note="A trampoline in front of a train")
+c.train(0, 0, cars=1)
+c.trampoline(0, -20)
+c.swap("hurdle", 1, 10, 60, "none")
+c.coin_line(-1, -15, 8)
+
+c = rail("rail_18", "R18", note="Roll bars and a gate under signals")
+rows(c, [("hurdle_bar", 0)], chance=75)
+c.item("doubleCoin", 1, 20, percent=40)
+
+c = rail("rail_19", "R19", length=90, note="A monorail coming on in the middle")
+c.train(0, 30, cars=1, speed=-0.3, tag="MonoTrain")
+c.coin_line(1, -30, 10)
+
+
+def quay(file, code, length=60, **kw):
+    c = chunk(file, code, length, kind="city", **kw)
+    c.ground()
+    c.scenery()
+    return c
+
+
+HARBOUR_ROWS = [
+    ("H00", [("pair", 5)], 100, None), ("H01", [("mid_bar", 0)], 70, None),
+    ("H02", [("left_wall", 10)], 100, "balloon"), ("H03", [("gates", -10)], 70, None),
+    ("H04", [("hurdle_bar", 0)], 80, None), ("H05", [("right_wall", 5)], 100, "roadBonus"),
+    ("H06", [("side_bars", -5)], 100, None), ("H07", [("bar_hurdle", 0)], 75, None),
+    ("H08", [("block_gate", -10)], 100, None), ("H09", [("gate_block", 0)], 80, None),
+    ("H10", [("mid_hurdle", -15), ("pair", 20)], 80, None), ("H11", [("hurdles", 0)], 70, None),
+    ("H12", [("left_wall", 5)], 100, None),
+]
+for i, (code, plan, chance, pickup) in enumerate(HARBOUR_ROWS):
+    c = quay(f"harbour_{i:02d}", code, menu=i < 2, note="Quay: " + ", ".join(r for r, _ in plan))
+    rows(c, plan, chance=chance, pickup=pickup, pickup_percent=55)
+    if i % 3 == 1:
+        c.item(["magnet", "sneaker", "key", "mysteryBox"][i % 4], 1 if 1 in free_lanes(plan[0][0]) else 0, 25,
+               percent=40)
+
+c = chunk("water_03", "W03", 60, kind="city", menu=False, water=True, fog=True,
+          note="Open water: buoys on the left and in the middle")
+c.water(c.zmin, c.zmax)
+c.scenery()
+for lane in (-1, 0):
+    o = c.barrier_root("Buoy", lane, 10 if lane else -10, WATER_TOP, 1, percent=70)
+    o["children"].append(c.part("Box", [0, 1.0, 0], HURDLE_SIZE, HURDLE))
+    c.content.append(o)
+c.coin_line(1, -20, 8, y=WATER_TOP + COIN_Y)
+
+c = chunk("water_04", "W04", 60, kind="city", menu=False, water=True, fog=True, note="Open water, coins down the middle")
+c.water(c.zmin, c.zmax)
+c.scenery()
+c.coin_line(0, -25, 10, y=WATER_TOP + COIN_Y)
+
+c = temple("temple_06", "T06", gaps=[(-5, 3)], note="A gap, then roots")
+c.coin_arc(0, -1)
+c.swap("hurdle", 1, 20, 70, "none")
+
+c = temple("temple_07", "T07", note="Branches in the middle and on the right")
+c.rollbar(0, 0)
+c.swap("rollbar", 1, 0, 60, "none")
+c.coin_line(-1, -15, 8)
+
+c = temple("temple_08", "T08", gaps=[(10, 18)], note="A long stone road and a gap at its end")
+c.coin_line(0, -20, 5)
+c.coin_arc(0, 14)
+
+c = temple("temple_09", "T09", note="Pillars left and right")
+c.block(-1, 5)
+c.block(1, 5)
+c.coin_line(0, -10, 8)
+
+c = bonus("bonus_05", "B05", note="Two coin lines and an arc")
+c.coin_line(-1, -25, 10)
+c.coin_line(1, -25, 10)
+c.coin_arc(0, 0)
+
+c = bonus("bonus_06", "B06", note="Coins swapping lanes")
+for i in range(10):
+    lane = [-1, 0, 1, 0][i % 4]
+    c.coins.append({"name": c.uid("Zig"), "children": [c.coin("Coin1", lane_x(lane), COIN_Y, -25 + i * 5)]})
+
+c = bonus("bonus_07", "B07", note="Arcs on every lane")
+for lane in (-1, 0, 1):
+    c.coin_arc(lane, -10 + 10 * (lane + 1))
+
 # ==== scenes =========================================================================================
 
 SCENES = {
@@ -671,19 +874,51 @@ SCENES = {
               "distanEffect": 3, "speedEffect": 0.25},
     "scenes": [
         {"name": "city", "speedRange": [0.75, 2.0074],
-         "chunks": ["C00", "C01", "C02", "C03", "C04", "C05", "C07", "C06", "C08", "C09", "C10",
-                    "W00", "W01", "W02", "C11", "C12"]},
+         "chunks": ["C00", "C01", "C02", "C13", "C14", "C03", "C15", "C07", "C06", "C16", "C08", "C09",
+                    "C05", "W00", "W01", "W02", "C17", "C10", "C18", "C11", "C04", "C19", "C12"]},
         {"name": "railyard", "speedRange": [0.75, 2.0074],
-         "chunks": ["R00", "R01", "R02", "R03", "R04", "R05", "R06", "R07", "R08", "R09", "R10"]},
+         "chunks": ["R00", "R01", "R02", "R11", "R03", "R04", "R12", "R05", "R13", "R06", "R07", "R14",
+                    "R15", "R08", "R16", "R09", "R17", "R18", "R10", "R19"]},
         {"name": "temple", "speedRange": [1.1, 2.0074],
-         "chunks": ["T00", "T01", "T02", "T03", "T04", "T05"]},
+         "chunks": ["T00", "T01", "T02", "T06", "T03", "T07", "T04", "T08", "T09", "T05"]},
         {"name": "bonus", "speedRange": [0.75, 2.0074],
-         "chunks": ["B00", "B01", "B02", "B03", "B01", "B02", "B03", "B01", "B02", "B04"]},
+         "chunks": ["B00", "B01", "B05", "B02", "B06", "B03", "B07", "B01", "B02", "B04"]},
+        {"name": "harbour", "speedRange": [0.75, 2.0074],
+         "chunks": ["H00", "H01", "H02", "H03", "W00", "W01", "W03", "W02", "H04", "H05", "H06", "H07",
+                    "W00", "W04", "W01", "W02", "H08", "H09", "H10", "H11", "H12"]},
     ],
-    "listIndexScenesNormal": [0, 1],
+    "listIndexScenesNormal": [0, 1, 4],
     "listIndexScenesBonus": [3],
     "listIndexScenesTemple": [2],
 }
+
+
+def add_alternatives(scene, keep=0):
+    """Gives the slots of a normal scene that list none an alternative of the same length from the
+    same scene, one the track's search can choose (not among the three slots laid before it nor the
+    next four), taken on half of the passes. The first `keep` slots (the lesson's), water, crossroads
+    and wide chunks neither get nor give one."""
+    codes = scene["chunks"]
+    by_code = {c.code: c for c in CHUNKS.values()}
+    n, front = len(codes), SCENES["track"]["maxShowTerrainFront"]
+
+    def plain(c):
+        return c.lanes == 3 and not c.is_water and "objectRotate" not in c.roles
+
+    for slot, code in enumerate(codes):
+        c = by_code[code]
+        if slot < keep or c.alts or not plain(c) or codes.count(code) > 1:
+            continue
+        for step in range(n // 2, n):
+            j = (slot + step) % n
+            other = by_code[codes[j]]
+            behind = (slot - j) % n
+            if j < keep or other is c or not plain(other) or other.length != c.length:
+                continue
+            if 1 <= behind <= front - 1 or not (j < slot or j >= slot + front):
+                continue
+            c.alts, c.percent = [other.code], 50
+            break
 
 
 def write(path, doc):
@@ -700,6 +935,8 @@ def main():
     for name in os.listdir(out):
         if name.endswith(".json"):
             os.remove(os.path.join(out, name))
+    for i in SCENES["listIndexScenesNormal"]:
+        add_alternatives(SCENES["scenes"][i], keep=4 if i == 0 else 0)
     for file, c in sorted(CHUNKS.items()):
         write(os.path.join(out, file + ".json"), c.document())
     write(os.path.join(CONTENT, "scenes.json"), SCENES)

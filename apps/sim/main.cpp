@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,74 @@ void PrintSpread(const char* what, const zentharo::RunSpread& s) {
                 s.count, s.min, s.p25, s.median, s.p75, s.max, s.mean);
 }
 
+// The scenes' names from the content's scenes.json, by index ("scene N" where it cannot be read).
+std::string SceneName(const std::string& contentDir, int index) {
+    static std::map<std::string, std::vector<std::string>> names;
+    auto it = names.find(contentDir);
+    if (it == names.end()) {
+        std::vector<std::string> list;
+        std::ifstream in(contentDir + "/scenes.json");
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array())
+            for (const auto& scene : doc["scenes"]) list.push_back(scene.value("name", std::string()));
+        it = names.emplace(contentDir, list).first;
+    }
+    if (index >= 0 && static_cast<size_t>(index) < it->second.size() && !it->second[static_cast<size_t>(index)].empty())
+        return it->second[static_cast<size_t>(index)];
+    return "scene " + std::to_string(index);
+}
+
+// The share of two runs' first chunks that differ, slot by slot, over the shorter of the two.
+double SlotsDiffering(const std::vector<std::string>& a, const std::vector<std::string>& b, size_t* compared) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < n; ++i) differ += a[i] != b[i] ? 1 : 0;
+    *compared = n;
+    return n ? static_cast<double>(differ) / static_cast<double>(n) : 0.0;
+}
+
+// Where the runs went: play time per scene, scene changes, trains, the stretches spent in each
+// scene, in how many runs each scene was seen, and how much two seeds' tracks differ.
+void PrintScenes(const std::string& contentDir, const std::vector<zentharo::AutopilotRunResult>& runs) {
+    std::map<int, double> seconds;
+    std::map<int, std::vector<double>> stretches;
+    std::map<int, int> seenIn;
+    double total = 0;
+    std::vector<double> changes, trains;
+    for (const auto& r : runs) {
+        for (const auto& [scene, s] : r.sceneSeconds) {
+            seconds[scene] += s;
+            total += s;
+            if (s > 0) ++seenIn[scene];
+        }
+        for (const auto& [scene, list] : r.sceneStretches)
+            stretches[scene].insert(stretches[scene].end(), list.begin(), list.end());
+        changes.push_back(r.sceneChanges);
+        trains.push_back(r.trainsMet);
+    }
+    std::printf("scenes (play time share, runs seen in, stretch lengths min / median / max):\n");
+    for (const auto& [scene, s] : seconds) {
+        const zentharo::RunSpread spread = zentharo::SpreadOf(stretches[scene]);
+        std::printf("  %-10s %5.1f %%  seen in %2d of %zu runs  stretches %4zu: %6.1f / %6.1f / %6.1f s\n",
+                    SceneName(contentDir, scene).c_str(), total > 0 ? 100 * s / total : 0.0, seenIn[scene], runs.size(),
+                    spread.count, spread.min, spread.median, spread.max);
+    }
+    const zentharo::RunSpread c = zentharo::SpreadOf(changes), t = zentharo::SpreadOf(trains);
+    std::printf("scene changes per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", c.min, c.median, c.max, c.mean);
+    std::printf("trains laid ahead per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", t.min, t.median, t.max, t.mean);
+    double least = 1;
+    for (size_t i = 1; i < runs.size(); ++i) {
+        size_t n = 0;
+        const double d = SlotsDiffering(runs[i - 1].laidCodes, runs[i].laidCodes, &n);
+        if (i == 1)
+            std::printf("seeds %llu and %llu: %.0f %% of the first %zu slots (5 minutes) differ\n",
+                        static_cast<unsigned long long>(runs[0].seed), static_cast<unsigned long long>(runs[1].seed),
+                        100 * d, n);
+        least = std::min(least, d);
+    }
+    if (runs.size() > 1) std::printf("neighbouring seeds: at least %.0f %% of the slots differ\n", 100 * least);
+}
+
 // One autopilot run per seed, each from a fresh profile of a returning player; prints every run
 // and the spread of their lengths.
 int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed, double maxMinutes, bool lesson) {
@@ -134,6 +203,7 @@ int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed
                 static_cast<unsigned long long>(firstSeed), static_cast<unsigned long long>(firstSeed + runs - 1),
                 o.maxSeconds);
     std::vector<double> lengths;
+    std::vector<zentharo::AutopilotRunResult> results;
     double wall = 0, game = 0;
     for (int i = 0; i < runs; ++i) {
         const zentharo::AutopilotRunResult r = zentharo::PlayAutopilotRun(firstSeed + static_cast<uint64_t>(i), o);
@@ -142,14 +212,21 @@ int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed
             continue;
         }
         lengths.push_back(r.seconds);
+        results.push_back(r);
         wall += r.wallSeconds;
         game += r.seconds;
         std::printf("  seed %3llu: %7.1f s%s  hero %-6s chunk %-4s lane %2d y %6.2f  score %8.0f  last move: %s\n",
                     static_cast<unsigned long long>(r.seed), r.seconds, r.capped ? "+" : " ", r.heroState.c_str(),
                     r.chunk.c_str(), r.lane, static_cast<double>(r.heroY), r.score, r.lastMove.c_str());
+        std::string where;
+        for (const auto& [scene, seconds] : r.sceneSeconds)
+            where += " " + SceneName(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, scene) +
+                     " " + std::to_string(static_cast<int>(seconds)) + " s,";
+        std::printf("            scenes:%s %d changes, %d trains\n", where.c_str(), r.sceneChanges, r.trainsMet);
         std::fflush(stdout);
     }
     PrintSpread("run lengths", zentharo::SpreadOf(lengths));
+    PrintScenes(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, results);
     std::printf("(+: still running at the cap) %.0f s of runs in %.1f s of wall time: %.0fx real time\n", game, wall,
                 wall > 0 ? game / wall : 0.0);
     return lengths.empty() ? 1 : 0;

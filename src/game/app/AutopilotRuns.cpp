@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include "game/app/SimDriver.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/run/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/world/BarrierController.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 
@@ -51,6 +53,57 @@ std::string ChunkUnderHero(platform::Engine& engine) {
     return {};
 }
 
+// Follows the track through a run: the scene in use and the chunks newly laid at the far end.
+class TrackLog {
+  public:
+    void Sample(platform::Engine& engine, double runSeconds, AutopilotRunResult& r) {
+        TerrainController* track = TerrainController::Find(engine.scene());
+        if (!track || runSeconds <= 0) return;
+        const double dt = runSeconds - lastSeconds_;
+        lastSeconds_ = runSeconds;
+        const int scene = track->indexScenesNow;
+        if (scene_ >= 0 && dt > 0) {
+            r.sceneSeconds[scene_] += dt;
+            stretch_ += dt;
+        }
+        if (scene != scene_) {
+            if (scene_ >= 0) {
+                ++r.sceneChanges;
+                r.sceneStretches[scene_].push_back(stretch_);
+            }
+            scene_ = scene;
+            stretch_ = 0;
+        }
+        // A chunk at the far end not seen there before was laid since the last sample.
+        for (const platform::ObjectRef& ref : track->listShowTerrain) {
+            platform::GameObject* chunk = ref.Get();
+            if (!chunk) continue;
+            const float z = chunk->position().z;
+            auto [it, fresh] = lastZ_.try_emplace(chunk->id(), z);
+            const bool laidAgain = !fresh && z > it->second + 150.0f;  // more than any half second of travel
+            it->second = z;
+            if (!fresh && !laidAgain) continue;
+            if (const TerrainInformation* info = chunk->GetComponent<TerrainInformation>();
+                info && runSeconds <= 300)
+                r.laidCodes.push_back(info->codeTerrain);
+            std::vector<BarrierController*> barriers;
+            chunk->GetComponentsInChildren<BarrierController>(barriers, false);
+            for (const BarrierController* b : barriers) {
+                const platform::GameObject& o = b->gameObject();
+                if (o.CompareTag("GroundTrain") || o.CompareTag("MonoTrain")) ++r.trainsMet;
+            }
+        }
+    }
+    void Finish(AutopilotRunResult& r) {
+        if (scene_ >= 0) r.sceneStretches[scene_].push_back(stretch_);
+    }
+
+  private:
+    int scene_ = -1;
+    double stretch_ = 0, lastSeconds_ = 0;
+    std::unordered_map<platform::ObjectId, float> lastZ_;
+};
+
 double Percentile(const std::vector<double>& sorted, double p) {
     if (sorted.empty()) return 0;
     const double at = p * static_cast<double>(sorted.size() - 1);
@@ -73,10 +126,13 @@ AutopilotRunResult PlayAutopilotRun(uint64_t seed, const AutopilotRunOptions& op
     const Json step = {{"cmd", "step"}, {"frames", kFramesPerLook}};
     // The run must start within a minute of the menu showing, and end (or reach the cap) after.
     const auto limit = static_cast<uint64_t>(std::ceil((options.maxSeconds + 60) / options.frameTime));
+    TrackLog log;
     for (uint64_t frames = 0; pilot && frames < limit; frames += kFramesPerLook) {
         driver.Execute(step);
+        if (pilot->runsStarted > 0 && pilot->runsEnded == 0) log.Sample(engine, pilot->runSeconds, result);
         if (pilot->runsEnded > 0 || pilot->runSeconds >= options.maxSeconds) break;
     }
+    log.Finish(result);
     if (!pilot) return result;
     result.started = pilot->runsStarted > 0;
     result.capped = pilot->runsEnded == 0 && result.started;

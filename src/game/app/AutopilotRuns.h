@@ -6,6 +6,7 @@
 // counters.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct AutopilotRunResult {
     double score = 0;
     double wallSeconds = 0;
     std::string lastMove;           // the autopilot's last reason
+    // Where the run went, sampled every half second of play: the play time in each scene (by
+    // scene index), each stretch spent in one scene, the scene changes, the trains laid ahead of
+    // the hero, and the codes of the chunks laid in the first five minutes, in order.
+    std::map<int, double> sceneSeconds;
+    std::map<int, std::vector<double>> sceneStretches;
+    int sceneChanges = 0;
+    int trainsMet = 0;
+    std::vector<std::string> laidCodes;
 };
 
 // Boots a fresh profile with `seed`, lets the autopilot start and play one run, and reports it.

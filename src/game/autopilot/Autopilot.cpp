@@ -201,7 +201,9 @@ void AutopilotController::Drive() {
     if (TerrainController* track = view_.Track(engine()); track && time.deltaTime() > 0)
         v.speed = track->distanceFrame / time.deltaTime();
 
-    const PlannerDecision d = planner.Decide(v, view_.Look(engine()));
+    const std::vector<SeenThing>& seen = view_.Look(engine());
+    planner.wanted = view_.pickups();
+    const PlannerDecision d = planner.Decide(v, seen);
     targetLane = d.targetLane;
     // A board takes a moment to appear; pressing again before then would only repeat the ask.
     if (d.move == AutopilotMove::hoverboard) {

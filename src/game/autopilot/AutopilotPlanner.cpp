@@ -267,6 +267,12 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
     }
 
+    // A lane change ends a roll: under way beneath a bar, stay in the lane until it has passed.
+    if (hero.rolling && next && nextRole == Role::high && nextTime < settings.rollLead + 0.2f) {
+        d.why = "stay down under the high bar";
+        return d;
+    }
+
     // 2. The lane that stays free longest, reached through lanes that stay free long enough.
     const bool crossroadsNear = std::any_of(things.begin(), things.end(), [](const SeenThing& t) {
         return t.kind == SeenKind::crossroads && t.min.z < 1.0f && t.max.z > -1.0f;
@@ -287,9 +293,18 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
         return best;
     };
+    // A wanted pick-up ahead in the lane, met before the lane's first block.
+    auto lure = [&](int l) {
+        for (const platform::Vec3& p : wanted) {
+            if (std::fabs(p.x - LaneCentre(l)) > 1.5f || p.z < 1.0f) continue;
+            const float time = p.z / std::max(hero.speed, 1.0f);
+            if (time < std::min(at(l).blockTime, settings.lookAhead)) return settings.pickupWorth;
+        }
+        return 0.0f;
+    };
     auto score = [&](int l) {
         const LaneFacts& f = at(l);
-        return freeTime(l) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) - f.actionCost;
+        return freeTime(l) - 0.12f * static_cast<float>(std::abs(l - hero.lane)) - f.actionCost + lure(l);
     };
     int best = hero.lane;
     float bestScore = score(hero.lane);

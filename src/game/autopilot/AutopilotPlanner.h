@@ -53,6 +53,8 @@ struct PlannerSettings {
     // What a lane's jumps and rolls cost when choosing lanes, in seconds of free track: a lane
     // that needs nothing is taken over one that needs a roll.
     float jumpCost = 0.25f, rollCost = 1.0f;
+    // What a wanted pick-up ahead in a lane is worth, in seconds of free track.
+    float pickupWorth = 0.8f;
 };
 
 struct PlannerDecision {
@@ -64,6 +66,9 @@ struct PlannerDecision {
 class AutopilotPlanner {
 public:
     PlannerSettings settings;
+    // Pick-ups to steer for (world centres), set before each decision; a free lane that leads to
+    // one is taken over an equally free lane.
+    std::vector<platform::Vec3> wanted;
 
     PlannerDecision Decide(const HeroView& hero, std::span<const SeenThing> things);
 

@@ -6,6 +6,7 @@
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/Crossroads.h"
+#include "game/world/ItemInformation.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "platform/Engine.h"
@@ -22,6 +23,13 @@ constexpr uint64_t kForgetAfterFrames = 3600;
 
 bool IsTrainTag(const platform::GameObject& o) { return o.CompareTag("GroundTrain") || o.CompareTag("MonoTrain"); }
 
+bool IsWanted(const ItemInformation* item) {
+    if (!item) return false;
+    const TypeItems k = item->typeItem;
+    return k == TypeItems::balloon || k == TypeItems::roadBonus || k == TypeItems::jetpack ||
+           k == TypeItems::trampoline;
+}
+
 bool IsTilted(const platform::GameObject& o) {
     const platform::Quat q = o.rotation();
     return std::abs(q.w) < 0.9999f;
@@ -32,6 +40,7 @@ bool IsTilted(const platform::GameObject& o) {
 void TrackView::Clear() {
     chunks_.clear();
     things_.clear();
+    pickups_.clear();
     trackObject_ = {};
 }
 
@@ -55,7 +64,8 @@ TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
         if (c->isTrigger) {
             if (o.CompareTag("WaterTemple")) part.kind = SeenKind::gap;
             else if (o.GetComponent<Crossroads>()) part.kind = SeenKind::crossroads;
-            else continue;  // pick-ups and track markers are walked through
+            else if (IsWanted(o.GetComponent<ItemInformation>())) part.pickup = true;
+            else continue;  // other pick-ups and track markers are walked through
             list.parts.push_back(part);
             continue;
         }
@@ -84,6 +94,10 @@ void TrackView::Add(const Part& part, float gameSpeed) {
     if (!o || !o->activeInHierarchy() || !part.collider->enabled()) return;
     const platform::Aabb box = part.collider->Bounds();
     if (box.max.z < behind || box.min.z > horizon) return;
+    if (part.pickup) {
+        pickups_.push_back((box.min + box.max) * 0.5f);
+        return;
+    }
     SeenThing t;
     t.kind = part.kind;
     t.min = box.min;
@@ -97,6 +111,7 @@ void TrackView::Add(const Part& part, float gameSpeed) {
 
 const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
     things_.clear();
+    pickups_.clear();
     ++frame_;
     // The chunks the track shows; without a track (a small scene), every chunk at the scene's root.
     std::vector<platform::GameObject*> shown;

@@ -54,6 +54,9 @@ public:
     // root, as a small test scene has them).
     const std::vector<SeenThing>& Look(platform::Engine& engine);
     const std::vector<SeenThing>& things() const { return things_; }
+    // The pick-ups worth steering for, seen by the last Look: the balloon and the bonus-road sign
+    // (they lead to other scenes) and the flights (jetpack, trampoline); their world centres.
+    const std::vector<platform::Vec3>& pickups() const { return pickups_; }
 
     // Forgets the chunk lists (a relaunch builds new chunks).
     void Clear();
@@ -68,6 +71,7 @@ private:
         SeenKind kind = SeenKind::barrier;
         const BarrierController* controller = nullptr;  // the barrier's own mover, if any
         bool train = false, neverFall = false;
+        bool pickup = false;  // a pick-up worth steering for, not a solid
     };
     struct ChunkParts {
         uint64_t seenFrame = 0;
@@ -79,6 +83,7 @@ private:
     std::unordered_map<platform::ObjectId, ChunkParts> chunks_;
     platform::ObjectRef trackObject_;
     std::vector<SeenThing> things_;
+    std::vector<platform::Vec3> pickups_;
     uint64_t frame_ = 0;
 };
 

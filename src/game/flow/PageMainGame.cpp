@@ -327,6 +327,13 @@ void PageMainGame::ResetGame() {
 void PageMainGame::CheckTapNow() {
     if (!Modules::autoTapPlay) return;
     Modules::autoTapPlay = false;
+    // The reset above left "TriReset" pending: taken after the tap's "TriPlay" it would send the
+    // transition back to the menu before the run starts. Settle it now.
+    if (platform::Animator* a = gameObject().GetComponent<platform::Animator>();
+        a && a->IsLive() && a->IsTriggerSet("TriReset")) {
+        a->ResetTrigger("TriReset");
+        a->Play("Menu");
+    }
     ClickPlayGame(false);
 }
 

@@ -7,6 +7,8 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/WornModels.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
 #include "game/sound/ModulesSound.h"
@@ -86,6 +88,12 @@ void PageMainGame::CreateCharacters() {
         auto* controller = hero->GetComponent<HeroController>();
         Modules::speedPercentHero = controller ? controller->speedPercent : 0;
         if (controller) {
+            // The gear the run will use: the board (its trial first), the jetpack, the boat.
+            controller->mySkis = equipment::EffectiveSkis();
+            controller->myJetpack = equipment::EffectiveJetpack();
+            controller->myBoat = equipment::EffectiveBoat();
+            // The menu hero stands on the board; the play tap takes it off.
+            if (!hero->FindDescendant("Skis")) items::WearModel(*hero, controller->mySkis.Get(), "Skis");
             PlayMenuStance(*controller);
             // The menu copy does not run: its controller waits for the play tap.
             controller->SetEnabled(false);

@@ -54,7 +54,10 @@ void PageMainGame::UseHoverboard() {
 }
 
 void PageMainGame::ButtonPauseGameClick() {
-    if (!RunAcceptsControls()) return;
+    // The pause control works all through a run (the intro, flights, the bonus road's effect);
+    // only the Escape key is limited to plain play.
+    const StatusGame state = Modules::statusGame;
+    if (state == StatusGame::menu || state == StatusGame::over || !CheckNoMessageShow()) return;
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     GameObject* dialog = mesPauseGame.Get();
     if (!dialog) return;

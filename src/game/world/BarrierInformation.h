@@ -17,13 +17,19 @@ class BarrierInformation : public platform::ComponentT<BarrierInformation> {
     bool isWallLeft = false;
     bool isWallRight = false;
     bool neverDestroy = false;
-    // The barrier this part belongs to; when not configured, the part's own object (set the first
-    // time the part comes alive, long before a chunk laid ahead meets the hero).
+    // The barrier this part belongs to; when not configured, the nearest of the part's own object
+    // and its ancestors that is tagged "Barrier", "GroundTrain" or "MonoTrain" or holds a
+    // BarrierController, else the object of a chunk's content group it is part of (a ramp), else
+    // the part itself (set the first time the part comes alive, long before a chunk laid ahead
+    // meets the hero).
     platform::ObjectRef parentBarrier;
+
+    // The root a part belongs to, as above.
+    static platform::GameObject* FindBarrierRoot(platform::GameObject& part);
 
   protected:
     void OnFirstActive() override {
-        if (!parentBarrier) parentBarrier = &gameObject();
+        if (!parentBarrier) parentBarrier = FindBarrierRoot(gameObject());
     }
 };
 

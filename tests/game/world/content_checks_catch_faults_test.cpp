@@ -157,6 +157,39 @@ TEST_F(ContentChecks, AWayThroughIsFoundOnlyWhereThereIsOne) {
     }
 }
 
+// Two barriers on a chance that each leave a way when both show and when both give way, but
+// close the road when only the first gives way: only the walk over every combination finds it.
+TEST_F(ContentChecks, EveryCombinationOfTheDrawsIsWalked) {
+    json left = Barrier("H1", -1, 0, 0, 2);
+    left["barrier"]["percentShow"] = 50;
+    left["barrier"]["objectOther"] = {"Insteads/K1"};
+    json right = Barrier("K3", 1, 0, 0, 10, 3);
+    right["barrier"]["percentShow"] = 50;
+    right["barrier"]["objectOther"] = {"Insteads/H3"};
+    json doc = Chunk("X", 60, json::array({left, Barrier("K2", 0, 0, 0, 10, 3), right}));
+    doc["objects"].push_back(
+        {{"name", "Insteads"}, {"children", json::array({Barrier("K1", -1, 0, 0, 10, 3), Barrier("H3", 1, 0, 0, 2)})}});
+    doc["roles"]["containInsteads"] = "Insteads";
+    TerrainInformation& c = Build(doc);
+    std::vector<std::string> stuck;
+    for (const ChunkView& v : EveryDraw(c)) {
+        ChunkCells cells(v, 35);
+        const TrackModel model({&cells});
+        bool through = false;
+        for (int lane = -1; lane <= 1; ++lane) through = through || model.Walk(Motion{0.75f, 35}, 0, lane) >= model.cellCount();
+        if (!through) stuck.push_back(v.draw);
+    }
+    EXPECT_EQ(stuck, std::vector<std::string>{"ny"});
+    // Both "everything" and "alternatives" leave a way: the two old views miss it.
+    for (Showing s : {Showing::everything, Showing::alternatives}) {
+        ChunkCells cells(ViewChunk(c, s), 35);
+        const TrackModel model({&cells});
+        EXPECT_TRUE(model.Walk(Motion{0.75f, 35}, 0, -1) >= model.cellCount() ||
+                    model.Walk(Motion{0.75f, 35}, 0, 1) >= model.cellCount())
+            << ShowingName(s);
+    }
+}
+
 TEST_F(ContentChecks, ALaneThatClosesTooSoonAfterTheStartIsCaught) {
     // Blocks in lanes 0 and 1 fifteen units in: a hero arriving in lane 1 at speed cannot get out.
     const json doc =

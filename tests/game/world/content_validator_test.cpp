@@ -55,7 +55,7 @@ class ContentValidator : public TrackTest {
 
     std::vector<ChunkView> Views(const TerrainInformation& c) {
         std::vector<ChunkView> out;
-        for (Showing s : DistinctShowings(c)) out.push_back(ViewChunk(c, s));
+        for (ChunkView& v : EveryDraw(c)) out.push_back(std::move(v));
         return out;
     }
     const TerrainInformation* Template(const std::string& code) const {
@@ -185,12 +185,56 @@ TEST_F(ContentValidator, EveryLaneCombinationHasAWayThroughAtTheScenesSpeeds) {
         const int scene = static_cast<int>(s);
         SceneWalk walk(*pool, scene, content.track.numEditSpeed, content.scenes[s].speedRange);
         const bool loops = IsNormal(scene);
-        // Once round the scene and on into its start again (from slot 0 in any lane), and a start
-        // at every slot (a reset to a saved slot, a new scene going on from the slot index).
-        walk.Check(0, walk.slotCount() + (loops ? 3 : 0), loops, problems);
-        for (int first = 1; first < walk.slotCount(); ++first) walk.Check(first, 3, loops, problems);
+        // Once round the scene and on into its start again (from slot 0 in any lane) as laid with
+        // everything shown, and from every slot three slots on in every combination of the slots'
+        // alternatives and draws (a jump never reaches past the next chunk; a start at any slot is
+        // a reset to a saved slot or a new scene going on from the slot index).
+        walk.Check(0, walk.slotCount() + (loops ? 3 : 0), loops, problems, false);
+        for (int first = 0; first < walk.slotCount(); ++first) walk.Check(first, 3, loops, problems);
     }
     EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(ContentValidator, EverySceneIsReachedByTheContentsOwnPickUps) {
+    std::vector<std::string> problems;
+    CheckScenesReachable(content, problems);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+
+    // A copy without the chunks that hold a balloon: only scene 0 and the bonus road are reached.
+    TrackContent broken = content;
+    for (auto& scene : broken.scenes) {
+        std::vector<std::string> kept;
+        for (const auto& code : scene.chunks) {
+            std::vector<ItemInformation*> items;
+            Template(code)->gameObject().GetComponentsInChildren<ItemInformation>(items, true);
+            if (std::none_of(items.begin(), items.end(), [](auto* i) { return i->typeItem == TypeItems::balloon; }))
+                kept.push_back(code);
+        }
+        scene.chunks = kept;
+    }
+    problems.clear();
+    CheckScenesReachable(broken, problems);
+    EXPECT_NE(Lines(problems).find("scene 1 (railyard): no pick-up of the content leads there"), std::string::npos)
+        << Lines(problems);
+}
+
+TEST_F(ContentValidator, EveryListedAlternativeCanBeChosen) {
+    std::vector<std::string> problems;
+    CheckAlternativesChoosable(content, problems);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+
+    // A copy whose city lays C04 three slots after C01, which lists it: C04 is then always among
+    // the next slots when C01's slot is laid, and its only instance.
+    TrackContent broken = content;
+    auto& city = broken.scenes.at(0).chunks;
+    city.erase(std::find(city.begin(), city.end(), "C04"));
+    const auto at = std::find(city.begin(), city.end(), "C01");
+    ASSERT_NE(at, city.end());
+    city.insert(at + 3, "C04");
+    problems.clear();
+    CheckAlternativesChoosable(broken, problems);
+    EXPECT_NE(Lines(problems).find("(C01) lists C04, which the search never chooses"), std::string::npos)
+        << Lines(problems);
 }
 
 }  // namespace

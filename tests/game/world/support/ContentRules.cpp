@@ -13,6 +13,7 @@
 #include "game/world/Crossroads.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/TerrainInformation.h"
+#include "game/world/TrackContent.h"
 
 namespace zentharo::test::geometry {
 
@@ -329,8 +330,8 @@ SceneWalk::SceneWalk(const CreatePoolTerrains& pool, int scene, float numEditSpe
                 }
         std::vector<const ChunkCells*> slot;
         for (const auto* c : chunks)
-            for (Showing s : DistinctShowings(*c)) {
-                views_.push_back(std::make_unique<ChunkView>(ViewChunk(*c, s)));
+            for (ChunkView& v : EveryDraw(*c)) {
+                views_.push_back(std::make_unique<ChunkView>(std::move(v)));
                 cells_.push_back(std::make_unique<ChunkCells>(*views_.back(), numEditSpeed));
                 slot.push_back(cells_.back().get());
             }
@@ -338,7 +339,7 @@ SceneWalk::SceneWalk(const CreatePoolTerrains& pool, int scene, float numEditSpe
     }
 }
 
-void SceneWalk::Check(int first, int count, bool wraps, std::vector<std::string>& out) const {
+void SceneWalk::Check(int first, int count, bool wraps, std::vector<std::string>& out, bool everyVariant) const {
     const int n = static_cast<int>(slots_.size());
     std::vector<int> slotsOf;
     for (int k = 0; k < count; ++k) {
@@ -372,8 +373,91 @@ void SceneWalk::Check(int first, int count, bool wraps, std::vector<std::string>
             }
         }
         size_t k = 0;
+        if (!everyVariant) break;
         while (k < pick.size() && ++pick[k] == slots_[static_cast<size_t>(slotsOf[k])].size()) pick[k++] = 0;
         if (k == pick.size()) break;
+    }
+}
+
+namespace {
+
+const TerrainInformation* TemplateOf(const TrackContent& content, const std::string& code) {
+    for (const auto& t : content.templates)
+        if (const GameObject* o = t.Get())
+            if (auto* info = o->GetComponent<TerrainInformation>(); info && info->codeTerrain == code) return info;
+    return nullptr;
+}
+
+bool Holds(const TrackContent& content, int scene, TypeItems kind) {
+    for (const std::string& code : content.scenes[static_cast<size_t>(scene)].chunks) {
+        const TerrainInformation* chunk = TemplateOf(content, code);
+        if (!chunk) continue;
+        std::vector<ItemInformation*> items;
+        chunk->gameObject().GetComponentsInChildren<ItemInformation>(items, true);
+        for (const ItemInformation* item : items)
+            if (item->typeItem == kind && item->percentShow > 0) return true;
+    }
+    return false;
+}
+
+bool Listed(const std::vector<int>& list, int scene) {
+    return std::find(list.begin(), list.end(), scene) != list.end();
+}
+
+}  // namespace
+
+void CheckScenesReachable(const TrackContent& content, std::vector<std::string>& out) {
+    const int count = static_cast<int>(content.scenes.size());
+    std::vector<bool> reached(static_cast<size_t>(count), false);
+    std::vector<int> open;
+    if (count > 0) {
+        reached[0] = true;
+        open.push_back(0);
+    }
+    auto reach = [&](int scene) {
+        if (scene < 0 || scene >= count || reached[static_cast<size_t>(scene)]) return;
+        reached[static_cast<size_t>(scene)] = true;
+        open.push_back(scene);
+    };
+    while (!open.empty()) {
+        const int scene = open.back();
+        open.pop_back();
+        if (!Listed(content.listIndexScenesNormal, scene)) continue;
+        if (Holds(content, scene, TypeItems::balloon))
+            for (int next : content.listIndexScenesNormal) reach(next);
+        if (Holds(content, scene, TypeItems::roadBonus))
+            for (int next : content.listIndexScenesBonus) reach(next);
+    }
+    for (int s = 0; s < count; ++s) {
+        if (reached[static_cast<size_t>(s)] || Listed(content.listIndexScenesTemple, s)) continue;
+        out.push_back(fmt::format("scene {} ({}): no pick-up of the content leads there from scene 0", s,
+                                  content.scenes[static_cast<size_t>(s)].name));
+    }
+}
+
+void CheckAlternativesChoosable(const TrackContent& content, std::vector<std::string>& out) {
+    const int front = content.track.maxShowTerrainFront;
+    for (size_t s = 0; s < content.scenes.size(); ++s) {
+        const std::vector<std::string>& codes = content.scenes[s].chunks;
+        const int n = static_cast<int>(codes.size());
+        for (int slot = 0; slot < n; ++slot) {
+            const TerrainInformation* chunk = TemplateOf(content, codes[static_cast<size_t>(slot)]);
+            if (!chunk || chunk->percentRan <= 0) continue;
+            for (const std::string& alt : chunk->listTerrainRan) {
+                bool choosable = false;
+                for (int j = 0; j < n && !choosable; ++j) {
+                    if (codes[static_cast<size_t>(j)] != alt) continue;
+                    // The three chunks laid before this slot are still visible (around the loop too).
+                    const int behind = (slot - j + n) % n;
+                    const bool visible = behind >= 1 && behind <= front - 1;
+                    choosable = !visible && (j < slot || j >= slot + front);
+                }
+                if (!choosable)
+                    out.push_back(fmt::format("scene {} ({}): slot {} ({}) lists {}, which the search never chooses",
+                                              s, content.scenes[s].name, slot, codes[static_cast<size_t>(slot)],
+                                              alt));
+            }
+        }
     }
 }
 

@@ -51,7 +51,8 @@ bool ActiveUpTo(const GameObject& root, const GameObject& o) {
 // Which content objects show, following the start protocols without the rolls.
 class Shown {
   public:
-    Shown(Showing showing) : showing_(showing) {}
+    explicit Shown(Showing showing, const std::set<const GameObject*>* fallen = nullptr)
+        : showing_(showing), fallen_(fallen) {}
     void Start(const GameObject* o) {
         if (!o) return;
         shown_.insert(o);
@@ -64,7 +65,8 @@ class Shown {
         } else {
             return;
         }
-        if (showing_ == Showing::alternatives && percent < 100) {
+        const bool falls = fallen_ ? fallen_->count(o) != 0 : showing_ == Showing::alternatives;
+        if (falls && percent < 100) {
             shown_.erase(o);
             for (const auto& r : other) StartList(r.Get());
         } else if (showing_ != Showing::withoutExtras) {
@@ -84,6 +86,7 @@ class Shown {
 
   private:
     Showing showing_;
+    const std::set<const GameObject*>* fallen_;
     std::set<const GameObject*> shown_;
 };
 
@@ -164,7 +167,40 @@ std::vector<Showing> DistinctShowings(const TerrainInformation& chunk) {
     return out;
 }
 
-ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) {
+namespace {
+ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing, const std::set<const GameObject*>* fallen);
+}
+
+ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) { return ViewChunkDrawn(chunk, showing, nullptr); }
+
+std::vector<ChunkView> EveryDraw(const TerrainInformation& chunk) {
+    std::vector<BarrierController*> barriers;
+    chunk.gameObject().GetComponentsInChildren(barriers, true);
+    std::vector<const GameObject*> chances;
+    bool extras = false;
+    for (auto* b : barriers) {
+        if (b->percentShow < 100) chances.push_back(&b->gameObject());
+        extras = extras || !b->objectMore.empty();
+    }
+    std::vector<ChunkView> out;
+    const size_t n = std::min<size_t>(chances.size(), 10);
+    for (uint32_t mask = 0; mask < (1u << n); ++mask) {
+        std::set<const GameObject*> fallen;
+        std::string draw;
+        for (size_t k = 0; k < n; ++k) {
+            const bool falls = (mask >> k) & 1u;
+            if (falls) fallen.insert(chances[k]);
+            draw += falls ? 'n' : 'y';
+        }
+        out.push_back(ViewChunkDrawn(chunk, Showing::everything, &fallen));
+        out.back().draw = draw;
+    }
+    if (extras) out.push_back(ViewChunk(chunk, Showing::withoutExtras));
+    return out;
+}
+
+namespace {
+ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing, const std::set<const GameObject*>* fallen) {
     ChunkView view;
     const GameObject& root = chunk.gameObject();
     view.code = chunk.codeTerrain;
@@ -174,7 +210,7 @@ ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) {
     std::set<const GameObject*> listed;
     for (const auto& r : chunk.listDisplays) listed.insert(r.Get());
     for (const auto& r : chunk.listInsteads) listed.insert(r.Get());
-    Shown shown(showing);
+    Shown shown(showing, fallen);
     for (const auto& r : chunk.listDisplays) shown.Start(r.Get());
     const platform::Mat4 toChunk = root.worldToLocal();
     const int terrain = root.scene().LayerId("ZQT-Terrain");
@@ -269,6 +305,7 @@ ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) {
     }
     return view;
 }
+}  // namespace
 
 // ---- motion ----------------------------------------------------------------------------------
 

@@ -65,13 +65,17 @@ struct ChunkView {
     std::vector<Trigger> triggers;
     std::vector<Mover> movers;
     std::vector<std::string> problems;  // anything the model could not read
-    std::string Name() const { return code + "/" + ShowingName(showing); }
+    std::string draw;  // which barriers on a chance gave way ("" none; "yny": the second did)
+    std::string Name() const { return code + "/" + ShowingName(showing) + (draw.empty() ? "" : " " + draw); }
 };
 
 // The view of a chunk instance (its content listed) for one way of showing.
 ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing);
 // Ways of showing that differ for this chunk (everything first).
 std::vector<Showing> DistinctShowings(const TerrainInformation& chunk);
+// Every way the chunk's draws can come up: each barrier on a chance (percentShow below 100) shown
+// or given way to its alternative, in every combination (at most 2^10), and the train extras hid.
+std::vector<ChunkView> EveryDraw(const TerrainInformation& chunk);
 
 // Which way a lane's ground can be walked: the hero's motion at one speed.
 struct Motion {
