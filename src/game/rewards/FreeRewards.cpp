@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/EffectUpScore.h"
 #include "game/flow/FlowServices.h"
 #include "game/flow/RewardPageChain.h"
 #include "game/rewards/RewardRules.h"
@@ -59,6 +60,10 @@ void ModulesRewards::RewardKeysSkis() {
 bool ModulesRewards::RewardDoubleCoin() {
     GameObject* page = Modules::containAchievement.Get();
     if (!page || !page->activeInHierarchy()) return false;
+    if (DoubleCoinOffer* offer = DoubleCoinOffer::live_) {
+        offer->HandleReward();
+        return true;
+    }
     Modules::totalCoin += Modules::coinPlayer;
     Modules::SaveCoin();
     return true;
@@ -172,6 +177,81 @@ void CooldownDialog::RemapRefs(const platform::RemapTable& remap) {
     for (platform::ObjectRef* r :
          {&runProgress, &textNumMenu, &messageBox, &textTitle, &textInfo, &textStatus})
         *r = remap.Remap(*r);
+}
+
+// ---- the double-coins offer ------------------------------------------------------------------
+
+DoubleCoinOffer* DoubleCoinOffer::live_ = nullptr;
+
+std::span<const platform::NamedOp> DoubleCoinOffer::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(DoubleCoinOffer, BlinkDoubleCoin),
+                                            ZT_OP(DoubleCoinOffer, DoubleCoins),
+                                            ZT_OP(DoubleCoinOffer, OnPageStart)};
+    return ops;
+}
+
+void DoubleCoinOffer::OnEnable() {
+    live_ = this;
+}
+
+void DoubleCoinOffer::OnDisable() {
+    if (live_ == this) live_ = nullptr;
+}
+
+void DoubleCoinOffer::SetColours(const platform::Color& button, const platform::Color& text) {
+    if (GameObject* o = doubleCoin.Get())
+        if (auto* p = o->GetComponent<platform::Picture>()) p->color = button;
+    if (auto* label = LabelOf(caption)) label->color = text;
+}
+
+void DoubleCoinOffer::Spend() {
+    CancelInvoke("BlinkDoubleCoin");
+    SetColours(colorBlinkCoinA, colorBlinkTextA);
+    if (GameObject* o = doubleCoin.Get())
+        if (auto* b = o->GetComponent<platform::Button>()) b->interactable = false;
+}
+
+void DoubleCoinOffer::OnPageStart() {
+    CancelInvoke("BlinkDoubleCoin");
+    if (!Modules::showScorePlay) return Spend();
+    if (GameObject* o = doubleCoin.Get())
+        if (auto* b = o->GetComponent<platform::Button>()) b->interactable = true;
+    BlinkDoubleCoin();
+}
+
+void DoubleCoinOffer::BlinkDoubleCoin() {
+    GameObject* o = doubleCoin.Get();
+    auto* p = o ? o->GetComponent<platform::Picture>() : nullptr;
+    if (p && p->color == colorBlinkCoinA)
+        SetColours(colorBlinkCoinB, colorBlinkTextB);
+    else
+        SetColours(colorBlinkCoinA, colorBlinkTextA);
+    Invoke("BlinkDoubleCoin", 0.5f);
+}
+
+void DoubleCoinOffer::DoubleCoins() {
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    Modules::itemBonusViewAds = "DoubleCoins";
+    Service<AdsService>().RequestRewardedVideo();
+}
+
+void DoubleCoinOffer::CallReward(bool finished) {
+    if (finished) ModulesRewards::RewardDoubleCoin();
+}
+
+void DoubleCoinOffer::HandleReward() {
+    GameObject* page = Modules::containAchievement.Get();
+    if (!page || !page->activeInHierarchy()) return;
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+    SetText(textCoin, std::to_string(Modules::totalCoin));
+    if (GameObject* o = textHighCoin.Get())
+        if (auto* effect = o->GetComponent<EffectUpScore>()) effect->StartEffect(2.0f * Modules::coinPlayer);
+    Spend();
+}
+
+void DoubleCoinOffer::RemapRefs(const platform::RemapTable& remap) {
+    for (platform::ObjectRef* r : {&doubleCoin, &caption, &textCoin, &textHighCoin}) *r = remap.Remap(*r);
 }
 
 }  // namespace zentharo

@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/UiTypes.h"
 
 namespace zentharo {
 
@@ -69,6 +71,37 @@ class CooldownSkis final : public platform::ComponentT<CooldownSkis, CooldownDia
                ZT_CALL(CallReward))
     CooldownSkis() : ComponentT(FreeRewardKind::skis) {}
     std::span<const platform::NamedOp> NamedOps() const override;
+};
+
+// The leaderboard page's double-coins offer after a run: the button blinks between two colour
+// sets while the page shows the run just ended; a finished video pays the run's coins once more,
+// counts the run's coin text up to twice the run's coins and spends the offer. The leaderboard
+// page hosts it and calls OnPageStart when it starts.
+class DoubleCoinOffer : public platform::BehaviourT<DoubleCoinOffer> {
+  public:
+    ZT_REFLECT(DoubleCoinOffer, ZT_CALL(DoubleCoins), ZT_CALL(CallReward), ZT_CALL(OnPageStart))
+
+    platform::ObjectRef doubleCoin, caption, textCoin, textHighCoin;
+    platform::Color colorBlinkCoinA{1, 0.84f, 0.25f, 1}, colorBlinkTextA{0.1f, 0.1f, 0.15f, 1};
+    platform::Color colorBlinkCoinB{1, 1, 1, 1}, colorBlinkTextB{0.9f, 0.45f, 0.1f, 1};
+
+    void OnPageStart();
+    void BlinkDoubleCoin();
+    void DoubleCoins();
+    void CallReward(bool finished);
+    void HandleReward();
+    bool Blinking() const { return IsInvoking("BlinkDoubleCoin"); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapRefs(const platform::RemapTable& remap) override;
+    std::span<const platform::NamedOp> NamedOps() const override;
+
+  private:
+    friend struct ModulesRewards;
+    static DoubleCoinOffer* live_;  // the offer of the page shown
+    void SetColours(const platform::Color& button, const platform::Color& text);
+    void Spend();
 };
 
 }  // namespace zentharo

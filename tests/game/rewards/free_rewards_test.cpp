@@ -3,6 +3,7 @@
 // counter and restarts the cooldown, a press when ready restarts it even if the dialog closes at
 // once, and the rewards pay within their ranges and limits; the stamps hold across a relaunch.
 // The double-coins reward pays only while the leaderboard page is shown.
+#include "game/flow/EffectUpScore.h"
 #include "support/RewardPagesFixture.h"
 
 namespace zentharo::test {
@@ -131,16 +132,64 @@ TEST_F(FreeRewards, RewardsPayWithinTheirRangesAndLimits) {
         }
 }
 
-TEST_F(FreeRewards, DoubleCoinsPayOnlyOnTheLeaderboardPage) {
-    Modules::coinPlayer = 120;
-    Modules::totalCoin = 1000;
-    Modules::containAchievement->SetActive(false);
-    EXPECT_FALSE(ModulesRewards::RewardDoubleCoin());
-    EXPECT_EQ(Modules::totalCoin, 1000);
+TEST_F(FreeRewards, DoubleCoinsPayTheRunOnceMoreOnTheLeaderboardPage) {
+    platform::Scene& scene = engine().scene();
+    platform::GameObject* host = scene.CreateObject("Offer", Modules::containAchievement.Get());
+    auto* offer = host->AddComponent<DoubleCoinOffer>();
+    platform::GameObject* button = scene.CreateObject("DoubleCoin", host);
+    button->AddComponent<platform::Picture>();
+    button->AddComponent<platform::Button>();
+    platform::GameObject* caption = scene.CreateObject("Caption", button);
+    caption->AddComponent<platform::Label>();
+    platform::GameObject* wallet = scene.CreateObject("TextCoin", host);
+    wallet->AddComponent<platform::Label>();
+    platform::GameObject* runCoins = scene.CreateObject("TextHighCoin", host);
+    runCoins->AddComponent<platform::Label>();
+    auto* counting = runCoins->AddComponent<EffectUpScore>();
+    offer->doubleCoin = button, offer->caption = caption, offer->textCoin = wallet,
+    offer->textHighCoin = runCoins;
+    auto colour = [&] { return button->GetComponent<platform::Picture>()->color; };
+
+    // A visit without a run: the offer is spent at once.
     Modules::containAchievement->SetActive(true);
-    EXPECT_TRUE(ModulesRewards::RewardDoubleCoin());
+    Modules::showScorePlay = false;
+    offer->OnPageStart();
+    EXPECT_FALSE(button->GetComponent<platform::Button>()->interactable);
+    EXPECT_EQ(colour(), offer->colorBlinkCoinA);
+
+    // After a run it blinks between its two colour sets every half second.
+    Modules::showScorePlay = true;
+    offer->OnPageStart();
+    EXPECT_TRUE(button->GetComponent<platform::Button>()->interactable);
+    const platform::Color first = colour();
+    TickSeconds(0.55);
+    EXPECT_NE(colour(), first);
+    EXPECT_TRUE(offer->Blinking());
+
+    offer->DoubleCoins();
+    EXPECT_EQ(Modules::itemBonusViewAds, "DoubleCoins");
+    // The main screen's reward pays nothing for it.
+    Modules::totalCoin = 1000;
+    Page().CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, 1000);
+
+    Modules::coinPlayer = 120;
+    offer->CallReward(true);
     EXPECT_EQ(Modules::totalCoin, 1120);
     EXPECT_EQ(engine().store().GetString("SaveCoin", ""), "1120");
+    EXPECT_EQ(LabelText(platform::ObjectRef(wallet)), "1120");
+    EXPECT_FALSE(offer->Blinking());
+    EXPECT_FALSE(button->GetComponent<platform::Button>()->interactable);
+    EXPECT_EQ(colour(), offer->colorBlinkCoinA);
+    TickSeconds(1);
+    EXPECT_FALSE(counting->mesEffect);
+    EXPECT_EQ(LabelText(platform::ObjectRef(runCoins)), "240");
+
+    // With the page hidden a reward pays nothing.
+    Modules::containAchievement->SetActive(false);
+    EXPECT_FALSE(ModulesRewards::RewardDoubleCoin());
+    offer->HandleReward();
+    EXPECT_EQ(Modules::totalCoin, 1120);
 }
 
 }  // namespace
