@@ -189,5 +189,47 @@ TEST_F(SpinWheelPage, TheBorderLightsRunTheirPhases) {
     EXPECT_EQ(lights->phase, 0);
 }
 
+TEST_F(SpinWheelPage, ThePointerReadsTheSectorsPassingUnderIt) {
+    Modules::totalWheelSpin = 1;
+    Open(Modules::containWheelSpin);
+    auto* arrow = Modules::containWheelSpin->FindDescendant("Pointer")->GetComponent<ArrowSpinCollider>();
+    ASSERT_NE(arrow, nullptr);
+    arrow->ticks = 0;
+    SpinOnce();
+    PageSpinWheel& w = Wheel();
+    // A turn and the way to the sector: every sector passed at least once.
+    EXPECT_GE(arrow->ticks, 12);
+    EXPECT_EQ(arrow->sectorShown, w.itemNumber);
+    platform::GameObject* sector = w.contentWheel->child(static_cast<size_t>(w.itemNumber));
+    EXPECT_EQ(LabelText(w.textResult), sector->child(1)->GetComponent<platform::Label>()->text);
+    // Between spins it reads nothing.
+    const int32_t ticks = arrow->ticks;
+    w.SetWheelAngle(w.WheelAngle() + 45);
+    Tick(2);
+    EXPECT_EQ(arrow->ticks, ticks);
+}
+
+TEST_F(SpinWheelPage, TheStandAloneWheelNamesItsCurveAndPrize) {
+    platform::GameObject* o = engine().scene().CreateObject("StandAloneWheel");
+    auto* wheel = o->AddComponent<WheelSpin>();
+    wheel->prize = {10, 20, 30, 40};
+    wheel->animationCurves = {rewards::WheelCurve{{{0, 0}, {1, 1}}}};
+    std::vector<std::string> lines;
+    engine().log().SetSink([&lines](platform::LogLevel, std::string_view line) {
+        if (line.starts_with("Animation") || line.starts_with("Prize")) lines.emplace_back(line);
+    });
+    Tick(1);
+    wheel->ClickSpin(0);
+    EXPECT_TRUE(wheel->spinning);
+    TickSeconds(5.2);
+    EXPECT_FALSE(wheel->spinning);
+    EXPECT_EQ(rewards::SectorAtAngle(o->localEulerAngles().z, 90, 4), wheel->itemNumber);
+    const std::vector<std::string> expected = {
+        "Animation Curve No. : 0",
+        "Prize: " + std::to_string(wheel->prize[static_cast<size_t>(wheel->itemNumber)])};
+    EXPECT_EQ(lines, expected);
+    engine().log().SetSink(nullptr);
+}
+
 }  // namespace
 }  // namespace zentharo::test
