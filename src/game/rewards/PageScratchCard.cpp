@@ -156,7 +156,9 @@ void PageScratchCard::Update() {
             HandleBonus();
         return;
     }
-    if (engine().input().KeyDown(platform::Key::Escape)) TapScene();
+    // Any press goes on, the cover's own included (it no longer takes drags once the card is done).
+    const platform::Input& in = engine().input();
+    if (in.KeyDown(platform::Key::Escape) || in.PointerDown()) TapScene();
 }
 
 void PageScratchCard::RemapRefs(const platform::RemapTable& remap) {
