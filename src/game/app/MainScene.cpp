@@ -7,6 +7,7 @@
 
 #include "game/app/PageRegistry.h"
 #include "game/flow/FlowWiring.h"
+#include "game/rewards/RewardsWiring.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
@@ -190,6 +191,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     platform::Scene& scene = engine.scene();
     // The seams: each part answers the calls it owns (game/services/Service.h).
     WireFlowServices();
+    WireRewardServices();
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);

@@ -13,6 +13,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
+#include "game/rewards/RewardPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -131,6 +132,18 @@ std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
     };
 }
 
+// A reward page's attach (game/rewards/RewardPages.h) with the parts of its site.
+std::function<void(PageSite&)> Rewards(void (*attach)(const rewards::RewardPageSite&)) {
+    return [attach](PageSite& site) {
+        PagesBuilt& pages = site.pages;
+        attach({site.engine, site.ui, site.holder, site.camera, site.bind, pages.Ui("PageMain"),
+                [&pages](std::string line) {
+                    if (pages.log) pages.log->Warning(line);
+                    pages.errors.push_back(std::move(line));
+                }});
+    };
+}
+
 }  // namespace
 
 const std::vector<PageEntry>& GamePages() {
@@ -144,16 +157,15 @@ const std::vector<PageEntry>& GamePages() {
         {"SaveMe", "ui/dialog_save_me.json", P::Page, kDialogs, AttachSaveMe},
         {"NeedKeys", "ui/dialog_need_keys.json", P::Page, kDialogs, AttachNeedKeys},
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
+        {"GetKeys", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetKeys)},
+        {"GetSkis", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetSkis)},
         {"HeroConstruct", kPlaceholder, P::Own, "",
          Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
         {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
         {"ShopItem", kPlaceholder, P::Own, "", Placeholder("SHOP", &Modules::containShopItem)},
-        {"OpenBox", kPlaceholder, P::Own, "",
-         Placeholder("MYSTERY BOX", &Modules::containOpenBox, &Modules::nextPageOpenBox)},
-        {"WheelSpin", kPlaceholder, P::Own, "",
-         Placeholder("PRIZE WHEEL", &Modules::containWheelSpin, &Modules::nextPageWheelSpin)},
-        {"ScratchCard", kPlaceholder, P::Own, "",
-         Placeholder("SCRATCH CARD", &Modules::containScratchCard, &Modules::nextPageScratchCard)},
+        {"OpenBox", "ui/page_open_box.json", P::Own, "", Rewards(rewards::AttachOpenBox)},
+        {"WheelSpin", "ui/page_spin_wheel.json", P::Own, "", Rewards(rewards::AttachSpinWheel)},
+        {"ScratchCard", "ui/page_scratch_card.json", P::Own, "", Rewards(rewards::AttachScratchCard)},
         {"Rank", kPlaceholder, P::Own, "", Placeholder("RANKS", &Modules::containRank)},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
     };

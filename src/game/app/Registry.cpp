@@ -13,6 +13,12 @@
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/rewards/FreeRewards.h"
+#include "game/rewards/PageOpenMysteryBox.h"
+#include "game/rewards/PageScratchCard.h"
+#include "game/rewards/PageSpinWheel.h"
+#include "game/rewards/ScratchCover.h"
+#include "game/rewards/WheelParts.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -255,7 +261,7 @@ Registry GameRegistry() {
     // The record's own operations and those its owners keep (flow, items, sound), as one class.
     static const platform::reflect::ClassInfo modules = platform::reflect::ClassInfo::Merge(
         "Modules", {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
-                    &ModulesSound::Reflection()});
+                    &ModulesSound::Reflection(), &ModulesRewards::Reflection()});
     r.AddTable("Modules", {&Modules::FieldNames, &Modules::GetField, &Modules::SetField, &Modules::FieldType},
                &modules);
     // The running hero; menu and shop copies show the character and are not it.
@@ -273,6 +279,14 @@ Registry GameRegistry() {
     r.AddBehaviour<MessageBuyKeys>();
     r.AddBehaviour<MessageBonusFirst>();
     r.AddBehaviour<PageHighScore>();
+    r.AddBehaviour<PageSpinWheel>();
+    r.AddBehaviour<PageScratchCard>();
+    r.AddBehaviour<PageOpenMysteryBox>();
+    r.AddBehaviour<ScratchCover>();
+    r.AddBehaviour<BlinkLightWheel>();
+    r.AddBehaviour<ArrowSpinCollider>();
+    r.AddBehaviour<CooldownKey>();
+    r.AddBehaviour<CooldownSkis>();
     r.AddBehaviour<EffectUpScore>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -146,6 +147,7 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"relaunch", &SimDriver::Relaunch, {}, true},
         {"quit", &SimDriver::Quit, {}, false},
         {"autopilot", &SimDriver::Autopilot, {"on"}, false},
+        {"clock", &SimDriver::ClockCommand, {"set", "advance"}, false},
     };
     return commands;
 }
@@ -249,6 +251,12 @@ Json SimDriver::StartGame() {
     }
     const fs::path folder = fs::path(profilePath_).parent_path();
     e.SetDevice(std::make_unique<platform::LocalDevice>(folder.string(), e.log()));
+    // The local date and time the session set stays across relaunches.
+    if (clockSeconds_) {
+        auto clock = std::make_unique<platform::FakeClock>();
+        clock->Set(platform::LocalDateTime::FromSecondsSinceEpoch(*clockSeconds_));
+        e.SetClock(std::move(clock));
+    }
 
     game_->Launch();
     if (autopilot_) SetAutopilot(e, true);
@@ -320,6 +328,41 @@ Json SimDriver::Autopilot(const Json& cmd) {
             ok["runs_ended"] = a->runsEnded;
             ok["last_run_seconds"] = a->lastRunSeconds;
         }
+    return game_ ? Clock(std::move(ok)) : ok;
+}
+
+// The device's local date and time: set to "YYYY-MM-DDTHH:MM:SS" or moved on by seconds (either
+// sign). Before boot it is kept for the game to start with; it holds across relaunches.
+Json SimDriver::ClockCommand(const Json& cmd) {
+    const bool hasSet = cmd.contains("set"), hasAdvance = cmd.contains("advance");
+    if (hasSet == hasAdvance) return Fail("clock: give either set or advance");
+    double now = clockSeconds_ ? *clockSeconds_
+                               : (game_ ? engine().clock().Now() : platform::FakeClock().Now()).SecondsSinceEpoch();
+    if (hasSet) {
+        if (!cmd["set"].is_string()) return Fail("clock: set must be a text \"YYYY-MM-DDTHH:MM:SS\", got " + DescribeJson(cmd["set"]));
+        const std::string text = cmd["set"].get<std::string>();
+        platform::LocalDateTime t;
+        char tail = 0;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                        &t.second, &tail) != 6 ||
+            !t.Valid() || t.hour > 23 || t.minute > 59 || t.second > 59)
+            return Fail("clock: set must be a date and time \"YYYY-MM-DDTHH:MM:SS\", got " + Quote(text));
+        now = t.SecondsSinceEpoch();
+    } else {
+        double seconds = 0;
+        std::string error;
+        if (!NumberField(cmd, "advance", seconds, error)) return Fail("clock: " + error);
+        now += seconds;
+    }
+    clockSeconds_ = now;
+    if (game_) {
+        auto clock = std::make_unique<platform::FakeClock>();
+        clock->Set(platform::LocalDateTime::FromSecondsSinceEpoch(now));
+        engine().SetClock(std::move(clock));
+    }
+    const platform::LocalDateTime t = platform::LocalDateTime::FromSecondsSinceEpoch(now);
+    Json ok = Ok();
+    ok["now"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return game_ ? Clock(std::move(ok)) : ok;
 }
 

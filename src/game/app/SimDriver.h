@@ -6,6 +6,7 @@
 // temporary one, removed with the driver, unless a path is given). The protocol is in docs/sim.md.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     Json LogLines(const Json&);
     Json Relaunch(const Json&);
     Json Quit(const Json&);
+    Json ClockCommand(const Json&);
     Json Autopilot(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu.
@@ -99,6 +101,7 @@ private:
     bool quit_ = false;
     bool hadError_ = false;
     bool autopilot_ = false;  // kept across relaunches
+    std::optional<double> clockSeconds_;  // the local time the session set, kept across relaunches
 };
 
 // Chunks laid between two looks at the track's visible codes (TerrainController.visibleCodes): the

@@ -16,6 +16,7 @@ void MissionService::RefreshChallengeValues() { Unbuilt("MissionService.RefreshC
 void AdsService::ShowRewardedRevive() { Unbuilt("AdsService.ShowRewardedRevive"); }
 void AdsService::RequestInterstitial() { Unbuilt("AdsService.RequestInterstitial"); }
 void AdsService::RequestRewardedKeys() { Unbuilt("AdsService.RequestRewardedKeys"); }
+void AdsService::RequestRewardedVideo() { Unbuilt("AdsService.RequestRewardedVideo"); }
 
 void MenuService::PrepareSettings() { Unbuilt("MenuService.PrepareSettings"); }
 void MenuService::ShareText() { Unbuilt("MenuService.ShareText"); }

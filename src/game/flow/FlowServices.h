@@ -38,6 +38,10 @@ public:
     virtual void RequestInterstitial();
     // The menu's video for free keys (Modules.itemBonusViewAds is set to "Key" first).
     virtual void RequestRewardedKeys();
+    // The free-reward dialogs' video (Modules.itemBonusViewAds names the reward: "Key", "Skis" or
+    // "DoubleCoins"); a finished video answers MenuService::RewardKeysSkis(true). With nobody to
+    // show it, the press has started the next cooldown and pays nothing.
+    virtual void RequestRewardedVideo();
 };
 
 // Settings, sharing and the timed free rewards of the menu.
@@ -47,8 +51,8 @@ public:
     virtual void PrepareSettings();
     virtual void ShareText();
     virtual void InviteFriends();
-    // A rewarded video's prize: keys (true) or a hoverboard.
-    virtual void RewardKeysSkis(bool keys);
+    // A rewarded video's end: when it finished (true), the reward Modules.itemBonusViewAds names.
+    virtual void RewardKeysSkis(bool finished);
 };
 
 }  // namespace zentharo

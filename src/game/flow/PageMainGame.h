@@ -133,7 +133,7 @@ public:
     void ButtonSkisMenuClick();
     void ButtonKeyMenuClick();
     void ButtonViewAdsClick();
-    void CallReward(bool keys);
+    void CallReward(bool finished);
     void ButtonMissionsClick();
     void ButtonChallengeClick();
     void ButtonTaskClick();

@@ -252,8 +252,12 @@ void PageMainGame::ButtonHeroClick() { OpenPage(Modules::containHeroConstruct, "
 void PageMainGame::ButtonShopClick() { OpenPage(Modules::containShopItem, "CallStart"); }
 void PageMainGame::ButtonRankingClick() { OpenPage(Modules::containAchievement, "CallStart"); }
 void PageMainGame::ButtonRankClick() { OpenPage(Modules::containRank, "CallStart"); }
-// The wheel goes back to the menu when it is left.
-void PageMainGame::ButtonSpinWheel() { OpenPage(Modules::containWheelSpin, "CallStartFromMenu"); }
+// The wheel goes back to the menu when it is left; the button is usable only while a spin waits.
+void PageMainGame::ButtonSpinWheel() {
+    if (Modules::totalWheelSpin < 1 || Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
+    Modules::nextPageWheelSpin = "MenuGame";
+    OpenPage(Modules::containWheelSpin, "CallStart");
+}
 
 void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
@@ -261,8 +265,18 @@ void PageMainGame::ButtonSettingClick() {
     ShowDialog(mesSetting);
 }
 
-void PageMainGame::ButtonSkisMenuClick() { ShowDialog(getSkisBox); }
-void PageMainGame::ButtonKeyMenuClick() { ShowDialog(getKeysBox); }
+// The free-reward dialogs start their cooldown step as they open.
+void PageMainGame::ButtonSkisMenuClick() {
+    if (!getSkisBox || !CheckNoMessageShow() || Modules::statusGame != StatusGame::menu) return;
+    ShowDialog(getSkisBox);
+    getSkisBox->SendMessage("ShowMessageBox");
+}
+
+void PageMainGame::ButtonKeyMenuClick() {
+    if (!getKeysBox || !CheckNoMessageShow() || Modules::statusGame != StatusGame::menu) return;
+    ShowDialog(getKeysBox);
+    getKeysBox->SendMessage("ShowMessageBox");
+}
 
 void PageMainGame::ButtonViewAdsClick() {
     if (Modules::statusGame != StatusGame::menu) return;
@@ -271,7 +285,7 @@ void PageMainGame::ButtonViewAdsClick() {
     Service<AdsService>().RequestRewardedKeys();
 }
 
-void PageMainGame::CallReward(bool keys) { Service<MenuService>().RewardKeysSkis(keys); }
+void PageMainGame::CallReward(bool finished) { Service<MenuService>().RewardKeysSkis(finished); }
 
 void PageMainGame::ButtonMissionsClick() { ShowDialog(missionsBox); }
 void PageMainGame::ButtonChallengeClick() { ShowDialog(challengeBox); }

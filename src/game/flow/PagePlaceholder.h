@@ -1,11 +1,10 @@
 #pragma once
 // PagePlaceholder: the controller of a page whose own controller is not in the game (the gear
-// shop, the item shop, the leaderboards, the reward pages). The menu opens it the way it
+// shop, the item shop, the leaderboards, the ranks). The menu opens it the way it
 // opens the real page (its root shown, a named operation sent to its "MainCamera"); it shows the
 // page's title and a home control that goes back to the menu as the real pages do (both bound by
-// the page registry). A reward page reached after a run goes on by its next-page text instead, so
-// the chain of reward pages runs through the stand-ins to the leaderboard and from there to the
-// menu.
+// the page registry). A stand-in given a next-page text goes on by it after a run instead, as the
+// reward pages do.
 #include <span>
 #include <string>
 

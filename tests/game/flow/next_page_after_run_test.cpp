@@ -1,7 +1,7 @@
 // The first page after a run's result: the scratch card page when a card waits, else the wheel
 // when a spin waits, else the mystery box page when a box waits, else the leaderboard; each with
-// the next-page text that leads on to the next prize. The reward pages stand in until they are
-// built, and leaving each goes on by its next-page text, so the chain ends at the menu.
+// the next-page text that leads on to the next prize. The chain through the pages is played in
+// tests/game/rewards.
 #include "support/MainSceneFixture.h"
 #include "game/flow/ModulesFlow.h"
 
@@ -45,36 +45,6 @@ TEST_F(NextPageAfterRun, EveryCombinationOfWaitingPrizesOpensItsPage) {
             EXPECT_EQ(*c.next, c.value) << name;
         }
     }
-}
-
-TEST_F(NextPageAfterRun, TheChainThroughEveryRewardPageEndsAtTheMenu) {
-    PlayUntilControl();
-    Crash();
-    Modules::totalScratchCard = 1, Modules::totalWheelSpin = 1, Modules::totalMysteryBox = 1;
-    ModulesFlow::CheckNextPageGameOver(Modules::containMainGame.Get());
-    const platform::ObjectRef* order[] = {&Modules::containScratchCard, &Modules::containWheelSpin,
-                                          &Modules::containOpenBox, &Modules::containAchievement};
-    for (const platform::ObjectRef* page : order) {
-        ASSERT_TRUE(Shown(*page)) << (*page)->name();
-        auto* home = (*page)->FindPath("PagePlaceholder/ButtonHome")->GetComponent<platform::Button>();
-        ASSERT_TRUE(home->Click()) << (*page)->name();
-        Tick(1);
-        EXPECT_FALSE(Shown(*page)) << (*page)->name();
-    }
-    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
-    EXPECT_TRUE(Shown(Modules::containMainGame));
-    EXPECT_TRUE(Ui("Menu")->activeSelf());
-}
-
-TEST_F(NextPageAfterRun, TheWheelOpenedFromTheMenuGoesBackToTheMenu) {
-    Modules::totalWheelSpin = 1;
-    ASSERT_TRUE(Click("Menu/Buttons/ButtonSpinWheel"));
-    ASSERT_TRUE(Shown(Modules::containWheelSpin));
-    ASSERT_TRUE(Modules::containWheelSpin->FindPath("PagePlaceholder/ButtonHome")->GetComponent<platform::Button>()->Click());
-    Tick(1);
-    EXPECT_TRUE(Shown(Modules::containMainGame));
-    EXPECT_FALSE(Shown(Modules::containOpenBox));
-    EXPECT_FALSE(Shown(Modules::containAchievement));
 }
 
 }  // namespace
