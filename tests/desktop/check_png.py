@@ -3,8 +3,9 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | preview | paused | icon | any
-A run picture given OTHER (the menu's) must also differ from it over much of the frame.
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | preview | paused | icon | any
+A run picture given OTHER (the menu's) must also differ from it over much of the frame; a roll
+picture's hero must stand clearly lower than in OTHER (a running one).
 """
 import struct
 import sys
@@ -125,6 +126,20 @@ def differs(a, b):
     return changed / max(len(pa), 1)
 
 
+def figure_top(pic):
+    """The first row, down from the middle of the picture, where the hero's column holds a figure."""
+    for y in range(int(0.45 * pic.h), int(0.9 * pic.h)):
+        row = pic.rows[y]
+        n = 0
+        for x in range(int(0.35 * pic.w), int(0.65 * pic.w)):
+            i = x * pic.ch
+            if figure(row[i], row[i + 1], row[i + 2]):
+                n += 1
+        if n >= 6:
+            return y
+    return pic.h
+
+
 failures = []
 
 
@@ -168,6 +183,10 @@ def main():
         expect("no play button left", 1 - pic.share((0.22, 0.66, 0.78, 0.74), green), 0.98)
         if len(sys.argv) > 4:
             expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
+    elif kind == "roll" and len(sys.argv) > 4:
+        # Tucked into a roll, the hero's head is well below where it runs.
+        drop = (figure_top(pic) - figure_top(Picture(sys.argv[4]))) / pic.h
+        expect("the hero's top drops in the roll (share of the height)", drop, 0.025)
     elif kind == "paused":
         # The pause dialog over a dimmed run: no bright sky left, a green button in the middle.
         expect("the run dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)
