@@ -170,7 +170,7 @@ def main():
         expect("no title text above its band", 1 - pic.share((0.35, 0.14, 0.65, 0.18), yellow), 0.99)
         expect("play button (green)", pic.share((0.22, 0.66, 0.78, 0.74), green), 0.6)
         expect("play button's words", pic.share((0.3, 0.68, 0.7, 0.72), white), 0.08)
-        expect("coin counter icon (yellow)", pic.share((0.04, 0.03, 0.09, 0.05), yellow), 0.8)
+        expect("coin counter icon (a yellow disc)", pic.share((0.055, 0.032, 0.082, 0.047), yellow), 0.8)
         expect("boards label (blue panel)", pic.share((0.72, 0.02, 0.97, 0.06), blue), 0.5)
         expect("boards label text", pic.share((0.76, 0.03, 0.97, 0.05), white), 0.05)
         expect("menu buttons (blue grid)", pic.share((0.03, 0.78, 0.97, 0.97), navy), 0.5)
@@ -179,7 +179,7 @@ def main():
     elif kind == "run":
         expect("score digits (white)", pic.share((0.6, 0.02, 0.97, 0.065), white), 0.1)
         expect("score multiplier (yellow)", pic.share((0.9, 0.075, 0.97, 0.1), yellow), 0.05)
-        expect("coin counter icon (yellow)", pic.share((0.665, 0.13, 0.71, 0.15), yellow), 0.8)
+        expect("coin counter icon (a yellow disc)", pic.share((0.672, 0.133, 0.702, 0.147), yellow), 0.8)
         expect("no play button left", 1 - pic.share((0.22, 0.66, 0.78, 0.74), green), 0.98)
         if len(sys.argv) > 4:
             expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
