@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,17 +25,12 @@ Mat4 RotZ(float degrees) {
     return glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1));
 }
 
-// Joint angles in degrees. Positive leg and arm angles swing the limb forward (+z).
-struct Pose {
-    float lean = 0;    // torso pitch forward
-    float tilt = 0;    // torso roll towards +x
-    float bob = 0;     // hips lift, in heights
-    float crouch = 0;  // hips drop, in heights
-    std::array<float, 2> thigh{0, 0}, knee{0, 0}, shoulder{0, 0}, elbow{0, 0}, spread{0, 0};
-    float bodyPitch = 0;  // the whole figure about its hips (rolls, dives)
-    float lie = 0;        // the whole figure about its feet (death)
-    float liftArms = 0;   // arms raised sideways
-};
+using Pose = JointPose;
+
+float Smooth(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
 
 Pose PoseFor(ClipKind kind, float t, float progress) {
     Pose p;
@@ -49,31 +45,51 @@ Pose PoseFor(ClipKind kind, float t, float progress) {
     };
     switch (kind) {
         case ClipKind::Idle:
+            // Weight on one leg, arms hanging, a slow breath.
             p.bob = 0.005f * std::sin(t * 2.2f);
-            p.shoulder = {4, 4};
-            p.elbow = {10, 10};
-            p.spread = {6, 6};
+            p.tilt = 2 * std::sin(t * 1.1f);
+            p.thigh = {4, -3};
+            p.knee = {-6, 0};
+            p.shoulder = {6 + 3 * std::sin(t * 1.1f), 2 - 3 * std::sin(t * 1.1f)};
+            p.elbow = {18, 14};
+            p.spread = {-6, -6};
             break;
         case ClipKind::Run:
             running();
             break;
         case ClipKind::Jump:
-            p.lean = 5;
-            p.thigh = {55, 20};
-            p.knee = {-90, -40};
-            p.shoulder = {150, 120};
-            p.elbow = {20, 20};
+            // Knees drawn up, arms forward and out for balance: no higher than the head.
+            p.lean = 8;
+            p.thigh = {70, 35};
+            p.knee = {-100, -60};
+            p.shoulder = {75, 40};
+            p.spread = {22, 22};
+            p.elbow = {45, 45};
             p.bob = 0.02f;
             break;
-        case ClipKind::Roll:
-            p.crouch = 0.22f;
-            p.bodyPitch = 360 * std::clamp(progress, 0.0f, 1.0f);
-            p.lean = 40;
-            p.thigh = {90, 90};
-            p.knee = {-130, -130};
-            p.shoulder = {60, 60};
-            p.elbow = {100, 100};
+        case ClipKind::Fall:
+            // Legs reaching for the ground, arms up and out.
+            p.lean = 4;
+            p.thigh = {25, 10};
+            p.knee = {-35, -20};
+            p.shoulder = {40, 40};
+            p.spread = {45, 45};
+            p.elbow = {30, 30};
             break;
+        case ClipKind::Roll: {
+            // Tucked into a ball low on the road, one forward turn about the ball's centre.
+            const float tuck = Smooth(0.0f, 0.12f, progress) * (1 - Smooth(0.88f, 1.0f, progress));
+            p.crouch = 0.23f * tuck;
+            p.hipsFromCentre = {-0.08f * tuck, -0.16f * tuck};
+            p.bodyPitch = 360 * Smooth(0.1f, 0.85f, progress);
+            p.lean = 12 + 60 * tuck;
+            p.thigh = {12 + 100 * tuck, 12 + 98 * tuck};
+            p.knee = {-40 - 110 * tuck, -40 - 112 * tuck};
+            p.shoulder = {20 + 45 * tuck, 20 + 45 * tuck};
+            p.elbow = {70 + 40 * tuck, 70 + 40 * tuck};
+            p.spread = {-4, -4};
+            break;
+        }
         case ClipKind::SideLeft:
         case ClipKind::SideRight:
             running();
@@ -84,16 +100,22 @@ Pose PoseFor(ClipKind kind, float t, float progress) {
             p.lean = -18;
             p.thigh = {20, -15};
             p.knee = {-30, -20};
-            p.shoulder = {100 + 30 * cycle, 100 - 30 * cycle};
+            p.shoulder = {60 + 30 * cycle, 60 - 30 * cycle};
             p.spread = {40, 40};
             p.elbow = {30, 30};
             break;
-        case ClipKind::Death:
-            p.lie = -90 * std::clamp(progress * 2, 0.0f, 1.0f);
-            p.spread = {35, 35};
-            p.shoulder = {170, 170};
-            p.thigh = {5, -5};
+        case ClipKind::Death: {
+            // Knocked back onto the road: lies on the back, arms out to the sides, knees up a little.
+            const float down = Smooth(0.0f, 0.35f, progress);
+            p.lie = -84 * down;
+            p.lean = -10 * down;
+            p.spread = {20 + 50 * down, 20 + 50 * down};
+            p.shoulder = {30 * (1 - down), 30 * (1 - down)};
+            p.elbow = {25, 35};
+            p.thigh = {10 + 25 * down, 5 + 10 * down};
+            p.knee = {-20 - 40 * down, -10 - 15 * down};
             break;
+        }
         case ClipKind::Fly:
             p.bodyPitch = 55;
             p.shoulder = {-20, -20};
@@ -102,13 +124,16 @@ Pose PoseFor(ClipKind kind, float t, float progress) {
             p.knee = {-15, -15};
             break;
         case ClipKind::Board:
+            // Knees bent over the board, arms low and out for balance, swaying with the ride.
             p.crouch = 0.07f;
             p.lean = 15;
+            p.tilt = 4 * cycle;
             p.thigh = {35, 5};
             p.knee = {-55, -30};
             p.spread = {8, 8};
-            p.liftArms = 55 + 8 * cycle;
-            p.elbow = {20, 20};
+            p.liftArms = 20 + 6 * cycle;
+            p.shoulder = {25, -10};
+            p.elbow = {45, 35};
             break;
     }
     return p;
@@ -133,9 +158,10 @@ void Person(const FigureInput& in, const Pose& p, const Mat4& root, std::vector<
     const Vec4 shoe{0.15f, 0.15f, 0.18f, in.colour.w};
     const bool chaser = in.figure == FigureKind::Chaser;
 
-    const float hipY = 0.51f - p.crouch + p.bob;
-    Mat4 hips = glm::translate(root, Vec3(0, hipY, 0));
-    hips = hips * RotX(p.bodyPitch);
+    // The spin centre sits where the hips stand; a tucked roll moves the hips off it first.
+    const float centreY = 0.51f - p.crouch + p.bob;
+    Mat4 hips = glm::translate(root, Vec3(0, centreY, 0)) * RotX(p.bodyPitch);
+    hips = glm::translate(hips, Vec3(0, p.hipsFromCentre.x, p.hipsFromCentre.y));
 
     // Legs.
     for (int side = 0; side < 2; ++side) {
@@ -214,26 +240,76 @@ ClipKind ClipKindOf(std::string_view clipName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name.empty()) return ClipKind::Run;
-    if (Contains(name, "death") || Contains(name, "dead") || Contains(name, "die")) return ClipKind::Death;
-    if (Contains(name, "stumble") || Contains(name, "hit") || Contains(name, "trip"))
-        return ClipKind::Stumble;
-    if (Contains(name, "roll") || Contains(name, "duck") || Contains(name, "slide")) return ClipKind::Roll;
-    if (Contains(name, "fly") || Contains(name, "jet") || Contains(name, "balloon") ||
-        Contains(name, "drone") || Contains(name, "plane"))
-        return ClipKind::Fly;
-    if (Contains(name, "board") || Contains(name, "boat") || Contains(name, "ski") || Contains(name, "surf"))
-        return ClipKind::Board;
-    if (Contains(name, "jump") || Contains(name, "hop")) return ClipKind::Jump;
-    if (Contains(name, "left")) return ClipKind::SideLeft;
-    if (Contains(name, "right")) return ClipKind::SideRight;
-    if (Contains(name, "idle") || Contains(name, "stand") || Contains(name, "intro") ||
-        Contains(name, "wait"))
-        return ClipKind::Idle;
+    auto has = [&name](std::initializer_list<std::string_view> words) {
+        for (std::string_view w : words)
+            if (Contains(name, w)) return true;
+        return false;
+    };
+    // Most telling first: a "DownSkis" rolls on the board, a "JumpSkis" jumps off it, a
+    // "FallJetBall" falls, a "FlyCamDown"
+    // and the balloon's "MoveDown" fly.
+    if (has({"death", "dead", "die"})) return ClipKind::Death;
+    if (has({"stumble", "hit", "trip"})) return ClipKind::Stumble;
+    if (has({"fall"})) return ClipKind::Fall;
+    if (has({"fly", "jet", "balloon", "drone", "plane", "moveup", "movedown"})) return ClipKind::Fly;
+    if (has({"roll", "duck", "slide", "down"})) return ClipKind::Roll;
+    if (has({"jump", "hop"})) return ClipKind::Jump;
+    if (has({"board", "boat", "ski", "surf", "cable"})) return ClipKind::Board;
+    if (has({"left"})) return ClipKind::SideLeft;
+    if (has({"right"})) return ClipKind::SideRight;
+    if (has({"idle", "stand", "intro", "wait", "ohno"})) return ClipKind::Idle;
     return ClipKind::Run;
 }
 
+JointPose Blend(const JointPose& a, const JointPose& b, float w) {
+    auto mix = [w](float x, float y) { return x + (y - x) * w; };
+    auto mix2 = [&mix](const std::array<float, 2>& x, const std::array<float, 2>& y) {
+        return std::array<float, 2>{mix(x[0], y[0]), mix(x[1], y[1])};
+    };
+    JointPose p;
+    p.lean = mix(a.lean, b.lean);
+    p.tilt = mix(a.tilt, b.tilt);
+    p.bob = mix(a.bob, b.bob);
+    p.crouch = mix(a.crouch, b.crouch);
+    p.thigh = mix2(a.thigh, b.thigh);
+    p.knee = mix2(a.knee, b.knee);
+    p.shoulder = mix2(a.shoulder, b.shoulder);
+    p.elbow = mix2(a.elbow, b.elbow);
+    p.spread = mix2(a.spread, b.spread);
+    // A finished turn (a roll's 360) is the same as none: blend the short way round.
+    const float pitchFrom = std::fmod(a.bodyPitch, 360.0f);
+    p.bodyPitch = mix(pitchFrom > 180 ? pitchFrom - 360 : pitchFrom, b.bodyPitch);
+    p.hipsFromCentre = a.hipsFromCentre + (b.hipsFromCentre - a.hipsFromCentre) * w;
+    p.lie = mix(a.lie, b.lie);
+    p.liftArms = mix(a.liftArms, b.liftArms);
+    return p;
+}
+
+JointPose PoseOf(const FigureInput& in) {
+    return PoseFor(in.clip, in.clipTime, in.clipProgress);
+}
+
+JointPose FigureBlender::Next(const FigureInput& in, double now) {
+    const JointPose target = PoseOf(in);
+    if (!started_ || now < changedAt_) {
+        started_ = true;
+        clip_ = in.clip;
+        changedAt_ = now - kBlendSeconds;
+    } else if (in.clip != clip_) {
+        clip_ = in.clip;
+        changedAt_ = now;
+        from_ = last_;
+    }
+    const auto w = static_cast<float>(std::clamp((now - changedAt_) / kBlendSeconds, 0.0, 1.0));
+    last_ = w >= 1 ? target : Blend(from_, target, w);
+    return last_;
+}
+
 void PoseFigure(const FigureInput& in, std::vector<FigurePart>& out) {
-    const Pose p = PoseFor(in.clip, in.clipTime, in.clipProgress);
+    BuildFigure(in, PoseOf(in), out);
+}
+
+void BuildFigure(const FigureInput& in, const JointPose& p, std::vector<FigurePart>& out) {
     Mat4 root = glm::translate(Mat4(1), in.position) * glm::mat4_cast(in.rotation);
     root = glm::scale(root, Vec3(in.height));
     // Death lays the figure down about its feet, backwards.

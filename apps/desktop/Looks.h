@@ -2,7 +2,8 @@
 // How the desktop draws each look, by the name the game gives it (platform::Shape::look; the
 // game's names are in src/game/world/Looks.h):
 //   Mesh: one unit mesh under the object's transform (box, ramp, cylinder, sphere, coin,
-//     train_car, water); some take the blob shadows that fall on their top
+//     train_car, water, the obstacles roll_bar, hurdle, block, the road tops road, road_rails,
+//     road_stone); some take the blob shadows that fall on their top
 //   Figure: a jointed figure posed by its clip (FigurePose.h), with a blob shadow under the feet
 //     sized by the shape's "shadow" number or the look's own
 //   Parts: a few meshes at the look's own sizes, placed and turned as the object is (the pick-ups,

@@ -1,5 +1,6 @@
 #include "Meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -154,6 +155,21 @@ CpuMesh TrainCar() {
         Quad(m, {out, 0.02f, z0}, {out, 0.3f, z0}, {out, 0.3f, z1}, {out, 0.02f, z1}, window);
         Quad(m, {-out, 0.02f, z1}, {-out, 0.3f, z1}, {-out, 0.3f, z0}, {-out, 0.02f, z0}, window);
     }
+    // A light livery stripe under the windows and a pair of doors on each side, and dark bogies
+    // under the skirt.
+    const Vec4 stripe{1.75f, 1.75f, 1.7f, 1}, door{0.6f, 0.6f, 0.62f, 1};
+    for (float side : {-1.0f, 1.0f}) {
+        auto face = [&](float y0, float y1, float z0, float z1, Vec4 tint, float lift = 0) {
+            const float x = (out + lift) * side;
+            if (side > 0)
+                Quad(m, {x, y0, z0}, {x, y1, z0}, {x, y1, z1}, {x, y0, z1}, tint);
+            else
+                Quad(m, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}, {x, y0, z0}, tint);
+        };
+        face(-0.08f, -0.02f, -0.48f, 0.48f, stripe);
+        for (float zc : {-0.2f, 0.2f}) face(-0.36f, 0.34f, zc - 0.035f, zc + 0.035f, door, 0.003f);
+    }
+    for (float zc : {-0.36f, 0.36f}) Box(m, {-0.4f, -0.5f, zc - 0.06f}, {0.4f, -0.36f, zc + 0.06f}, {0.15f, 0.15f, 0.17f, 1});
     for (float side : {-1.0f, 1.0f}) {
         const float z = out * side;
         if (side > 0)
@@ -188,6 +204,141 @@ CpuMesh Water() {
         for (int j = 0; j < n; ++j) {
             const uint32_t a = i * (n + 1) + j, b = a + n + 1;
             m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    return m;
+}
+
+// Dark blocks along a face band: a hazard stripe. The face is z = at (facing +z when at > 0),
+// the band from y0 to y1, `count` blocks across x from -0.5 to 0.5.
+void HazardBand(CpuMesh& m, float at, float y0, float y1, int count, Vec4 dark) {
+    const float lift = at > 0 ? 0.004f : -0.004f;
+    for (int i = 0; i < count; i += 2) {
+        const float x0 = -0.5f + static_cast<float>(i) / static_cast<float>(count);
+        const float x1 = x0 + 1.0f / static_cast<float>(count);
+        const float z = at + lift;
+        // Slanted blocks read as stripes from afar.
+        const float skew = 0.5f / static_cast<float>(count);
+        if (at > 0)
+            Quad(m, {x1, y0, z}, {x1 + skew, y1, z}, {x0 + skew, y1, z}, {x0, y0, z}, dark);
+        else
+            Quad(m, {x0, y0, z}, {x0 + skew, y1, z}, {x1 + skew, y1, z}, {x1, y0, z}, dark);
+    }
+}
+
+// A board over the road: its colour, a dark frame at the bottom edge and a hazard band above it,
+// so the gap under it reads from the chase camera.
+CpuMesh RollBar() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f));
+    const Vec4 dark{0.12f, 0.12f, 0.14f, 1};
+    Box(m, {-0.51f, -0.5f, -0.53f}, {0.51f, -0.47f, 0.53f}, {0.25f, 0.25f, 0.28f, 1});
+    for (float at : {0.5f, -0.5f}) HazardBand(m, at, -0.46f, -0.34f, 10, dark);
+    // A lighter sign panel higher up.
+    for (float at : {0.502f, -0.502f}) {
+        const Vec4 light{1.6f, 1.6f, 1.6f, 1};
+        if (at > 0)
+            Quad(m, {0.3f, -0.25f, at}, {0.3f, 0.0f, at}, {-0.3f, 0.0f, at}, {-0.3f, -0.25f, at}, light);
+        else
+            Quad(m, {-0.3f, -0.25f, at}, {-0.3f, 0.0f, at}, {0.3f, 0.0f, at}, {0.3f, -0.25f, at}, light);
+    }
+    return m;
+}
+
+// A fence standing on the road: two dark legs, a recessed panel and two striped planks.
+CpuMesh Hurdle() {
+    CpuMesh m;
+    const Vec4 dark{0.13f, 0.13f, 0.15f, 1};
+    Box(m, {-0.5f, -0.5f, -0.2f}, {-0.42f, 0.5f, 0.2f}, {0.35f, 0.35f, 0.38f, 1});
+    Box(m, {0.42f, -0.5f, -0.2f}, {0.5f, 0.5f, 0.2f}, {0.35f, 0.35f, 0.38f, 1});
+    Box(m, {-0.42f, -0.45f, -0.08f}, {0.42f, 0.1f, 0.08f}, {0.55f, 0.55f, 0.55f, 1});
+    Box(m, {-0.42f, 0.12f, -0.5f}, {0.42f, 0.5f, 0.5f});
+    Box(m, {-0.42f, -0.38f, -0.4f}, {0.42f, -0.14f, 0.4f});
+    for (float at : {0.5f, -0.5f}) HazardBand(m, at, 0.16f, 0.46f, 12, dark);
+    for (float at : {0.4f, -0.4f}) HazardBand(m, at, -0.35f, -0.17f, 12, dark);
+    return m;
+}
+
+// A concrete barrier: its colour, a darker foot, a yellow hazard band at running height on the
+// ends and lighter edge strips.
+CpuMesh Block() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f));
+    Box(m, {-0.52f, -0.5f, -0.52f}, {0.52f, -0.44f, 0.52f}, {0.6f, 0.6f, 0.62f, 1});
+    const Vec4 yellow{2, 1.55f, 0.25f, 1};
+    for (float at : {0.5f, -0.5f}) {
+        const float z = at > 0 ? at + 0.003f : at - 0.003f;
+        if (at > 0)
+            Quad(m, {0.5f, -0.4f, z}, {0.5f, -0.22f, z}, {-0.5f, -0.22f, z}, {-0.5f, -0.4f, z}, yellow);
+        else
+            Quad(m, {-0.5f, -0.4f, z}, {-0.5f, -0.22f, z}, {0.5f, -0.22f, z}, {0.5f, -0.4f, z}, yellow);
+        HazardBand(m, at, -0.4f, -0.22f, 8, {0.12f, 0.12f, 0.14f, 1});
+    }
+    return m;
+}
+
+// Lane centres of a 15-wide road in unit space, and its length in units.
+constexpr float kLaneUnit = 5.0f / 15.0f;
+constexpr float kRoadLength = 60;
+
+// A road's top: kerbs at the edges and dashed lane lines between the three lanes.
+CpuMesh Road() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f));
+    const float y = 0.503f;
+    const Vec4 line{1.9f, 1.9f, 1.8f, 1};
+    for (float x : {-kLaneUnit / 2, kLaneUnit / 2}) {
+        const float w = 0.12f / 15.0f;
+        for (int i = 0; i < 10; ++i) {
+            const float z0 = -0.5f + static_cast<float>(i) / 10.0f + 0.01f, z1 = z0 + 3.0f / kRoadLength;
+            Quad(m, {x - w, y, z0}, {x - w, y, z1}, {x + w, y, z1}, {x + w, y, z0}, line);
+        }
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        const float x0 = side * 0.5f, x1 = side * (0.5f - 0.4f / 15.0f);
+        Box(m, {std::min(x0, x1), 0.5f, -0.5f}, {std::max(x0, x1), 0.62f, 0.5f}, {1.6f, 1.6f, 1.55f, 1});
+    }
+    return m;
+}
+
+// A track bed: the bed in its colour, per lane wooden sleepers and two steel rails.
+CpuMesh RoadRails() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f), {0.85f, 0.85f, 0.85f, 1});
+    const Vec4 wood{0.75f, 0.55f, 0.4f, 1}, steel{1.6f, 1.65f, 1.75f, 1}, rust{0.7f, 0.6f, 0.55f, 1};
+    const int sleepers = 40;
+    for (int lane = -1; lane <= 1; ++lane) {
+        const float cx = kLaneUnit * static_cast<float>(lane);
+        for (int i = 0; i < sleepers; ++i) {
+            const float z = -0.5f + (static_cast<float>(i) + 0.5f) / static_cast<float>(sleepers);
+            const float d = 0.2f / kRoadLength;
+            Box(m, {cx - 1.2f / 15.0f, 0.5f, z - d}, {cx + 1.2f / 15.0f, 0.58f, z + d}, wood);
+        }
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = cx + side * 0.75f / 15.0f, w = 0.07f / 15.0f;
+            Box(m, {x - w * 1.6f, 0.58f, -0.5f}, {x + w * 1.6f, 0.64f, 0.5f}, rust);
+            Box(m, {x - w, 0.64f, -0.5f}, {x + w, 0.72f, 0.5f}, steel);
+        }
+    }
+    return m;
+}
+
+// Stone slabs: the top face in rows of slabs, each a little lighter or darker.
+CpuMesh RoadStone() {
+    CpuMesh m;
+    Box(m, Vec3(-0.5f), Vec3(0.5f), {0.8f, 0.8f, 0.8f, 1});
+    const int across = 6, along = 24;
+    const float y = 0.502f, gap = 0.004f;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < along; ++j) {
+            // Every other row is offset by half a slab, as laid stone is.
+            const float shift = (j % 2) ? 0.5f / across : 0.0f;
+            float x0 = -0.5f + static_cast<float>(i) / across + shift, x1 = x0 + 1.0f / across;
+            x1 = std::min(x1, 0.5f);
+            const float z0 = -0.5f + static_cast<float>(j) / along, z1 = z0 + 1.0f / along;
+            const unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663);
+            const float shade = 0.88f + 0.26f * static_cast<float>(h % 97) / 96.0f;
+            Quad(m, {x0 + gap, y, z0 + gap * 4}, {x0 + gap, y, z1 - gap * 4}, {x1 - gap, y, z1 - gap * 4},
+                 {x1 - gap, y, z0 + gap * 4}, {shade, shade * 0.97f, shade * 0.92f, 1});
         }
     return m;
 }
@@ -236,6 +387,18 @@ CpuMesh BuildMesh(MeshId id) {
             return TrainCar();
         case MeshId::Water:
             return Water();
+        case MeshId::RollBar:
+            return RollBar();
+        case MeshId::Hurdle:
+            return Hurdle();
+        case MeshId::Block:
+            return Block();
+        case MeshId::Road:
+            return Road();
+        case MeshId::RoadRails:
+            return RoadRails();
+        case MeshId::RoadStone:
+            return RoadStone();
         case MeshId::Blob:
             return Blob();
         case MeshId::Count:

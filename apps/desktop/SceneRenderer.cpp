@@ -287,7 +287,9 @@ void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape, 
     in.height = std::max(object.lossyScale().y, 0.05f);
     in.colour = shape.colour;
     figureParts_.clear();
-    PoseFigure(in, figureParts_);
+    Blend& blend = blends_[object.id()];
+    blend.seenFrame = frame_;
+    BuildFigure(in, blend.blender.Next(in, now), figureParts_);
     for (const FigurePart& part : figureParts_) AddInstance(part.mesh, part.model, part.colour);
     shadowQueries_.push_back({in.position, in.height * shape.params.Get("shadow", look.shadow)});
 }
@@ -315,8 +317,11 @@ void SceneRenderer::ResolveGroups() {
         if (farthest < 0 || nearest > cameraSetup_.farPlane) continue;
         mergedDraws_.push_back({world, &merged});
     }
-    // Forget chunk roots that are gone; keep hidden ones (pooled chunks come back).
+    // Forget chunk roots that are gone; keep hidden ones (pooled chunks come back). Figures not
+    // drawn for a while start their next clip unblended.
     if (frame_ % 120 == 0) {
+        for (auto it = blends_.begin(); it != blends_.end();)
+            it = frame_ - it->second.seenFrame > 60 ? blends_.erase(it) : std::next(it);
         for (auto it = merged_.begin(); it != merged_.end();) {
             if (engine_ && !engine_->scene().Lookup(it->first)) {
                 FreeGpu(it->second.vao, it->second.vbo, it->second.ibo);

@@ -146,6 +146,11 @@ class SceneRenderer {
     std::unordered_map<platform::ObjectId, Merged> merged_;
     std::vector<std::pair<platform::Mat4, Merged*>> mergedDraws_;
     std::vector<std::string> unknownLooks_;  // named once in the log
+    struct Blend {
+        FigureBlender blender;
+        uint64_t seenFrame = 0;
+    };
+    std::unordered_map<platform::ObjectId, Blend> blends_;  // per figure, across frames
 
     platform::Engine* engine_ = nullptr;
     platform::Mat4 viewProj_{1}, invViewProj_{1};

@@ -105,11 +105,133 @@ void UiRenderer::Rect(const UiBox& box, const Color& colour) {
     Quad(box, text_.whiteUv(), text_.whiteUv(), colour);
 }
 
+void UiRenderer::RoundedRect(const UiBox& box, float radius, const Color& colour) {
+    radius = std::min({radius, box.size.x / 2, box.size.y / 2});
+    if (radius < 1.5f) {
+        Rect(box, colour);
+        return;
+    }
+    const float pi = std::numbers::pi_v<float>;
+    const Vec2 lo = box.min + Vec2(radius), hi = box.max() - Vec2(radius);
+    const Vec2 corners[4] = {{hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
+    std::vector<Vec2> fan{box.centre()};
+    const int steps = 5;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= steps; ++i) {
+            const float a = (static_cast<float>(c) + static_cast<float>(i) / steps) * pi / 2;
+            fan.push_back(corners[c] + Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+    fan.push_back(fan[1]);
+    Polygon(fan, colour);
+}
+
+void UiRenderer::Disc(Vec2 centre, float radius, const Color& colour) {
+    const float pi = std::numbers::pi_v<float>;
+    const int steps = std::clamp(static_cast<int>(radius * 0.8f), 16, 48);
+    std::vector<Vec2> fan{centre};
+    for (int i = 0; i <= steps; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(steps);
+        fan.push_back(centre + Vec2(std::cos(a), std::sin(a)) * radius);
+    }
+    Polygon(fan, colour);
+}
+
+void UiRenderer::Ring(Vec2 centre, float inner, float outer, float start, float sweep, const Color& colour) {
+    const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
+    if (a == 0) return;
+    const Vec2 uv = text_.whiteUv();
+    const int steps = std::max(2, static_cast<int>(56 * std::fabs(sweep) / (2 * std::numbers::pi_v<float>)) + 1);
+    for (int i = 0; i < steps; ++i) {
+        const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+        const Vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
+        const Vec2 p[4] = {centre + d0 * inner, centre + d0 * outer, centre + d1 * outer, centre + d1 * inner};
+        for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back({p[k].x, p[k].y, uv.x, uv.y, r, g, b, a});
+    }
+}
+
+void UiRenderer::Bar(Vec2 a, Vec2 b, float width, const Color& colour) {
+    const Vec2 d = b - a;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length < 1e-3f) return;
+    const Vec2 n = Vec2(-d.y, d.x) / length * (width / 2);
+    Polygon({a + n, b + n, b - n, a - n}, colour);
+}
+
+bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& colour) {
+    if (sprite.rfind("Icon", 0) != 0) return false;
+    const Vec2 c = box.centre();
+    const float r = std::min(box.size.x, box.size.y) / 2;
+    const Color white{1, 1, 1, colour.w}, shade = Scaled(colour, 0.7f);
+    const Color gold{1, 0.84f, 0.25f, colour.w}, goldRim{0.85f, 0.6f, 0.1f, colour.w};
+    const float pi = std::numbers::pi_v<float>;
+    const std::string name = sprite.substr(4);
+    auto coin = [&](Vec2 at, float radius) {
+        Disc(at, radius, goldRim);
+        Disc(at, radius * 0.78f, gold);
+        Bar(at + Vec2(0, -radius * 0.4f), at + Vec2(0, radius * 0.4f), radius * 0.22f, goldRim);
+    };
+    if (name == "Coin") {
+        coin(c, r);
+        return true;
+    }
+    // Power-ups: the emblem in white on a disc of the picture's colour.
+    Disc(c, r, shade);
+    Disc(c, r * 0.86f, colour);
+    const float u = r * 0.5f;
+    if (name == "Magnet") {
+        Ring(c + Vec2(0, u * 0.1f), u * 0.45f, u * 0.95f, 0, pi, white);
+        Bar(c + Vec2(-u * 0.7f, u * 0.1f), c + Vec2(-u * 0.7f, -u * 0.6f), u * 0.5f, white);
+        Bar(c + Vec2(u * 0.7f, u * 0.1f), c + Vec2(u * 0.7f, -u * 0.6f), u * 0.5f, white);
+        Bar(c + Vec2(-u * 0.7f, -u * 0.45f), c + Vec2(-u * 0.7f, -u * 0.8f), u * 0.5f, Color(0.9f, 0.15f, 0.15f, colour.w));
+        Bar(c + Vec2(u * 0.7f, -u * 0.45f), c + Vec2(u * 0.7f, -u * 0.8f), u * 0.5f, Color(0.9f, 0.15f, 0.15f, colour.w));
+    } else if (name == "Sneaker") {
+        Polygon({c + Vec2(-u * 0.9f, u * 0.5f), c + Vec2(-u * 0.9f, -u * 0.6f), c + Vec2(-u * 0.2f, -u * 0.6f),
+                 c + Vec2(u * 0.1f, -u * 0.05f), c + Vec2(u * 0.9f, u * 0.15f), c + Vec2(u * 0.95f, u * 0.5f)},
+                white);
+        Bar(c + Vec2(-u, u * 0.62f), c + Vec2(u, u * 0.62f), u * 0.25f, shade);
+    } else if (name == "Jetpack") {
+        for (float x : {-0.45f, 0.45f}) {
+            RoundedRect({c + Vec2(u * x - u * 0.35f, -u * 0.9f), Vec2(u * 0.7f, u * 1.3f)}, u * 0.3f, white);
+            Polygon({c + Vec2(u * x - u * 0.3f, u * 0.45f), c + Vec2(u * x + u * 0.3f, u * 0.45f),
+                     c + Vec2(u * x, u * 1.05f)},
+                    Color(1, 0.55f, 0.1f, colour.w));
+        }
+    } else if (name == "Hoverboard" || name == "Cable") {
+        Bar(c + Vec2(-u * 0.95f, u * 0.35f), c + Vec2(u * 0.95f, -u * 0.35f), u * 0.55f, white);
+        Disc(c + Vec2(-u * 0.55f, u * 0.55f), u * 0.16f, shade);
+        Disc(c + Vec2(u * 0.35f, -u * 0.15f), u * 0.16f, shade);
+    } else if (name == "DoubleCoin") {
+        coin(c + Vec2(-u * 0.35f, u * 0.2f), u * 0.62f);
+        coin(c + Vec2(u * 0.35f, -u * 0.2f), u * 0.62f);
+    } else if (name == "XPoint") {
+        Bar(c + Vec2(-u * 0.7f, -u * 0.7f), c + Vec2(u * 0.7f, u * 0.7f), u * 0.4f, white);
+        Bar(c + Vec2(u * 0.7f, -u * 0.7f), c + Vec2(-u * 0.7f, u * 0.7f), u * 0.4f, white);
+    } else if (name == "JetBall") {
+        Ring(c, u * 0.55f, u * 0.85f, 0, 2 * pi, white);
+        Disc(c + Vec2(-u * 0.25f, -u * 0.25f), u * 0.18f, white);
+    } else {
+        Disc(c, u * 0.45f, white);
+    }
+    return true;
+}
+
 void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, const Color& colour) {
     using platform::FillMethod;
     const float amount = picture.fillAmount();
+    const bool square = std::fabs(box.size.x - box.size.y) < 1.5f;
+    const float small = std::min(box.size.x, box.size.y);
     if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
-        Rect(box, colour);
+        if (Icon(box, picture.sprite, colour)) return;
+        // Whole-screen pictures (dimmers, flashes) stay square-cornered; a small square one is a round token.
+        if (box.size.x >= static_cast<float>(width_) * 0.95f || box.size.y >= static_cast<float>(height_) * 0.95f) {
+            Rect(box, colour);
+        } else if (square && small <= 64 && picture.sprite.empty()) {
+            Disc(box.centre(), small / 2, Scaled(colour, 0.86f));
+            Disc(box.centre(), small * 0.39f, colour);
+        } else {
+            RoundedRect(box, std::min(small * 0.22f, 14.0f), colour);
+        }
         return;
     }
     if (amount <= 0) return;
@@ -117,7 +239,7 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
         UiBox part = box;
         part.size.x *= amount;
         if (picture.fillOrigin == 1) part.min.x = box.max().x - part.size.x;  // from the right
-        Rect(part, colour);
+        RoundedRect(part, std::min(part.size.y * 0.5f, 8.0f), colour);
         return;
     }
     if (picture.fillMethod == FillMethod::Vertical) {
@@ -135,6 +257,13 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     if (picture.fillMethod == FillMethod::Radial360) {
         static const float starts[4] = {pi / 2, 0, -pi / 2, pi};  // bottom, right, top, left
         start = starts[std::clamp(origin, 0, 3)];
+        if (square) {
+            // A countdown ring: a faint full track and the part left in the picture's colour.
+            const float sweep = range * amount * (picture.fillClockwise ? 1.0f : -1.0f);
+            Ring(centre, small * 0.36f, small * 0.5f, 0, 2 * pi, Color(colour.x, colour.y, colour.z, colour.w * 0.25f));
+            Ring(centre, small * 0.36f, small * 0.5f, start, sweep, colour);
+            return;
+        }
     } else if (picture.fillMethod == FillMethod::Radial180) {
         range = pi;
         static const Vec2 pivots[4] = {{0.5f, 1}, {0, 0.5f}, {0.5f, 0}, {1, 0.5f}};
@@ -267,6 +396,13 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             request.alignment = label->alignment;
             textQuads_.clear();
             text_.Layout(request, node.screen, textQuads_);
+            // Light text gets a soft dark shadow, so it reads where it stands on the sky or the road.
+            const Color& c = label->color;
+            if (0.3f * c.x + 0.55f * c.y + 0.15f * c.z > 0.6f) {
+                const Vec2 offset(std::max(1.0f, std::round(request.sizePixels * 0.06f)));
+                for (const TextQuad& q : textQuads_)
+                    Quad({q.box.min + offset, q.box.size}, q.uv0, q.uv1, Color(0.02f, 0.03f, 0.08f, q.colour.w * 0.55f));
+            }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Draws the interface tree on top of the scene: every laid-out object under a canvas, in the
-// draw list's order (later siblings and children on top). Pictures are coloured rectangles (the
-// sprite's own art is not drawn yet) with their fill amount (horizontal, vertical, radial);
+// draw list's order (later siblings and children on top). Pictures are drawn as vector shapes in
+// their colour: panels and buttons with rounded corners, a small square picture with no sprite as
+// a round token with a rim (a counter's coin, an avatar), the icons the game names by sprite
+// (IconMagnet, IconSneaker, IconJetpack, IconHoverboard, IconDoubleCoin, ...) as their emblem on a
+// disc, and a radial fill of a square picture as a round ring; with their fill amount (horizontal, vertical, radial);
 // buttons tint their picture (hovered or focused lighter, pressed darker, disabled by their
 // disabled colour) and the keyboard's focus draws a ring around its button;
 // labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
@@ -47,6 +50,13 @@ class UiRenderer {
               const platform::Color& colour);
     void Polygon(const std::vector<platform::Vec2>& fan, const platform::Color& colour);
     void Picture(const platform::UiBox& box, const platform::Picture& picture, const platform::Color& colour);
+    void RoundedRect(const platform::UiBox& box, float radius, const platform::Color& colour);
+    void Disc(platform::Vec2 centre, float radius, const platform::Color& colour);
+    void Ring(platform::Vec2 centre, float inner, float outer, float start, float sweep,
+              const platform::Color& colour);
+    void Bar(platform::Vec2 a, platform::Vec2 b, float width, const platform::Color& colour);
+    // The emblem of an icon the game names; false for a name without one.
+    bool Icon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
     void FocusRing(const platform::UiBox& box);
     void SetClip(bool clipped, const platform::UiBox& clip);
     void Flush();

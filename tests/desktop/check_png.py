@@ -3,8 +3,9 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | preview | paused | icon | any
-A run picture given OTHER (the menu's) must also differ from it over much of the frame.
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | preview | paused | icon | any
+A run picture given OTHER (the menu's) must also differ from it over much of the frame; a roll
+picture's hero must stand clearly lower than in OTHER (a running one).
 """
 import struct
 import sys
@@ -125,6 +126,20 @@ def differs(a, b):
     return changed / max(len(pa), 1)
 
 
+def figure_top(pic):
+    """The first row, down from the middle of the picture, where the hero's column holds a figure."""
+    for y in range(int(0.45 * pic.h), int(0.9 * pic.h)):
+        row = pic.rows[y]
+        n = 0
+        for x in range(int(0.35 * pic.w), int(0.65 * pic.w)):
+            i = x * pic.ch
+            if figure(row[i], row[i + 1], row[i + 2]):
+                n += 1
+        if n >= 6:
+            return y
+    return pic.h
+
+
 failures = []
 
 
@@ -155,7 +170,7 @@ def main():
         expect("no title text above its band", 1 - pic.share((0.35, 0.14, 0.65, 0.18), yellow), 0.99)
         expect("play button (green)", pic.share((0.22, 0.66, 0.78, 0.74), green), 0.6)
         expect("play button's words", pic.share((0.3, 0.68, 0.7, 0.72), white), 0.08)
-        expect("coin counter icon (yellow)", pic.share((0.04, 0.03, 0.09, 0.05), yellow), 0.8)
+        expect("coin counter icon (a yellow disc)", pic.share((0.055, 0.032, 0.082, 0.047), yellow), 0.8)
         expect("boards label (blue panel)", pic.share((0.72, 0.02, 0.97, 0.06), blue), 0.5)
         expect("boards label text", pic.share((0.76, 0.03, 0.97, 0.05), white), 0.05)
         expect("menu buttons (blue grid)", pic.share((0.03, 0.78, 0.97, 0.97), navy), 0.5)
@@ -164,10 +179,14 @@ def main():
     elif kind == "run":
         expect("score digits (white)", pic.share((0.6, 0.02, 0.97, 0.065), white), 0.1)
         expect("score multiplier (yellow)", pic.share((0.9, 0.075, 0.97, 0.1), yellow), 0.05)
-        expect("coin counter icon (yellow)", pic.share((0.665, 0.13, 0.71, 0.15), yellow), 0.8)
+        expect("coin counter icon (a yellow disc)", pic.share((0.672, 0.133, 0.702, 0.147), yellow), 0.8)
         expect("no play button left", 1 - pic.share((0.22, 0.66, 0.78, 0.74), green), 0.98)
         if len(sys.argv) > 4:
             expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
+    elif kind == "roll" and len(sys.argv) > 4:
+        # Tucked into a roll, the hero's head is well below where it runs.
+        drop = (figure_top(pic) - figure_top(Picture(sys.argv[4]))) / pic.h
+        expect("the hero's top drops in the roll (share of the height)", drop, 0.025)
     elif kind == "paused":
         # The pause dialog over a dimmed run: no bright sky left, a green button in the middle.
         expect("the run dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)

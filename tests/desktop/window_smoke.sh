@@ -8,6 +8,7 @@
 #   5. F12 sent with xdotool: a screenshot lands in the profile's data folder
 #   6. --write-icon (no display needed): the icon the desktop entry installs
 #   7. the window loses its focus in a run: the run's own pause dialog opens
+#   8. Down in a run: a few frames later (70 ms) the hero is drawn rolling, well lower than running
 # usage: window_smoke.sh PATH/TO/zentharo WORKDIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -104,5 +105,30 @@ BLUR
 chmod +x "$work/blur.sh"
 "${xvfb[@]}" "$work/blur.sh" || { cat "$work/blur.log"; fail "the focus-loss run failed"; }
 python3 "$here/check_png.py" paused "$work/paused.png" 540x960
+
+echo "8. the roll is drawn"
+cat >"$work/roll.sh" <<ROLL
+#!/usr/bin/env bash
+set -euo pipefail
+"$bin" --profile "$work/roll-profile/profile.db" --screenshot-after 9 "$work/roll-end.png" 2>"$work/roll.log" &
+app=\$!
+$find_window
+xdotool key Return
+sleep 0.3
+xdotool key Return
+sleep 3
+xdotool key F12
+sleep 0.6
+mv "$work"/roll-profile/screenshots/zentharo-*.png "$work/running.png"
+xdotool key Down
+sleep 0.07
+xdotool key F12
+wait \$app
+ROLL
+chmod +x "$work/roll.sh"
+"${xvfb[@]}" "$work/roll.sh" || { cat "$work/roll.log"; fail "the roll run failed"; }
+shot=$(find "$work/roll-profile/screenshots" -name 'zentharo-*.png' 2>/dev/null | head -n1)
+[ -n "$shot" ] || { cat "$work/roll.log"; fail "F12 saved no screenshot of the roll"; }
+python3 "$here/check_png.py" roll "$shot" 540x960 "$work/running.png"
 
 echo "window_smoke: all checks passed"

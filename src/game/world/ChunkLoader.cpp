@@ -60,6 +60,7 @@ class ChunkParser {
             scene_.Destroy(root_);
             return nullptr;
         }
+        ApplyTrackLooks(*root_);
         return root_;
     }
 

@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "game/world/BarrierController.h"
+#include "game/world/BarrierInformation.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/TerrainInformation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -35,8 +39,9 @@ constexpr std::array<std::pair<TypeItems, std::string_view>, 15> kPickupLooks{{
     {TypeItems::balloon, "pickup_balloon"},
 }};
 
-constexpr std::array<std::string_view, 10> kOtherLooks{
-    "box", "ramp", "cylinder", "sphere", "coin", "train_car", "water", kLookHero, kLookChaser, kLookDog};
+constexpr std::array<std::string_view, 16> kOtherLooks{
+    "box",       "ramp",      "cylinder", "sphere", "coin",       "train_car",  "water",   kLookRollBar,
+    kLookHurdle, kLookBlock,  kLookRoad,  kLookRoadRails, kLookRoadStone, kLookHero, kLookChaser, kLookDog};
 
 constexpr auto kAllLooks = [] {
     std::array<std::string_view, kOtherLooks.size() + kPickupLooks.size()> all{};
@@ -78,6 +83,43 @@ void ApplyPickupLook(platform::GameObject& item) {
     };
     apply(item);
     for (platform::GameObject* child : item.children()) apply(*child);
+}
+
+namespace {
+
+bool IsPlainBox(const platform::GameObject& o) {
+    const auto* shape = o.GetComponent<platform::Shape>();
+    return shape && shape->look == "box";
+}
+
+}  // namespace
+
+void ApplyTrackLooks(platform::GameObject& chunk) {
+    const auto* info = chunk.GetComponent<TerrainInformation>();
+    const char scene = info && !info->codeTerrain.empty() ? info->codeTerrain[0] : 'C';
+    const std::string_view road = scene == 'R' ? kLookRoadRails : scene == 'T' ? kLookRoadStone : kLookRoad;
+    // The road: a plain box as wide as the lanes and long, its top on the road's level.
+    for (platform::GameObject* child : chunk.children()) {
+        const platform::Vec3 size = child->localScale(), at = child->localPosition();
+        if (IsPlainBox(*child) && size.x >= 12 && size.z >= 20 && std::fabs(at.y + size.y / 2) < 0.05f)
+            child->GetComponent<platform::Shape>()->look = std::string(road);
+    }
+    // Obstacles: a barrier's plain box parts by where they stand. A part whose bottom is above the
+    // hero's rolling height is passed under; a low one on the road is jumped; a tall one is gone round.
+    std::vector<platform::GameObject*> todo(chunk.children().begin(), chunk.children().end());
+    while (!todo.empty()) {
+        platform::GameObject* o = todo.back();
+        todo.pop_back();
+        for (platform::GameObject* child : o->children()) todo.push_back(child);
+        if (!o->GetComponent<BarrierController>() || o->tag() != "Barrier") continue;
+        for (platform::GameObject* part : o->children()) {
+            if (!IsPlainBox(*part) || !part->GetComponent<BarrierInformation>()) continue;
+            const float height = part->localScale().y;
+            const float bottom = o->localPosition().y + part->localPosition().y - height / 2;
+            const std::string_view look = bottom >= 1.2f ? kLookRollBar : height <= 3 ? kLookHurdle : kLookBlock;
+            part->GetComponent<platform::Shape>()->look = std::string(look);
+        }
+    }
 }
 
 std::optional<LookError> ReadLook(const Json& s, const std::string& ptr, bool allowStatic, Look& out) {

@@ -4,6 +4,9 @@
 //   meshes, the unit shape under the object's transform: box, ramp (a wedge rising along +z),
 //     cylinder (along y), sphere, coin (a disc standing up), train_car (a box with windows and a
 //     roof line), water (an animated surface)
+//   obstacles and road tops, given by ApplyTrackLooks from a chunk's plain boxes: roll_bar (a board
+//     hung over the road), hurdle (a fence on the road), block (a barrier to go round), road (kerbs
+//     and lane lines), road_rails (sleepers and rails), road_stone (stone slabs)
 //   jointed figures posed by the clip they play, standing on the bottom of their body box: hero,
 //     chaser, dog; the number "shadow" sizes the blob under the feet, as a share of the height
 //   pick-ups, at the look's own sizes wherever the model is: pickup_coin, pickup_key, and one
@@ -27,6 +30,12 @@ class Scene;
 
 namespace zentharo {
 
+inline constexpr std::string_view kLookRollBar = "roll_bar";
+inline constexpr std::string_view kLookHurdle = "hurdle";
+inline constexpr std::string_view kLookBlock = "block";
+inline constexpr std::string_view kLookRoad = "road";
+inline constexpr std::string_view kLookRoadRails = "road_rails";
+inline constexpr std::string_view kLookRoadStone = "road_stone";
 inline constexpr std::string_view kLookHero = "hero";
 inline constexpr std::string_view kLookChaser = "chaser";
 inline constexpr std::string_view kLookDog = "dog";
@@ -40,6 +49,11 @@ std::string_view PickupLook(TypeItems type);
 // Gives an item's models (its own shape and its children's) the pick-up look of its kind, and keeps
 // them out of the renderer's merged static parts: they spin and go when taken.
 void ApplyPickupLook(platform::GameObject& item);
+
+// Gives a built chunk's plain boxes the looks their place calls for: the road (by the chunk's scene:
+// rails for R codes, stone for T, else a road with lane lines) and the barriers' parts (a roll bar,
+// a hurdle or a block by their height over the road). Other looks a file names stay as they are.
+void ApplyTrackLooks(platform::GameObject& chunk);
 
 // What a "shape" section gives: {"look": "box", "colour": [r, g, b(, a)], "params": {"shadow": 0.6},
 // "static": true}. Every field is optional; "static" only where allowStatic.

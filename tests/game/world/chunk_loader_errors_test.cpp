@@ -75,7 +75,7 @@ TEST_F(ChunkLoader, AGoodFileBuildsTheTemplateWithItsPartsAndReferences) {
     ASSERT_NE(ground->GetComponent<platform::BoxCollider>(), nullptr);
     EXPECT_FALSE(ground->GetComponent<platform::BoxCollider>()->isTrigger);
     const auto* groundShape = ground->GetComponent<platform::Shape>();
-    EXPECT_EQ(groundShape->look, "box");
+    EXPECT_EQ(groundShape->look, "road");  // a plain box as wide as the lanes: the road's look
     EXPECT_EQ(groundShape->colour, platform::Vec4(0.3f, 0.3f, 0.3f, 1));
     EXPECT_TRUE(groundShape->isStatic);
     EXPECT_EQ(groundShape->params.Get("grain", 0), 2);
