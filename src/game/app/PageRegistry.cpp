@@ -13,6 +13,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
+#include "game/shop/ShopPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -144,10 +145,17 @@ const std::vector<PageEntry>& GamePages() {
         {"SaveMe", "ui/dialog_save_me.json", P::Page, kDialogs, AttachSaveMe},
         {"NeedKeys", "ui/dialog_need_keys.json", P::Page, kDialogs, AttachNeedKeys},
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
-        {"HeroConstruct", kPlaceholder, P::Own, "",
-         Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
+        {"ItemBuyButton", "ui/item_buy_button.json", P::Page, "PageMain/Templates",
+         [](PageSite& s) { AttachItemBuyButton(s.ui); }},
+        {"BuyScoreMore", "ui/dialog_buy_score.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachBuyScoreDialog(s.ui, s.bind); }},
+        {"BuyHoverMore", "ui/dialog_buy_hover.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachBuyHoverDialog(s.ui, s.bind); }},
+        {"HeroConstruct", "ui/page_construct_hero.json", P::Own, "",
+         [](PageSite& s) { AttachConstructHeroPage(s.bind, s.holder, s.camera); }},
         {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
-        {"ShopItem", kPlaceholder, P::Own, "", Placeholder("SHOP", &Modules::containShopItem)},
+        {"ShopItem", "ui/page_shop_items.json", P::Own, "",
+         [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
         {"OpenBox", kPlaceholder, P::Own, "",
          Placeholder("MYSTERY BOX", &Modules::containOpenBox, &Modules::nextPageOpenBox)},
         {"WheelSpin", kPlaceholder, P::Own, "",

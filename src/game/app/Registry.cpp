@@ -13,6 +13,10 @@
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/shop/ItemBuyButtons.h"
+#include "game/shop/PageConstructHero.h"
+#include "game/shop/PageShopItems.h"
+#include "game/shop/Purchaser.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -274,6 +278,13 @@ Registry GameRegistry() {
     r.AddBehaviour<MessageBonusFirst>();
     r.AddBehaviour<PageHighScore>();
     r.AddBehaviour<EffectUpScore>();
+    // ---- shops ----
+    r.AddBehaviour<ButtonItemBuy>();
+    r.AddBehaviour<MessageBuyScoreMore>();
+    r.AddBehaviour<MessageBuyHoverMore>();
+    r.AddBehaviour<PageShopItems>();
+    r.AddBehaviour<PageConstructHero>();
+    r.AddBehaviour<Purchaser>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();
