@@ -81,6 +81,7 @@ private:
     Json Relaunch(const Json&);
     Json Quit(const Json&);
     Json Autopilot(const Json&);
+    Json Fake(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu.
     Json StartGame();
