@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "game/flow/support/MainSceneFixture.h"
 #include "game/run/items/Equipment.h"
 #include "game/shop/GearShop.h"
@@ -16,9 +18,7 @@ namespace {
 using GearCatalogue = MainSceneTest;
 
 std::string Id(size_t position) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03zu", position + 1);
-    return text;
+    return fmt::format("{:03}", position + 1);
 }
 
 TEST_F(GearCatalogue, EveryKindHasOneEntryPerDescriptionRowInIdOrder) {
