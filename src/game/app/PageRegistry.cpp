@@ -154,6 +154,8 @@ const std::vector<PageEntry>& GamePages() {
         {"HeroConstruct", "ui/page_construct_hero.json", P::Own, "",
          [](PageSite& s) { AttachConstructHeroPage(s.bind, s.holder, s.camera); }},
         {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
+        {"BuyStarterPack", "ui/dialog_buy_starter.json", P::Page, "Achievement",
+         [](PageSite& s) { AttachStarterPackOffer(s.ui, s.bind); }},
         {"ShopItem", "ui/page_shop_items.json", P::Own, "",
          [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
         {"OpenBox", kPlaceholder, P::Own, "",

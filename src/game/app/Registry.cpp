@@ -17,6 +17,7 @@
 #include "game/shop/PageConstructHero.h"
 #include "game/shop/PageShopItems.h"
 #include "game/shop/Purchaser.h"
+#include "game/shop/StarterPackOffer.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -285,6 +286,7 @@ Registry GameRegistry() {
     r.AddBehaviour<PageShopItems>();
     r.AddBehaviour<PageConstructHero>();
     r.AddBehaviour<Purchaser>();
+    r.AddBehaviour<MessageBuyStarterPack>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();

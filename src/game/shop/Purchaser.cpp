@@ -7,6 +7,7 @@
 #include "game/flow/PageRefs.h"
 #include "game/shop/PageShopItems.h"
 #include "game/shop/ShopTexts.h"
+#include "game/shop/StarterPackOffer.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
@@ -231,6 +232,8 @@ void Purchaser::AddStarterPack() {
     if (PageShopItems* shop = PageShopItems::FindShown()) {
         shop->UpdateItemSupport();
         shop->UpdateBuyStarterPack();
+    } else {
+        CloseStarterPackOffer();
     }
 }
 

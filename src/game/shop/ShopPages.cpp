@@ -6,6 +6,7 @@
 #include "game/shop/PageShopItems.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCatalogue.h"
+#include "game/shop/StarterPackOffer.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -173,6 +174,24 @@ void AttachConstructHeroPage(platform::UiBinder& bind, GameObject* holder, GameO
                                                             {"ButtonRank", "ButtonRankClick"},
                                                             {"ButtonRun", "ButtonPlayClick"}};
     for (const auto& [path, op] : controls) bind.Wire(path, op, camera);
+}
+
+void AttachStarterPackOffer(GameObject& ui, platform::UiBinder& bind) {
+    auto* offer = ui.AddComponent<MessageBuyStarterPack>();
+    bind.Bind("Box/ButtonCancel/TextCancel", offer->textCancel);
+    bind.Bind("Box/IconSkis", offer->iconSkis);
+    bind.Wire("Box/ButtonCancel", "ButtonCancel", &ui);
+    if (GameObject* pack = bind.Find("Box/ButtonStarterPack")) {
+        auto* button = pack->AddComponent<ProductButton>();
+        BindProductButton(*button);
+        for (const ProductIAP& p : GameShopCatalogue().products)
+            if (p.Type == ModificationType::StarterPack) {
+                button->Name = p.Name;
+                break;
+            }
+        bind.Wire("Box/ButtonStarterPack", "OnClick", pack);
+    }
+    RegisterStarterPackOffer(&ui);
 }
 
 }  // namespace zentharo

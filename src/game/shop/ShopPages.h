@@ -25,4 +25,7 @@ void AttachShopItemsPage(platform::Engine& engine, platform::UiBinder& bind, pla
 void AttachConstructHeroPage(platform::UiBinder& bind, platform::GameObject* holder,
                              platform::GameObject* camera);
 
+// The starter pack's offer over the leaderboard page.
+void AttachStarterPackOffer(platform::GameObject& ui, platform::UiBinder& bind);
+
 }  // namespace zentharo
