@@ -15,6 +15,8 @@
 #include "game/run/items/Equipment.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/run/items/WornModels.h"
+#include "game/shop/ShopCatalogue.h"
+#include "game/shop/ShopWiring.h"
 #include "game/sound/SoundClips.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
@@ -192,6 +194,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     // The seams: each part answers the calls it owns (game/services/Service.h).
     WireFlowServices();
     WireRewardServices();
+    WireShopServices();
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);
@@ -242,6 +245,12 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     ApplyTrackSettings(*terrain, track);
     terrain->poolTerrains = poolObject;
     camera->AddComponent<TerrainScore>();
+
+    // What the shops sell, before the shop pages bind their controls to it.
+    ShopCatalogueLoad shopContent =
+        LoadShopCatalogue((fs::path(contentDir) / "equipment" / "shop.json").string());
+    for (std::string& line : shopContent.errors) Report(out, engine, std::move(line));
+    GameShopCatalogue() = std::move(shopContent.catalogue);
 
     // Every page and dialog from its layout (PageRegistry.h): the main page's behaviour joins the
     // camera here, after the track and the score.

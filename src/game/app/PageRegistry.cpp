@@ -14,6 +14,7 @@
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
 #include "game/rewards/RewardPages.h"
+#include "game/shop/ShopPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -159,13 +160,22 @@ const std::vector<PageEntry>& GamePages() {
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
         {"GetKeys", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetKeys)},
         {"GetSkis", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetSkis)},
-        {"HeroConstruct", kPlaceholder, P::Own, "",
-         Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
-        {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
-        {"ShopItem", kPlaceholder, P::Own, "", Placeholder("SHOP", &Modules::containShopItem)},
         {"OpenBox", "ui/page_open_box.json", P::Own, "", Rewards(rewards::AttachOpenBox)},
         {"WheelSpin", "ui/page_spin_wheel.json", P::Own, "", Rewards(rewards::AttachSpinWheel)},
         {"ScratchCard", "ui/page_scratch_card.json", P::Own, "", Rewards(rewards::AttachScratchCard)},
+        {"ItemBuyButton", "ui/item_buy_button.json", P::Page, "PageMain/Templates",
+         [](PageSite& s) { AttachItemBuyButton(s.ui); }},
+        {"BuyScoreMore", "ui/dialog_buy_score.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachBuyScoreDialog(s.ui, s.bind); }},
+        {"BuyHoverMore", "ui/dialog_buy_hover.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachBuyHoverDialog(s.ui, s.bind); }},
+        {"HeroConstruct", "ui/page_construct_hero.json", P::Own, "",
+         [](PageSite& s) { AttachConstructHeroPage(s.bind, s.holder, s.camera); }},
+        {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
+        {"BuyStarterPack", "ui/dialog_buy_starter.json", P::Page, "Achievement",
+         [](PageSite& s) { AttachStarterPackOffer(s.ui, s.bind); }},
+        {"ShopItem", "ui/page_shop_items.json", P::Own, "",
+         [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
         {"Rank", kPlaceholder, P::Own, "", Placeholder("RANKS", &Modules::containRank)},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
     };

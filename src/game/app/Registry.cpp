@@ -19,6 +19,11 @@
 #include "game/rewards/PageSpinWheel.h"
 #include "game/rewards/ScratchCover.h"
 #include "game/rewards/WheelParts.h"
+#include "game/shop/ItemBuyButtons.h"
+#include "game/shop/PageConstructHero.h"
+#include "game/shop/PageShopItems.h"
+#include "game/shop/Purchaser.h"
+#include "game/shop/StarterPackOffer.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -288,6 +293,14 @@ Registry GameRegistry() {
     r.AddBehaviour<CooldownKey>();
     r.AddBehaviour<CooldownSkis>();
     r.AddBehaviour<EffectUpScore>();
+    // ---- shops ----
+    r.AddBehaviour<ButtonItemBuy>();
+    r.AddBehaviour<MessageBuyScoreMore>();
+    r.AddBehaviour<MessageBuyHoverMore>();
+    r.AddBehaviour<PageShopItems>();
+    r.AddBehaviour<PageConstructHero>();
+    r.AddBehaviour<Purchaser>();
+    r.AddBehaviour<MessageBuyStarterPack>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();

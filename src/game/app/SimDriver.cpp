@@ -1,6 +1,7 @@
 #include "game/app/SimDriver.h"
 
 #include "game/autopilot/Autopilot.h"
+#include "game/shop/Purchaser.h"
 
 #include <fmt/format.h>
 
@@ -148,6 +149,7 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"quit", &SimDriver::Quit, {}, false},
         {"autopilot", &SimDriver::Autopilot, {"on"}, false},
         {"clock", &SimDriver::ClockCommand, {"set", "advance"}, false},
+        {"fake", &SimDriver::Fake, {"service", "answer"}, false},
     };
     return commands;
 }
@@ -364,6 +366,20 @@ Json SimDriver::ClockCommand(const Json& cmd) {
     Json ok = Ok();
     ok["now"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return game_ ? Clock(std::move(ok)) : ok;
+}
+
+// The stand-ins the game talks to instead of outside services: how they answer from now on.
+Json SimDriver::Fake(const Json& cmd) {
+    std::string service, answer, error;
+    if (!TextField(cmd, "service", service, error) || !TextField(cmd, "answer", answer, error))
+        return Fail("fake: " + error);
+    if (service != "store") return Fail("fake: no stand-in service \"" + service + "\" (there is: store)");
+    if (!GameFakeStore().SetAnswer(answer))
+        return Fail("fake: the store answers complete, cancel or fail, not \"" + answer + "\"");
+    Json ok = Ok();
+    ok["service"] = service;
+    ok["answer"] = answer;
+    return ok;
 }
 
 Json SimDriver::Quit(const Json&) {

@@ -83,6 +83,7 @@ private:
     Json Quit(const Json&);
     Json ClockCommand(const Json&);
     Json Autopilot(const Json&);
+    Json Fake(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu.
     Json StartGame();

@@ -129,7 +129,7 @@ TEST_F(MainPageLayout, ThePageFindsEveryPartItBindsAndPlaysWithoutAWarning) {
     ASSERT_TRUE(Click("Menu/Buttons/ButtonShop"));
     EXPECT_TRUE(Modules::containShopItem->activeSelf());
     EXPECT_FALSE(Modules::containMainGame->activeSelf());
-    platform::GameObject* home = Modules::containShopItem->FindPath("PagePlaceholder/ButtonHome");
+    platform::GameObject* home = Modules::containShopItem->FindPath("PageShopItems/ButtonHome");
     ASSERT_TRUE(home && home->GetComponent<platform::Button>()->Click());
     Tick(1);
     EXPECT_TRUE(Modules::containMainGame->activeSelf());

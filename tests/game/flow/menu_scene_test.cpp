@@ -30,10 +30,10 @@ TEST_F(MenuScene, TheCharacterIsOneOfTheCatalogueThatThePlayerOwns) {
         {"owned and in the catalogue", "002", "", {"001", "002"}, "002", "002", ""},
         {"in the catalogue but not owned", "002", "", {"001"}, "001", "001", ""},
         {"owned but not in the catalogue", "009", "", {"009", "002"}, "002", "002", ""},
-        {"first owned that the catalogue has", "007", "", {"007", "002", "001"}, "002", "002", ""},
+        {"first owned that the catalogue has", "019", "", {"019", "002", "001"}, "002", "002", ""},
         {"a trial wins while it has a template", "001", "002", {"001"}, "002", "001", "002"},
-        {"a trial without a template is dropped", "001", "005", {"001"}, "001", "001", ""},
-        {"nothing owned: the catalogue's first", "007", "", {}, "001", "001", ""},
+        {"a trial without a template is dropped", "001", "015", {"001"}, "001", "001", ""},
+        {"nothing owned: the catalogue's first", "019", "", {}, "001", "001", ""},
     };
     for (const Case& c : cases) {
         Modules::codeHeroUse = c.use;

@@ -1,0 +1,180 @@
+// The run's item buttons and their buy dialogs on the real main page: where the buttons stand,
+// what they read, the head start's lock, the booster's limit in a run, and the dialogs paying
+// from the wallet then from the run's coins, pausing the run until the resume count ends.
+#include <gtest/gtest.h>
+
+#include "game/flow/support/MainSceneFixture.h"
+#include "game/shop/ItemBuyButtons.h"
+#include "platform/ui/Ui.h"
+
+namespace zentharo::test {
+namespace {
+
+using platform::GameObject;
+
+class ItemButtons : public MainSceneTest {
+  protected:
+    GameObject* Column() { return Modules::containButtonBuy.Get(); }
+    ButtonItemBuy* Button(const std::string& code) {
+        GameObject* column = Column();
+        if (!column) return nullptr;
+        for (GameObject* child : column->children())
+            if (auto* b = child->GetComponent<ButtonItemBuy>();
+                b && !child->destroyed() && b->codeItem == code)
+                return b;
+        return nullptr;
+    }
+    float Y(ButtonItemBuy* b) { return b->gameObject().GetComponent<platform::UiRect>()->position.y; }
+    std::string Number(ButtonItemBuy* b) {
+        GameObject* n = b->gameObject().FindPath("Number");
+        return n ? n->GetComponent<platform::Label>()->text : "<none>";
+    }
+    GameObject* Dialog(const char* name) { return Ui(std::string("Dialogs/") + name); }
+    std::string DialogText(const char* dialog, const char* path) {
+        GameObject* o = Dialog(dialog) ? Dialog(dialog)->FindPath(path) : nullptr;
+        return o ? o->GetComponent<platform::Label>()->text : "<none>";
+    }
+    void Rebuild() {
+        ItemBuyButtons::Instance().ReCreateButtonItemBuys();
+        Tick(1);
+    }
+};
+
+TEST_F(ItemButtons, TheColumnHoldsTheButtonsTheCountsAllow) {
+    struct Case {
+        int headStarts, boosters;
+        bool headStartShown;
+        float headStartY;
+        const char* boosterText;
+    };
+    const Case cases[] = {{0, 2, false, 0, "2"}, {1, 1, true, 120, "1"}, {3, 0, true, 0, "BUY"}};
+    PlayUntilControl();
+    for (const Case& c : cases) {
+        Modules::totalHeadStart = c.headStarts;
+        Modules::totalScoreBooster = c.boosters;
+        Rebuild();
+        ButtonItemBuy* head = Button("headStart");
+        ButtonItemBuy* booster = Button("scoreBooster");
+        ASSERT_NE(booster, nullptr) << c.headStarts << " head starts";
+        EXPECT_EQ(Y(booster), 0);
+        EXPECT_EQ(Number(booster), c.boosterText);
+        ASSERT_EQ(head != nullptr, c.headStartShown) << c.headStarts << " head starts";
+        if (head) {
+            EXPECT_EQ(Y(head), c.headStartY);
+            EXPECT_TRUE(head->lockShown) << "a new head start is locked";
+        }
+    }
+}
+
+TEST_F(ItemButtons, TheLockFollowsTheFlagAndComesBackAfterARebuild) {
+    PlayUntilControl();
+    Modules::totalHeadStart = 2;
+    Modules::totalScoreBooster = 1;
+    Rebuild();
+    ButtonItemBuy* head = Button("headStart");
+    ASSERT_NE(head, nullptr);
+    GameObject* lock = head->gameObject().FindPath("IconLock");
+    EXPECT_TRUE(lock->activeSelf());
+    head->ClickButton();
+    EXPECT_EQ(Modules::totalHeadStart, 2) << "a locked head start does nothing";
+    Modules::allowUseHoverbike = true;
+    Tick(1);
+    EXPECT_FALSE(lock->activeSelf());
+    // The flag is already false before the rebuild: the new button still shows its lock.
+    Modules::allowUseHoverbike = false;
+    Rebuild();
+    ASSERT_NE(Button("headStart"), nullptr);
+    EXPECT_TRUE(Button("headStart")->gameObject().FindPath("IconLock")->activeSelf());
+}
+
+TEST_F(ItemButtons, AtMostSevenBoostersARunAndTheLastTurnsIntoBuy) {
+    PlayUntilControl();
+    Modules::totalScoreBooster = 20;
+    Rebuild();
+    for (int tap = 1; tap <= 7; ++tap) {
+        ASSERT_NE(Button("scoreBooster"), nullptr) << "tap " << tap;
+        Button("scoreBooster")->ClickButton();
+        EXPECT_EQ(Modules::totalScoreBooster, 20 - tap) << "tap " << tap;
+    }
+    EXPECT_EQ(Modules::countScoreUse, 8);
+    Button("scoreBooster")->ClickButton();
+    EXPECT_EQ(Modules::totalScoreBooster, 13) << "the eighth tap spends nothing";
+    TickSeconds(1);
+    EXPECT_EQ(Button("scoreBooster"), nullptr) << "and closes the button";
+
+    Page().ResetGame();
+    Tick(1);
+    PlayUntilControl();
+    Modules::totalScoreBooster = 1;
+    Rebuild();
+    Button("scoreBooster")->ClickButton();
+    ASSERT_NE(Button("scoreBooster"), nullptr);
+    EXPECT_EQ(Number(Button("scoreBooster")), "BUY");
+    TickSeconds(11);
+    EXPECT_EQ(Button("scoreBooster"), nullptr) << "none left: it hides 10 s later";
+}
+
+TEST_F(ItemButtons, TheDialogsPayFromTheWalletThenTheRunAndRefuseWhenShort) {
+    struct Case {
+        const char* dialog;
+        int32_t wallet, run, owned;
+        int32_t walletAfter, runAfter, ownedAfter;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"BuyScoreMore", 1500, 600, 0, 0, 100, 1, "BUY"},
+        {"BuyScoreMore", 1999, 0, 0, 1999, 0, 0, "NOT ENOUGH"},
+        {"BuyScoreMore", 5000, 0, 9999, 5000, 0, 9999, "Maximum number"},
+        {"BuyHoverMore", 200, 99, 0, 200, 99, 0, "NOT ENOUGH"},
+        {"BuyHoverMore", 200, 100, 4, 0, 0, 5, "BUY"},
+    };
+    PlayUntilControl();
+    for (const Case& c : cases) {
+        const bool score = std::string(c.dialog) == "BuyScoreMore";
+        Modules::totalCoin = c.wallet;
+        Modules::coinPlayer = c.run;
+        (score ? Modules::totalScoreBooster : Modules::totalSkis) = c.owned;
+        if (score)
+            ItemBuyButtons::Instance().OpenBuyScoreBooster();
+        else
+            ItemBuyButtons::Instance().OpenBuyHoverboard();
+        EXPECT_EQ(engine().time().timeScale(), 0) << c.dialog;
+        ASSERT_TRUE(Click(std::string("Dialogs/") + c.dialog + "/Box/ButtonBuy")) << c.dialog;
+        EXPECT_EQ(Modules::totalCoin, c.walletAfter) << c.dialog << " " << c.wallet << "+" << c.run;
+        EXPECT_EQ(Modules::coinPlayer, c.runAfter) << c.dialog << " " << c.wallet << "+" << c.run;
+        EXPECT_EQ(score ? Modules::totalScoreBooster : Modules::totalSkis, c.ownedAfter) << c.dialog;
+        EXPECT_EQ(DialogText(c.dialog, "Box/ButtonBuy/TextBuy"), c.caption) << c.dialog << " " << c.wallet;
+        if (c.ownedAfter != c.owned) {
+            EXPECT_EQ(engine().store().GetString("SaveCoin", ""), std::to_string(c.walletAfter))
+                << "saved at once";
+        }
+        Dialog(c.dialog)->SetActive(false);
+        engine().time().SetTimeScale(1);
+    }
+}
+
+TEST_F(ItemButtons, ABoosterBoughtInTheRunIsUsableAfterTheCount) {
+    Modules::totalScoreBooster = 0;
+    Modules::totalCoin = 2000;
+    PlayUntilControl();
+    Rebuild();
+    TickSeconds(0.5);
+    ASSERT_NE(Button("scoreBooster"), nullptr);
+    Button("scoreBooster")->ClickButton();
+    GameObject* dialog = Dialog("BuyScoreMore");
+    ASSERT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(engine().time().timeScale(), 0);
+    EXPECT_FALSE(Page().RunAcceptsControls()) << "the dialog holds the run";
+    ASSERT_TRUE(Click("Dialogs/BuyScoreMore/Box/ButtonBuy"));
+    EXPECT_EQ(Modules::totalScoreBooster, 1);
+    EXPECT_EQ(Modules::totalCoin, 0);
+    ASSERT_TRUE(Click("Dialogs/BuyScoreMore/Box/ButtonCancel"));
+    TickSeconds(4);
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    ASSERT_NE(Button("scoreBooster"), nullptr) << "rebuilt after the count";
+    EXPECT_EQ(Number(Button("scoreBooster")), "1");
+}
+
+}  // namespace
+}  // namespace zentharo::test
