@@ -28,16 +28,6 @@ Json Ok() { return Json{{"ok", true}}; }
 
 std::string Quote(std::string_view s) { return DumpJson(std::string(s)); }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
-std::string ParseErrorText(const std::exception& e) {
-    std::string_view what = e.what();
-    if (!what.empty() && what.front() == '[') {
-        const size_t close = what.find("] ");
-        if (close != std::string_view::npos) what.remove_prefix(close + 2);
-    }
-    return std::string(what);
-}
-
 // A non-negative number of the command, or the reason it is not one.
 bool NumberField(const Json& cmd, std::string_view key, double& out, std::string& error) {
     const Json& v = cmd.at(std::string(key));
@@ -150,11 +140,17 @@ std::string SimDriver::HandleLine(std::string_view line) {
     if (IsSkipped(line)) return {};
     Json reply;
     try {
-        Json command = Json::parse(line);
-        reply = Execute(command);
-    } catch (const Json::parse_error& e) {
-        reply = Fail("malformed JSON: " + ParseErrorText(e));
-        hadError_ = true;
+        Json command;
+        std::string error = platform::reflect::CheckJsonLimits(line, platform::reflect::kDriverJsonLimits);
+        if (!error.empty()) {
+            reply = Fail("line refused: " + error);
+            hadError_ = true;
+        } else if (!platform::reflect::ParseJson(line, command, error, platform::reflect::kDriverJsonLimits)) {
+            reply = Fail("malformed JSON: " + error);
+            hadError_ = true;
+        } else {
+            reply = Execute(command);
+        }
     } catch (const std::exception& e) {
         reply = Fail(std::string("internal error: ") + e.what());
         hadError_ = true;

@@ -10,6 +10,7 @@
 #include "game/run/HeroController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {
@@ -213,7 +214,10 @@ CharacterLoad LoadCharacterTemplate(const std::string& path) {
     if (!in) return {std::nullopt, fmt::format("{}: cannot be read", path)};
     std::stringstream text;
     text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
+    const std::string body = text.str();
+    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits); !over.empty())
+        return {std::nullopt, fmt::format("{}: /: refused: {}", path, over)};
+    Json json = Json::parse(body, nullptr, false);
     if (json.is_discarded()) return {std::nullopt, fmt::format("{}: /: not valid JSON", path)};
     return ParseCharacterTemplate(json, path);
 }

@@ -12,6 +12,7 @@
 #include "game/world/pickups/MagnetController.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {
@@ -143,7 +144,13 @@ bool ReadFile(const fs::path& path, const std::string& shown, Json& out, std::ve
     }
     std::stringstream text;
     text << in.rdbuf();
-    out = Json::parse(text.str(), nullptr, false);
+    const std::string body = text.str();
+    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+        !over.empty()) {
+        errors.push_back(fmt::format("{}: refused: {}", shown, over));
+        return false;
+    }
+    out = Json::parse(body, nullptr, false);
     if (out.is_discarded()) {
         errors.push_back(fmt::format("{}: not valid JSON", shown));
         return false;
