@@ -95,7 +95,8 @@ std::string MakeTempFolder() {
 
 SimDriver::SimDriver(SimOptions options, Registry registry)
     : options_(std::move(options)), registry_(std::move(registry)), autopilot_(options_.autopilot) {
-    if (!(options_.frameTime > 0) || !std::isfinite(options_.frameTime)) options_.frameTime = 1.0 / 60.0;
+    if (!(options_.frameTime >= SimOptions::kMinFrameTime) || !std::isfinite(options_.frameTime))
+        options_.frameTime = 1.0 / 60.0;
     // The engine clamps longer frames; counting seconds in frames must use the frame it runs.
     options_.frameTime = std::min(options_.frameTime, platform::Time::kMaxFrameTime);
     profilePath_ = options_.profilePath;
@@ -247,7 +248,10 @@ Json SimDriver::StartGame() {
 
     bool worthWaiting = true;
     std::string why = MenuCheck(&worthWaiting);
-    const auto maxFrames = static_cast<uint64_t>(std::ceil(options_.bootSeconds / options_.frameTime));
+    const double bootFrames = std::ceil(options_.bootSeconds / options_.frameTime);
+    const uint64_t maxFrames =
+        bootFrames >= 0 && bootFrames <= static_cast<double>(kMaxFramesPerCommand) ? static_cast<uint64_t>(bootFrames)
+                                                                                    : kMaxFramesPerCommand;
     for (uint64_t i = 0; !why.empty() && worthWaiting && i < maxFrames; ++i) {
         Frames(1);
         why = MenuCheck(&worthWaiting);
@@ -336,7 +340,11 @@ Json SimDriver::Step(const Json& cmd) {
         std::string error;
         if (!NumberField(cmd, "seconds", seconds, error)) return Fail("step: " + error);
         // Counted in frames so a frozen game clock cannot make it run for ever.
-        frames = static_cast<uint64_t>(std::llround(seconds / options_.frameTime));
+        const double wanted = std::round(seconds / options_.frameTime);
+        if (!(wanted <= static_cast<double>(kMaxFramesPerCommand)))
+            return Fail(fmt::format("step: at most {} frames in one command, asked for {} s", kMaxFramesPerCommand,
+                                    seconds));
+        frames = static_cast<uint64_t>(wanted);
     }
     if (frames > kMaxFramesPerCommand)
         return Fail(fmt::format("step: at most {} frames in one command, asked for {}", kMaxFramesPerCommand, frames));
@@ -359,9 +367,10 @@ Json SimDriver::Until(const Json& cmd) {
     if (numeric && !target.is_number()) return Fail(fmt::format("until: {} compares numbers, got {}", op, DescribeJson(target)));
     double maxSeconds = 60;
     if (cmd.contains("max_seconds") && !NumberField(cmd, "max_seconds", maxSeconds, error)) return Fail("until: " + error);
-    const auto maxFrames = static_cast<uint64_t>(std::llround(maxSeconds / options_.frameTime));
-    if (maxFrames > kMaxFramesPerCommand)
+    const double wantedFrames = std::round(maxSeconds / options_.frameTime);
+    if (!(wantedFrames <= static_cast<double>(kMaxFramesPerCommand)))
         return Fail(fmt::format("until: max_seconds allows at most {} frames", kMaxFramesPerCommand));
+    const auto maxFrames = static_cast<uint64_t>(wantedFrames);
 
     // A name that cannot resolve is an error at once; one whose instance is missing may appear.
     if (std::string bad = registry_.CheckName(name); !bad.empty()) return Fail("until: " + bad);

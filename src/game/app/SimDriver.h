@@ -16,6 +16,7 @@
 namespace zentharo {
 
 struct SimOptions {
+    static constexpr double kMinFrameTime = 1e-4;
     std::string profilePath;         // the settings store file; empty: a fresh temporary one
     uint64_t seed = 1;
     double frameTime = 1.0 / 60.0;   // seconds per frame, as fed to Game::Frame

@@ -178,7 +178,10 @@ struct Codec<T> {
             // 5.0 from a client that writes every number as a decimal is still the whole number 5.
             const double v = j.get<double>();
             if (!std::isfinite(v) || std::trunc(v) != v) return detail::Fail(error, "a whole number", j);
-            if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return OutOfRange(error, j);
+            // The type holds [lo, 2^digits): 2^digits itself is a double that `hi` rounds up to, and
+            // casting it would be undefined.
+            const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (v < static_cast<double>(lo) || v >= limit) return OutOfRange(error, j);
             out = static_cast<T>(v);
             return true;
         }
