@@ -234,7 +234,7 @@ Json SimDriver::StartGame() {
     });
 
     std::string storeProblem;
-    if (auto store = platform::OpenSqliteStore(profilePath_, e.log())) {
+    if (auto store = platform::OpenSqliteStore(profilePath_, e.log(), options_.store)) {
         e.SetStore(std::move(store));
     } else {
         storeProblem = fmt::format("profile {} cannot be opened (see log); the game runs on a memory store",

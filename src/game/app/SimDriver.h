@@ -24,6 +24,7 @@ struct SimOptions {
     double bootSeconds = 60;         // how long boot and relaunch wait for the menu
     bool logToStderr = false;        // also print the game's log lines on stderr
     bool autopilot = false;          // the autopilot plays from the first boot on
+    platform::SqliteStoreOptions store;  // how long a save waits for another process's lock
 };
 
 class SimDriver {
