@@ -244,6 +244,11 @@ Json SimDriver::StartGame() {
     e.SetDevice(std::make_unique<platform::LocalDevice>(folder.string(), e.log()));
 
     game_->Launch();
+    if (const auto& faults = game_->contentFaults(); !faults.empty()) {
+        std::string line = "content: " + faults.front();
+        if (faults.size() > 1) line += fmt::format(" (and {} more in the log)", faults.size() - 1);
+        return Clock(Fail(std::move(line)));
+    }
     if (autopilot_) SetAutopilot(e, true);
 
     bool worthWaiting = true;

@@ -85,6 +85,11 @@ constexpr std::string_view kPositive[] = {
     "speedJumpRocket", "speedJumpJumper", "speedJumpCable", "speedJumpJetBall", "speedJumpBonus",
     "speedBalloonFly", "speedFly", "numSpeedAni", "numSpeedAct"};
 
+// Durations in seconds: never negative, and a typing error of minutes for seconds is refused.
+constexpr std::string_view kDurations[] = {"timeFlying", "timeFallJumper", "timeFallPower", "timeFallNormal"};
+constexpr float kMaxDurationSeconds = 600;
+constexpr float kMaxClipSeconds = 600;
+
 }  // namespace
 
 CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
@@ -121,6 +126,16 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 const float v = t.settings.*std::get<float HeroSettings::*>(field->member);
                 if (!(v > 0)) {
                     r.Fail(fmt::format("/settings/{}", name), "must be above 0");
+                    break;
+                }
+            }
+        if (r.error.empty())
+            for (std::string_view name : kDurations) {
+                const auto* field = FindSetting(name);
+                const float v = t.settings.*std::get<float HeroSettings::*>(field->member);
+                if (!(v >= 0 && v <= kMaxDurationSeconds)) {
+                    r.Fail(fmt::format("/settings/{}", name),
+                           fmt::format("a duration from 0 to {} seconds", kMaxDurationSeconds));
                     break;
                 }
             }
@@ -162,8 +177,9 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 } else if (!r.Number(value, path, clip.length)) {
                     break;
                 }
-                if (!(clip.length > 0)) {
-                    r.Fail(path, "the length must be above 0");
+                // A clip that never ends would hold the hero in it (a run that never leaves its start).
+                if (!(clip.length > 0 && clip.length <= kMaxClipSeconds)) {
+                    r.Fail(path, fmt::format("the length must be above 0 and at most {} seconds", kMaxClipSeconds));
                     break;
                 }
                 t.clipTable[name] = clip;

@@ -74,7 +74,7 @@ TEST(CharacterTemplate, BadFilesGiveOneLineNamingFilePathAndField) {
         {"a clip without a length", [](Json& j) { j["clips"]["aniDownNormal"] = Json::array({"Run", "Roll"}); },
          "hero.json: /clips/aniDownNormal/1: clip \"Roll\" has no length in /clipLengths"},
         {"a clip length of zero", [](Json& j) { j["clipLengths"]["Run"]["length"] = 0; },
-         "hero.json: /clipLengths/Run: the length must be above 0"},
+         "hero.json: /clipLengths/Run: the length must be above 0 and at most 600 seconds"},
         {"a box of two numbers", [](Json& j) { j["box"] = {{"size", {1.6, 3}}}; },
          "hero.json: /box/size: expected 3 numbers"},
         {"an unknown top-level field", [](Json& j) { j["sounds"] = 1; }, "hero.json: /sounds: unknown field"},

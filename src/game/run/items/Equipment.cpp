@@ -184,7 +184,7 @@ template <class Load>
 int LoadList(const fs::path& dir, const char* file, std::vector<std::string>& errors, Modules::RefList& list,
              const Load& load) {
     list.clear();
-    const std::string shown = std::string("content/equipment/") + file;
+    const std::string shown = (dir / file).string();
     Json doc;
     if (!ReadFile(dir / file, shown, doc, errors)) return 0;
     std::set<std::string> seen;
