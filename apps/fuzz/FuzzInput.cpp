@@ -210,11 +210,18 @@ std::string MutateContent(const std::string& text, ContentMutation kind, Rng& rn
             v = v.is_string() ? Json(7) : v.is_number() ? Json("7") : v.is_array() ? Json::object() : Json::array();
             break;
         }
-        case ContentMutation::missingKey:
-            if (at.empty()) doc = Json::object();
-            else doc[at.parent_pointer()].is_object() ? static_cast<void>(doc[at.parent_pointer()].erase(at.back()))
-                                                        : static_cast<void>(doc[at] = nullptr);
+        case ContentMutation::missingKey: {
+            if (at.empty()) {
+                doc = Json::object();
+                break;
+            }
+            Json& parent = doc[at.parent_pointer()];
+            if (parent.is_object())
+                parent.erase(at.back());
+            else
+                doc[at] = nullptr;  // an item of a list: it goes missing as null
             break;
+        }
         case ContentMutation::hugeValue: {
             const double values[] = {3.4e38, -3.4e38, 1e308, -1e308, 2147483648.0, -2147483649.0, 1e-300};
             doc[at] = values[rng.Below(7)];
@@ -222,10 +229,9 @@ std::string MutateContent(const std::string& text, ContentMutation kind, Rng& rn
         }
         case ContentMutation::notANumber: {
             // JSON has no NaN: the text a hand edit or another tool would leave.
-            std::string out = doc.dump(1);
             const std::string marker = "\"__nan__\"";
             doc[at] = "__nan__";
-            out = doc.dump(1);
+            std::string out = doc.dump(1);
             const size_t p = out.find(marker);
             if (p != std::string::npos) out.replace(p, marker.size(), rng.OneIn(2) ? "NaN" : "Infinity");
             return out;
