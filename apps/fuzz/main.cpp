@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "FuzzInput.h"
 #include "game/app/SimDriver.h"
 
@@ -107,7 +109,9 @@ void WriteAll(const fs::path& file, const std::string& text) {
 // through must let a run start and play a few seconds.
 int FuzzContent(const zentharo::SimOptions& base, uint64_t rounds, uint64_t seed) {
     std::error_code ec;
-    const fs::path work = fs::temp_directory_path(ec) / ("zentharo-fuzz-content-" + std::to_string(seed));
+    // A folder of this process's own: the suite may run another campaign beside it.
+    const fs::path work = fs::temp_directory_path(ec) /
+                          ("zentharo-fuzz-content-" + std::to_string(seed) + "-" + std::to_string(getpid()));
     fs::remove_all(work, ec);
     const fs::path copy = work / "content";
     fs::create_directories(work);
