@@ -50,6 +50,7 @@ int FuzzLines(const zentharo::SimOptions& options, uint64_t lines, uint64_t seed
             driver = BootedDriver(options);
             ++relaunches;
         }
+        if (i && i % 100000 == 0) std::printf("  %llu lines\n", static_cast<unsigned long long>(i));
         const std::string line = gen.Next();
         const auto t0 = Clock::now();
         const std::string reply = driver->HandleLine(line);
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     app.add_option("--slow-seconds", slowSeconds, "--lines: a line taking longer than this is a finding");
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come, even before a crash
     options.store = {50, 1};  // nothing else holds these temporary profiles
     int status = 0;
     if (lines > 0) status |= FuzzLines(options, lines, seed, relaunchEvery, slowSeconds);
