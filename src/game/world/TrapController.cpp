@@ -140,7 +140,7 @@ void DestroyTrap::RemapRefs(const platform::RemapTable& remap) { parentTrap = re
 // ---- the coin penalty --------------------------------------------------------------------
 
 void ExploTrapBoom(int numDeduction) {
-    Modules::coinPlayer -= numDeduction;
+    Modules::coinPlayer = platform::SaturatingSub32(Modules::coinPlayer, numDeduction);
     struct CoinTask {
         int task;
         float maxValue;

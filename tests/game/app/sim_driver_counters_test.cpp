@@ -48,6 +48,15 @@ TEST(SimDriverCounters, CountersAtTheirBoundsSaturate) {
     set("HeroController.numberLaneOld", kMax);
     send({{"cmd", "call"}, {"op", "HeroController.MoveRight"}, {"args", {false}}});
     EXPECT_NE(get("HeroController.numberLaneNew"), kMin);
+
+    // The track's look-ahead at its bound: the stand-in search starts past it.
+    set("TerrainController.maxShowTerrainFront", kMax);
+    send({{"cmd", "step"}, {"frames", 30}});
+
+    // The wallet: the first-play bonus on a full wallet.
+    set("Modules.totalCoin", kMax);
+    send({{"cmd", "call"}, {"op", "Modules.ShowBonusFirst"}});
+    EXPECT_EQ(get("Modules.totalCoin"), kMax);
 }
 
 }  // namespace

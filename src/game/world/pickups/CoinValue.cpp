@@ -64,7 +64,7 @@ int32_t AddCoinToRun(CoinTaken how) {
 void AddKeyToProfile() {
     if (TerrainScore* score = Score()) score->countScoreNoItem = 0;
     Report(kKeyTasks, 1);
-    Modules::totalKey += 1;
+    Modules::totalKey = platform::SaturatingAdd32(Modules::totalKey, 1);
     // A key is the player's at once: a crash or a quit later in the run must not lose it.
     Modules::SaveKey();
 }
