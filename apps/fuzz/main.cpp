@@ -28,6 +28,8 @@ using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using zentharo::fuzz::ContentMutation;
 
+constexpr uint64_t kNoShow = ~uint64_t{0};
+
 std::string Shorten(const std::string& s) { return s.size() > 160 ? s.substr(0, 160) + "..." : s; }
 
 std::unique_ptr<zentharo::SimDriver> BootedDriver(const zentharo::SimOptions& options) {
@@ -36,11 +38,14 @@ std::unique_ptr<zentharo::SimDriver> BootedDriver(const zentharo::SimOptions& op
     return driver;
 }
 
+// With `show` set, only the lines from that index on are sent (the game is relaunched at the same
+// points), each printed with its time: a finding replays from the last relaunch before it.
 int FuzzLines(const zentharo::SimOptions& options, uint64_t lines, uint64_t seed, uint64_t relaunchEvery,
-              double slowSeconds) {
+              double slowSeconds, uint64_t showFrom) {
     auto driver = BootedDriver(options);
     const Json described = driver->Execute({{"cmd", "describe"}});
     zentharo::fuzz::LineGenerator gen(seed, zentharo::fuzz::DriverNames::FromDescribe(described["classes"]));
+    uint64_t lastRelaunch = 0;
     uint64_t ok = 0, refused = 0, skipped = 0, internal = 0, badReplies = 0, slow = 0, relaunches = 0;
     double slowest = 0;
     std::string slowestLine;
@@ -49,16 +54,22 @@ int FuzzLines(const zentharo::SimOptions& options, uint64_t lines, uint64_t seed
         if (driver->quitRequested() || (relaunchEvery && i % relaunchEvery == relaunchEvery - 1)) {
             driver = BootedDriver(options);
             ++relaunches;
+            lastRelaunch = i;
         }
         if (i && i % 100000 == 0) std::printf("  %llu lines\n", static_cast<unsigned long long>(i));
         const std::string line = gen.Next();
+        if (showFrom != kNoShow && i < showFrom) continue;
         const auto t0 = Clock::now();
         const std::string reply = driver->HandleLine(line);
         const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (showFrom != kNoShow) std::printf("  %llu (%.3f s): %s -> %s\n", static_cast<unsigned long long>(i), took,
+                                             Shorten(line).c_str(), Shorten(reply).c_str());
         if (took > slowest) slowest = took, slowestLine = line;
         if (took > slowSeconds) {
             ++slow;
-            std::printf("  slow (%.1f s): %s\n", took, Shorten(line).c_str());
+            std::printf("  slow (%.1f s): line %llu (the game relaunched at line %llu): %s\n", took,
+                        static_cast<unsigned long long>(i), static_cast<unsigned long long>(lastRelaunch),
+                        Shorten(line).c_str());
         }
         if (reply.empty()) {  // a blank or comment line: skipped by the protocol
             ++skipped;
@@ -192,17 +203,19 @@ int main(int argc, char** argv) {
     zentharo::SimOptions options;
     uint64_t lines = 0, rounds = 0, seed = 1, relaunchEvery = 5000;
     double slowSeconds = 10;
+    uint64_t showFrom = kNoShow;
     app.add_option("--lines", lines, "generated driver lines to send");
     app.add_option("--content-rounds", rounds, "mutations of every content file outside ui/");
     app.add_option("--seed", seed, "the generator's seed");
     app.add_option("--relaunch-every", relaunchEvery, "--lines: a fresh game after this many lines (0: never)");
     app.add_option("--slow-seconds", slowSeconds, "--lines: a line taking longer than this is a finding");
+    app.add_option("--show-from", showFrom, "--lines: send only the lines from this index on, each printed with its time");
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come, even before a crash
     options.store = {50, 1};  // nothing else holds these temporary profiles
     int status = 0;
-    if (lines > 0) status |= FuzzLines(options, lines, seed, relaunchEvery, slowSeconds);
+    if (lines > 0) status |= FuzzLines(options, lines, seed, relaunchEvery, slowSeconds, showFrom);
     if (rounds > 0) status |= FuzzContent(options, rounds, seed);
     return status;
 }
