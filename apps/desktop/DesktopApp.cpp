@@ -173,6 +173,16 @@ int RunDesktop(const DesktopOptions& o) {
         BuildPreviewScene(engine);
     else
         game.Launch();
+    // Content that cannot make a game: said on stderr and in the window, and the program ends.
+    if (const auto& faults = game.contentFaults(); !faults.empty()) {
+        std::string text = "The game's content cannot make a game:\n";
+        for (const std::string& line : faults) {
+            std::fprintf(stderr, "zentharo: content: %s\n", line.c_str());
+            text += "\n" + line;
+        }
+        if (!measuring) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zentharo", text.c_str(), w.window);
+        return 5;
+    }
     // The benchmark's run is played by the autopilot: it taps play and then swipes, jumps and
     // rolls through the track as a player would, so the frames measured are frames of a run.
     bool autopilot = !o.previewContent && (o.autopilot || o.benchmarkFrames > 0);

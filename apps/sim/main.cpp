@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -260,6 +261,32 @@ int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes,
     return r.errorLines == 0 ? 0 : 1;
 }
 
+// Numbers on the command line are read strictly: the whole text is the number, in range, finite.
+CLI::Validator Decimal(double lo, double hi, const std::string& what) {
+    return CLI::Validator(
+        [lo, hi, what](std::string& text) {
+            char* end = nullptr;
+            errno = 0;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool whole = end != text.c_str() && *end == 0 && errno != ERANGE;
+            return whole && std::isfinite(v) && v >= lo && v <= hi ? std::string() : what;
+        },
+        "NUMBER");
+}
+
+// A seed is 0 to 2^64 - 1 in decimal digits; "-1" would wrap round and a longer number would be cut.
+CLI::Validator Seed() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const std::string what = "must be a whole number from 0 to 18446744073709551615";
+            if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return what;
+            errno = 0;
+            std::strtoull(text.c_str(), nullptr, 10);
+            return errno == ERANGE ? what : std::string();
+        },
+        "SEED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,21 +296,16 @@ int main(int argc, char** argv) {
     bool demo = false, verbose = false;
     double demoSeconds = 10;
     app.add_option("--profile", options.profilePath, "settings store file (default: a fresh temporary one)");
-    app.add_option("--seed", options.seed, "random seed");
+    app.add_option("--seed", options.seed, "random seed")->check(Seed());
+    // Below a ten-thousandth of a second the frame counts of boot and step no longer fit.
     app.add_option("--frame-time", options.frameTime, "seconds per frame (default 1/60)")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                char* end = nullptr;
-                const double v = std::strtod(text.c_str(), &end);
-                return end != text.c_str() && *end == 0 && v > 0 && v <= 0.1 ? std::string()
-                                                                           : "must be a number of seconds above 0, at most 0.1 (the engine clamps longer frames)";
-            },
-            "SECONDS"));
+        ->check(Decimal(zentharo::SimOptions::kMinFrameTime, 0.1,
+                        "must be a number of seconds from 0.0001 to 0.1 (the engine clamps longer frames)"));
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
     app.add_option("--script", script, "read commands from this file instead of stdin")->check(CLI::ExistingFile);
     app.add_flag("--verbose", verbose, "print the game's log lines on stderr");
     app.add_flag("--demo", demo, "boot, start a run, play it headless for a while and print what happened");
-    app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")->check(CLI::NonNegativeNumber);
+    app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")->check(Decimal(0, 86400, "must be a number of seconds from 0 to 86400"));
     bool autopilot = false, lesson = false;
     int autopilotRuns = 0;
     double maxRunMinutes = 15, soakMinutes = 0, reportMinutes = 10, soakRunMinutes = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // Vectors, quaternions and the few transform helpers the rules rely on (Euler angles read back
 // in [0, 360), move-towards that lands exactly, clamped blends, critically damped smoothing).
+#include <cstdint>
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,5 +38,15 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
                 float maxSpeed = 1e30f);
 // Rotation that looks along forward (z) with the given up.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+
+// Whole-number arithmetic held at the int32 bounds instead of wrapping (or being undefined).
+constexpr int32_t SaturateInt32(int64_t v) {
+    return v > std::numeric_limits<int32_t>::max()   ? std::numeric_limits<int32_t>::max()
+           : v < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                     : static_cast<int32_t>(v);
+}
+constexpr int32_t SaturatingAdd32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} + b); }
+constexpr int32_t SaturatingSub32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} - b); }
+constexpr int32_t SaturatingMul32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} * b); }
 
 }  // namespace zentharo::platform

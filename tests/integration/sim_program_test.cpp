@@ -196,10 +196,22 @@ TEST_F(SimProgram, DemoSaysWhatRan) {
 }
 
 TEST_F(SimProgram, BadOptionsAreRefusedWithAStatus) {
-    Child sim({"--frame-time", "-1"});
-    sim.CloseInput();
-    sim.ReadAll();
-    EXPECT_NE(sim.Wait(), 0);
+    // Each once passed or broke the boot: a seed that wraps round or is cut, a frame so short that
+    // no frame count fits, a run length that never ends.
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frame-time", "-1"},         {"--frame-time", "1e-300"},  {"--frame-time", "nan"},
+        {"--seed", "-1"},               {"--seed", "18446744073709551616"}, {"--seed", "1e3"},
+        {"--demo", "--demo-seconds", "nan"}, {"--demo", "--demo-seconds", "1e300"},
+    };
+    for (const auto& args : cases) {
+        Child sim(args);
+        sim.CloseInput();
+        EXPECT_TRUE(sim.ReadAll().empty()) << args[0] << " " << args.back();
+        EXPECT_NE(sim.Wait(), 0) << args[0] << " " << args.back();
+    }
+    Child fine({"--seed", "18446744073709551615", "--frame-time", "0.0001"});
+    fine.CloseInput();
+    EXPECT_EQ(fine.Wait(), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void Game::Launch() {
     EnemyController::ResetStatics();
     DogController::ResetStatics();
     engine_->random().Seed(options_.seed);
-    BuildMainScene(*engine_, options_.contentDir);
+    contentFaults_ = BuildMainScene(*engine_, options_.contentDir).fatal;
 }
 
 }  // namespace zentharo

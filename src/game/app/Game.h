@@ -4,6 +4,7 @@
 // rule knows which app runs it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -24,11 +25,15 @@ public:
 
     // Resets every static of the rules and builds the first scene.
     void Launch();
+    // The content problems of the last Launch that leave no playable game (each line names the
+    // file read and the JSON path); the game must not be played when there is one.
+    const std::vector<std::string>& contentFaults() const { return contentFaults_; }
     void Frame(double dt) { engine_->Frame(dt); }
 
 private:
     GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;
+    std::vector<std::string> contentFaults_;
 };
 
 }  // namespace zentharo

@@ -76,6 +76,13 @@ void Report(MainSceneBuild& out, platform::Engine& engine, std::string line) {
     out.errors.push_back(std::move(line));
 }
 
+// A content problem that leaves no playable game: the boot stops on it.
+void Refuse(MainSceneBuild& out, platform::Engine& engine, std::string line) {
+    engine.log().Error(line);
+    out.fatal.push_back(line);
+    out.errors.push_back(std::move(line));
+}
+
 // Every character file of content/characters/, as inactive templates under one holder.
 void LoadCharacters(platform::Engine& engine, const std::string& contentDir, MainSceneBuild& out) {
     platform::Scene& scene = engine.scene();
@@ -90,7 +97,7 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
     for (const fs::path& file : files) {
         CharacterLoad load = LoadCharacterTemplate(file.string());
         if (!load.value) {
-            Report(out, engine, load.error);
+            Refuse(out, engine, load.error);
             continue;
         }
         GameObject* hero = BuildCharacter(scene, *load.value, holder, "Hero" + load.value->settings.idHero);
@@ -103,7 +110,8 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
             scene.CreateObject("BoneTrap", hero)->SetLocalPosition(Vec3(0, 0.3f, 0));
         Modules::listHeroUse.emplace_back(hero);
     }
-    if (Modules::listHeroUse.empty()) Report(out, engine, "content/characters: no character could be loaded");
+    if (Modules::listHeroUse.empty())
+        Refuse(out, engine, (fs::path(contentDir) / "characters").string() + ": no character could be loaded");
 }
 
 // The camera's run view, the chaser (a template the page copies for every run) and the dog on
@@ -113,12 +121,12 @@ void SetUpCameraAndChaser(platform::Engine& engine, const std::string& contentDi
     platform::Scene& scene = engine.scene();
     const fs::path world = fs::path(contentDir) / "world";
     CameraSettingsLoad view = LoadCameraSettings((world / "camera.json").string());
-    if (!view.value) Report(out, engine, view.error);
+    if (!view.value) Refuse(out, engine, view.error);
     AddCameraController(camera, view.value.value_or(CameraSettings{}));
 
     ChaserSettingsLoad chaser = LoadChaserSettings((world / "chaser.json").string());
     if (!chaser.value) {
-        Report(out, engine, chaser.error);
+        Refuse(out, engine, chaser.error);
         return;
     }
     GameObject* holder = scene.CreateObject("ChaserTemplates");
@@ -149,7 +157,7 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
                 MainSceneBuild& out) {
     platform::Scene& scene = engine.scene();
     EquipmentLoad gear = LoadEquipment(scene, contentDir);
-    for (std::string& line : gear.errors) Report(out, engine, std::move(line));
+    for (std::string& line : gear.errors) Refuse(out, engine, std::move(line));
     items::BuildWornModelTemplates(scene);
     // Every character carries its spare board on its back: small, so the chase view still shows the hero.
     for (const ObjectRef& ref : Modules::listHeroUse) {
@@ -212,12 +220,12 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
 
     // ---- sound clips: the clip table and every sound field of Modules ----
     for (std::string& line : LoadSoundClipsFrom(engine.sound(), contentDir).errors)
-        Report(out, engine, std::move(line));
+        Refuse(out, engine, std::move(line));
 
     // The track: its templates, every chunk instance built now, the controller configured below.
     GameObject* chunkHolder = CreateTemplateHolder(scene);
     TrackContent track = LoadTrackContent(scene, contentDir, chunkHolder);
-    for (std::string& line : track.errors) Report(out, engine, std::move(line));
+    for (std::string& line : track.errors) Refuse(out, engine, std::move(line));
     GameObject* poolObject = CreatePoolObject(scene, track);
     Modules::poolTerrains = poolObject;
     if (auto* pool = poolObject->GetComponent<CreatePoolTerrains>()) pool->BuildNow();

@@ -24,6 +24,9 @@ struct MainSceneBuild {
     platform::ObjectRef mainCamera; // its "MainCamera" (page, track, score)
     // One line per content problem; what loaded is used.
     std::vector<std::string> errors;
+    // The problems that leave no playable game (the track, the characters, the gear, the sounds,
+    // the world's followers): each also in `errors`. The game must not start with any of them.
+    std::vector<std::string> fatal;
 };
 
 MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir);

@@ -254,7 +254,10 @@ std::string Registry::WriteStore(platform::Engine& engine, std::string_view key,
             return fmt::format("store.{}: a key holds a text, a whole number or null (to delete): {}", key, error);
         store.SetInt(key, number);
     }
-    store.Flush();
+    if (!store.Flush())
+        return fmt::format("store.{}: the write did not reach the profile file (see the log); the value is kept in "
+                           "memory and saved again at the next save",
+                           key);
     return {};
 }
 

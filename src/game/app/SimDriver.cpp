@@ -33,16 +33,6 @@ Json Ok() { return Json{{"ok", true}}; }
 
 std::string Quote(std::string_view s) { return DumpJson(std::string(s)); }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
-std::string ParseErrorText(const std::exception& e) {
-    std::string_view what = e.what();
-    if (!what.empty() && what.front() == '[') {
-        const size_t close = what.find("] ");
-        if (close != std::string_view::npos) what.remove_prefix(close + 2);
-    }
-    return std::string(what);
-}
-
 // A non-negative number of the command, or the reason it is not one.
 bool NumberField(const Json& cmd, std::string_view key, double& out, std::string& error) {
     const Json& v = cmd.at(std::string(key));
@@ -110,7 +100,8 @@ std::string MakeTempFolder() {
 
 SimDriver::SimDriver(SimOptions options, Registry registry)
     : options_(std::move(options)), registry_(std::move(registry)), autopilot_(options_.autopilot) {
-    if (!(options_.frameTime > 0) || !std::isfinite(options_.frameTime)) options_.frameTime = 1.0 / 60.0;
+    if (!(options_.frameTime >= SimOptions::kMinFrameTime) || !std::isfinite(options_.frameTime))
+        options_.frameTime = 1.0 / 60.0;
     // The engine clamps longer frames; counting seconds in frames must use the frame it runs.
     options_.frameTime = std::min(options_.frameTime, platform::Time::kMaxFrameTime);
     profilePath_ = options_.profilePath;
@@ -158,11 +149,17 @@ std::string SimDriver::HandleLine(std::string_view line) {
     if (IsSkipped(line)) return {};
     Json reply;
     try {
-        Json command = Json::parse(line);
-        reply = Execute(command);
-    } catch (const Json::parse_error& e) {
-        reply = Fail("malformed JSON: " + ParseErrorText(e));
-        hadError_ = true;
+        Json command;
+        std::string error = platform::reflect::CheckJsonLimits(line, platform::reflect::kDriverJsonLimits);
+        if (!error.empty()) {
+            reply = Fail("line refused: " + error);
+            hadError_ = true;
+        } else if (!platform::reflect::ParseJson(line, command, error, platform::reflect::kDriverJsonLimits)) {
+            reply = Fail("malformed JSON: " + error);
+            hadError_ = true;
+        } else {
+            reply = Execute(command);
+        }
     } catch (const std::exception& e) {
         reply = Fail(std::string("internal error: ") + e.what());
         hadError_ = true;
@@ -245,7 +242,7 @@ Json SimDriver::StartGame() {
     });
 
     std::string storeProblem;
-    if (auto store = platform::OpenSqliteStore(profilePath_, e.log())) {
+    if (auto store = platform::OpenSqliteStore(profilePath_, e.log(), options_.store)) {
         e.SetStore(std::move(store));
     } else {
         storeProblem = fmt::format("profile {} cannot be opened (see log); the game runs on a memory store",
@@ -261,11 +258,19 @@ Json SimDriver::StartGame() {
     }
 
     game_->Launch();
+    if (const auto& faults = game_->contentFaults(); !faults.empty()) {
+        std::string line = "content: " + faults.front();
+        if (faults.size() > 1) line += fmt::format(" (and {} more in the log)", faults.size() - 1);
+        return Clock(Fail(std::move(line)));
+    }
     if (autopilot_) SetAutopilot(e, true);
 
     bool worthWaiting = true;
     std::string why = MenuCheck(&worthWaiting);
-    const auto maxFrames = static_cast<uint64_t>(std::ceil(options_.bootSeconds / options_.frameTime));
+    const double bootFrames = std::ceil(options_.bootSeconds / options_.frameTime);
+    const uint64_t maxFrames =
+        bootFrames >= 0 && bootFrames <= static_cast<double>(kMaxFramesPerCommand) ? static_cast<uint64_t>(bootFrames)
+                                                                                    : kMaxFramesPerCommand;
     for (uint64_t i = 0; !why.empty() && worthWaiting && i < maxFrames; ++i) {
         Frames(1);
         why = MenuCheck(&worthWaiting);
@@ -403,7 +408,11 @@ Json SimDriver::Step(const Json& cmd) {
         std::string error;
         if (!NumberField(cmd, "seconds", seconds, error)) return Fail("step: " + error);
         // Counted in frames so a frozen game clock cannot make it run for ever.
-        frames = static_cast<uint64_t>(std::llround(seconds / options_.frameTime));
+        const double wanted = std::round(seconds / options_.frameTime);
+        if (!(wanted <= static_cast<double>(kMaxFramesPerCommand)))
+            return Fail(fmt::format("step: at most {} frames in one command, asked for {} s", kMaxFramesPerCommand,
+                                    seconds));
+        frames = static_cast<uint64_t>(wanted);
     }
     if (frames > kMaxFramesPerCommand)
         return Fail(fmt::format("step: at most {} frames in one command, asked for {}", kMaxFramesPerCommand, frames));
@@ -426,9 +435,10 @@ Json SimDriver::Until(const Json& cmd) {
     if (numeric && !target.is_number()) return Fail(fmt::format("until: {} compares numbers, got {}", op, DescribeJson(target)));
     double maxSeconds = 60;
     if (cmd.contains("max_seconds") && !NumberField(cmd, "max_seconds", maxSeconds, error)) return Fail("until: " + error);
-    const auto maxFrames = static_cast<uint64_t>(std::llround(maxSeconds / options_.frameTime));
-    if (maxFrames > kMaxFramesPerCommand)
+    const double wantedFrames = std::round(maxSeconds / options_.frameTime);
+    if (!(wantedFrames <= static_cast<double>(kMaxFramesPerCommand)))
         return Fail(fmt::format("until: max_seconds allows at most {} frames", kMaxFramesPerCommand));
+    const auto maxFrames = static_cast<uint64_t>(wantedFrames);
 
     // A name that cannot resolve is an error at once; one whose instance is missing may appear.
     if (std::string bad = registry_.CheckName(name); !bad.empty()) return Fail("until: " + bad);

@@ -17,6 +17,7 @@
 namespace zentharo {
 
 struct SimOptions {
+    static constexpr double kMinFrameTime = 1e-4;
     std::string profilePath;         // the settings store file; empty: a fresh temporary one
     uint64_t seed = 1;
     double frameTime = 1.0 / 60.0;   // seconds per frame, as fed to Game::Frame
@@ -24,6 +25,7 @@ struct SimOptions {
     double bootSeconds = 60;         // how long boot and relaunch wait for the menu
     bool logToStderr = false;        // also print the game's log lines on stderr
     bool autopilot = false;          // the autopilot plays from the first boot on
+    platform::SqliteStoreOptions store;  // how long a save waits for another process's lock
 };
 
 class SimDriver {

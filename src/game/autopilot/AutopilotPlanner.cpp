@@ -225,7 +225,8 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
     PlannerDecision d;
     d.targetLane = hero.lane;
     groundY_ = FindGround(hero, things);
-    if (!hero.controls || hero.flying) return d;
+    // A lane outside the track (a value set from outside) is not one the planner can reason about.
+    if (!hero.controls || hero.flying || hero.lane < settings.minLane || hero.lane > settings.maxLane) return d;
 
     const int lanes = settings.maxLane - settings.minLane + 1;
     std::vector<LaneFacts> facts(static_cast<size_t>(lanes));

@@ -51,7 +51,7 @@ bool ModulesFlow::SettleRun() {
         totalScore = scorePlayer;
         SaveScore();
     }
-    totalCoin += coinPlayer;
+    totalCoin = platform::SaturatingAdd32(totalCoin, coinPlayer);
     SaveCoin();
     // The week's best is recorded (and posted) here too: a run that never crashed (home from the
     // pause dialog) has no other chance to.
@@ -91,7 +91,7 @@ void ModulesFlow::ShowBonusFirst() {
     // it again after the next crash.
     bonusFirst = 1;
     SaveBonusWinFirst();
-    totalCoin += 5000;
+    totalCoin = platform::SaturatingAdd32(totalCoin, 5000);
     SaveCoin();
     if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
         listSkisUnlock.push_back(codeSkisReward);

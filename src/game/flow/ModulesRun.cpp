@@ -216,7 +216,7 @@ bool ModulesFlow::HandleReborn() {
     if (!CanRevive()) return false;
     const int32_t price = RebornKeyPrice();
     if (totalKey < price) return false;
-    totalKey -= price;
+    totalKey = platform::SaturatingSub32(totalKey, price);
     SaveKey();
     return RebornNow();
 }

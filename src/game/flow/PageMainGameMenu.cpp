@@ -203,12 +203,12 @@ void PageMainGame::EffectAddSkisKeys() {
     if (Modules::statusGame != StatusGame::menu) return;
     if (Modules::totalSkis != oldValueSkis) {
         if (GameObject* at = parentSkis.Get())
-            Modules::ShowPanelEffectAddPoint(Modules::totalSkis - oldValueSkis, at->position(), at, 0.3f);
+            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalSkis, oldValueSkis), at->position(), at, 0.3f);
         oldValueSkis = Modules::totalSkis;
     }
     if (Modules::totalKey != oldValueKeys) {
         if (GameObject* at = parentKey.Get())
-            Modules::ShowPanelEffectAddPoint(Modules::totalKey - oldValueKeys, at->position(), at, 0.3f);
+            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalKey, oldValueKeys), at->position(), at, 0.3f);
         oldValueKeys = Modules::totalKey;
     }
 }

@@ -209,7 +209,7 @@ void ClaimWeekReward(int rank) {
     static constexpr int32_t kCoins[] = {250000, 150000, 50000};
     if (rank < 1 || rank > 3) return;
     // Paid and saved at the claim: the message may never be seen if the game ends first.
-    Modules::totalCoin += kCoins[rank - 1];
+    Modules::totalCoin = platform::SaturatingAdd32(Modules::totalCoin, kCoins[rank - 1]);
     Modules::SaveCoin();
     Modules::typeWeekReward = rank;
 }

@@ -10,6 +10,7 @@
 #include "game/run/HeroController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {
@@ -84,6 +85,11 @@ constexpr std::string_view kPositive[] = {
     "speedJumpRocket", "speedJumpJumper", "speedJumpCable", "speedJumpJetBall", "speedJumpBonus",
     "speedBalloonFly", "speedFly", "numSpeedAni", "numSpeedAct"};
 
+// Durations in seconds: never negative, and a typing error of minutes for seconds is refused.
+constexpr std::string_view kDurations[] = {"timeFlying", "timeFallJumper", "timeFallPower", "timeFallNormal"};
+constexpr float kMaxDurationSeconds = 600;
+constexpr float kMaxClipSeconds = 600;
+
 }  // namespace
 
 CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
@@ -120,6 +126,16 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 const float v = t.settings.*std::get<float HeroSettings::*>(field->member);
                 if (!(v > 0)) {
                     r.Fail(fmt::format("/settings/{}", name), "must be above 0");
+                    break;
+                }
+            }
+        if (r.error.empty())
+            for (std::string_view name : kDurations) {
+                const auto* field = FindSetting(name);
+                const float v = t.settings.*std::get<float HeroSettings::*>(field->member);
+                if (!(v >= 0 && v <= kMaxDurationSeconds)) {
+                    r.Fail(fmt::format("/settings/{}", name),
+                           fmt::format("a duration from 0 to {} seconds", kMaxDurationSeconds));
                     break;
                 }
             }
@@ -168,8 +184,9 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 } else if (!r.Number(value, path, clip.length)) {
                     break;
                 }
-                if (!(clip.length > 0)) {
-                    r.Fail(path, "the length must be above 0");
+                // A clip that never ends would hold the hero in it (a run that never leaves its start).
+                if (!(clip.length > 0 && clip.length <= kMaxClipSeconds)) {
+                    r.Fail(path, fmt::format("the length must be above 0 and at most {} seconds", kMaxClipSeconds));
                     break;
                 }
                 t.clipTable[name] = clip;
@@ -220,7 +237,10 @@ CharacterLoad LoadCharacterTemplate(const std::string& path) {
     if (!in) return {std::nullopt, fmt::format("{}: cannot be read", path)};
     std::stringstream text;
     text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
+    const std::string body = text.str();
+    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits); !over.empty())
+        return {std::nullopt, fmt::format("{}: /: refused: {}", path, over)};
+    Json json = Json::parse(body, nullptr, false);
     if (json.is_discarded()) return {std::nullopt, fmt::format("{}: /: not valid JSON", path)};
     return ParseCharacterTemplate(json, path);
 }

@@ -223,7 +223,7 @@ bool HeroController::HasHeadroom() const {
 // ---- scheduled ---------------------------------------------------------------------------
 
 void HeroController::UpdateFarEnemy() {
-    Modules::distanceEnemy(Modules::distanEnemy + 1);
+    Modules::distanceEnemy(platform::SaturatingAdd32(Modules::distanEnemy, 1));
     if (Modules::distanEnemy >= 3) Modules::distanceEnemy(2);
 }
 

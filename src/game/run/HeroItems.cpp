@@ -200,7 +200,7 @@ void HeroController::RemoveXPointSecretBox() {
 void HeroController::TakeBoomTNT() {
     items::ReportTasks(items::kBoomTasks);
     const int32_t n = engine().random().Range(items::kBoomLossMin, items::kBoomLossMax + 1);
-    Modules::coinPlayer -= n;
+    Modules::coinPlayer = platform::SaturatingSub32(Modules::coinPlayer, n);
     for (int task : items::kCoinTasks) Service<TaskService>().HandleTask(task, static_cast<float>(-n), items::CoinTaskTarget(task));
     if (Modules::useRocket) Service<TaskService>().HandleTask(10, static_cast<float>(-n), 100);
     Modules::coinPlayer = std::max(Modules::coinPlayer, 0);

@@ -111,7 +111,7 @@ void HeroController::MoveHero(bool moveLeft) {
         if (auto* b = body()) b->interpolate = true;
 
     stopMoveLeftRight = false;
-    numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
+    numberLaneNew = platform::SaturatingAdd32(numberLaneOld, moveLeft ? -1 : 1);
     sightCheckMove = moveLeft ? -1 : 1;
     mesStartMove = true;
     mesSwipeJump = false;

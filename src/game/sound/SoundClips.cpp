@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/state/Modules.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/sound/Sound.h"
 
 namespace zentharo {
@@ -76,7 +77,13 @@ struct Loader {
         }
         std::stringstream text;
         text << in.rdbuf();
-        doc = Json::parse(text.str(), nullptr, false);
+        const std::string body = text.str();
+        if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+            !over.empty()) {
+            out.errors.push_back(path + ": refused: " + over + "; the game has no sound");
+            return false;
+        }
+        doc = Json::parse(body, nullptr, false);
         if (doc.is_discarded()) {
             out.errors.push_back(path + ": not valid JSON; the game has no sound");
             return false;

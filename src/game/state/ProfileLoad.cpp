@@ -93,6 +93,60 @@ bool ChooseLanguage() {
     return false;
 }
 
+// The keys that keep a check copy and are read at the load.
+constexpr std::string_view kCheckedKeys[] = {
+    savekey::kScore,         savekey::kCoin,           savekey::kKey,              savekey::kSkis,
+    savekey::kHeadStart,     savekey::kScoreBooster,   savekey::kSpinWheel,        savekey::kBuyDoubleCoin,
+    savekey::kBuyStarterPack, savekey::kBodyHero,      savekey::kSkisHero,         savekey::kJetpackHero,
+    savekey::kBoatHero,      savekey::kLevelRocket,    savekey::kLevelPower,       savekey::kLevelMagnet,
+    savekey::kLevelXPoint,   savekey::kLevelCable,     savekey::kLevelJetBall,     savekey::kLevelSkis,
+    savekey::kLevelDouble,   savekey::kHeroUnlock,     savekey::kSkisUnlock,       savekey::kJetpackUnlock,
+    savekey::kBoatUnlock,    savekey::kHeroTrial,      savekey::kSkisTrial,        savekey::kJetpackTrial,
+    savekey::kBoatTrial,     savekey::kIDLike,         savekey::kBonusFacebook,    savekey::kCheckLanguage,
+    savekey::kSetLanguage,   savekey::kSetVolumeBG,    savekey::kSetVolumeAT,      savekey::kReducedEffect,
+    savekey::kSensitivity,   savekey::kCountryEnemy,   savekey::kCurvedWorld,      savekey::kRateGame,
+    savekey::kCheckInviteFB, savekey::kIndexTypeTerrain, savekey::kIndexRunTerrain, savekey::kPointRunTerrain,
+    savekey::kPointHeroTerrain, savekey::kCodeRunTerrain, savekey::kGameGuide,     savekey::kOldDay,
+    savekey::kDataMissions,  savekey::kDataChallenge,  savekey::kDataMissionsOld,  savekey::kDataChallengeOld,
+    savekey::kBonusWinFirst,
+};
+
+// Values whose check copy was made with another key: the device-id file beside the profile was
+// lost or replaced. They would read as their defaults and be overwritten at the next save, so the
+// profile as it stands is copied aside first and the line says where; the rejected entries are
+// then removed, so the next start does not copy again. A value with characters outside the check
+// table never verifies under any key and is left alone.
+void KeepAsideValuesOfAnotherKey(platform::Engine& engine) {
+    platform::SettingsStore& store = engine.store();
+    std::vector<std::string_view> foreign;
+    for (const std::string_view key : kCheckedKeys) {
+        const std::string plain = store.GetString(key, "");
+        const std::string check = store.GetString(std::string(key) + std::string(SaveLoadData::kCheckSuffix), "");
+        if (plain.empty() || check.empty()) continue;
+        if (SaveLoadData::MaHoaVigenere(plain, SaveLoadData::khoaBiMat).size() != plain.size()) continue;
+        if (SaveLoadData::GiaiMaVigenere(check, SaveLoadData::khoaBiMat) != plain) foreign.push_back(key);
+    }
+    if (foreign.empty()) return;
+    std::string why;
+    const std::string copy = store.KeepCopy("other-device-key", why);
+    if (copy.empty()) {
+        engine.log().Error(fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
+                                       "(device-id missing or changed) and read as their defaults; no copy could be "
+                                       "kept ({})",
+                                       foreign.size(), foreign.front(), why));
+        return;
+    }
+    engine.log().Error(fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
+                                   "(device-id missing or changed); the old profile is kept as {} and they start "
+                                   "from their defaults",
+                                   foreign.size(), foreign.front(), copy));
+    for (const std::string_view key : foreign) {
+        store.DeleteKey(key);
+        store.DeleteKey(std::string(key) + std::string(SaveLoadData::kCheckSuffix));
+    }
+    store.Flush();
+}
+
 // Where the task list reads its pages and counters: TaskData.LoadDataTask.
 void LoadTaskData() {}
 
@@ -105,6 +159,7 @@ void Modules::LoadDataSave() {
     // 1. The device's key for every read and write from here on.
     const std::string id = engine ? engine->device().Identifier() : std::string();
     SaveLoadData::khoaBiMat = id.substr(0, std::min<size_t>(5, id.size()));
+    if (engine) KeepAsideValuesOfAnotherKey(*engine);
 
     // 2-3. Wallet and counters.
     totalScore =

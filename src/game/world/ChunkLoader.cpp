@@ -444,6 +444,11 @@ ChunkLoad BuildChunk(platform::Scene& scene, const Json& doc, std::string_view l
 }
 
 Json ParseJsonText(const std::string& text, std::string& error) {
+    if (std::string over = platform::reflect::CheckJsonLimits(text, platform::reflect::kContentJsonLimits);
+        !over.empty()) {
+        error = "refused: " + over;
+        return Json(Json::value_t::discarded);
+    }
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {

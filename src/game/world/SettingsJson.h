@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/reflect/JsonValue.h"
 
 namespace zentharo::settings_json {
 
@@ -26,7 +27,11 @@ struct Reader {
         if (!in) return Fail("", "cannot be read");
         std::stringstream text;
         text << in.rdbuf();
-        doc = nlohmann::json::parse(text.str(), nullptr, false);
+        const std::string body = text.str();
+        if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+            !over.empty())
+            return Fail("", "refused: " + over);
+        doc = nlohmann::json::parse(body, nullptr, false);
         if (doc.is_discarded()) return Fail("", "not valid JSON");
         if (!doc.is_object()) return Fail("", "expected an object");
         return true;

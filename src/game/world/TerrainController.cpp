@@ -130,7 +130,7 @@ TerrainInformation* TerrainController::ChooseChunk(int slot) {
             };
             for (int j = 0; j < slot; ++j)
                 if (TerrainInformation* c = standIn(j)) return c;
-            for (int j = slot + maxShowTerrainFront; j < n; ++j)
+            for (int j = platform::SaturatingAdd32(slot, maxShowTerrainFront); j < n; ++j)
                 if (TerrainInformation* c = standIn(j)) return c;
         }
     }
@@ -365,7 +365,7 @@ void TerrainController::GetListCodeTerrainNow() {
 platform::Vec4 TerrainController::GetPointRunTerrain() {
     if (!IsNormalScene(indexScenesNow)) return {0, 0, 0, 0};
     const float x = static_cast<float>(indexScenesNow);
-    float y = static_cast<float>(runCodeTerrain - maxShowTerrainFront);
+    float y = static_cast<float>(platform::SaturatingSub32(runCodeTerrain, maxShowTerrainFront));
     float w = HeroGroundHeight();
     listCodeTerrain.clear();
     if (y < 0) {

@@ -23,12 +23,10 @@ using platform::GameObject;
 
 namespace {
 
-constexpr const char* kScenesLabel = "content/scenes.json";
-
-// Reads scenes.json; problems go to `errors` with the file's label.
+// Reads scenes.json; problems go to `errors`, each naming the file as it was read.
 class ScenesParser {
   public:
-    explicit ScenesParser(std::vector<std::string>& errors) : errors_(errors) {}
+    ScenesParser(std::vector<std::string>& errors, std::string label) : errors_(errors), label_(std::move(label)) {}
 
     void Parse(const Json& doc, TrackContent& out) {
         if (!doc.is_object()) return Fail("/", "expected an object");
@@ -38,18 +36,23 @@ class ScenesParser {
                 k != "listIndexScenesBonus" && k != "listIndexScenesTemple")
                 return Fail("/" + k, "unknown field");
         }
+        // The track's values are the content's, never the class defaults (another game's speeds).
         if (const auto it = doc.find("track"); it != doc.end()) Track(*it, out.track);
+        else Fail("/track", "missing (the track's speeds and distances)");
         const auto scenes = doc.find("scenes");
         if (scenes == doc.end() || !scenes->is_array()) return Fail("/scenes", "expected a list of scenes");
+        if (scenes->empty()) return Fail("/scenes", "no scene: the track needs at least one");
         for (size_t i = 0; i < scenes->size(); ++i) Scene((*scenes)[i], fmt::format("/scenes/{}", i), out);
         Indices(doc, "listIndexScenesNormal", out.listIndexScenesNormal, out.scenes.size());
+        if (out.listIndexScenesNormal.empty() && doc.find("listIndexScenesNormal") == doc.end())
+            Fail("/listIndexScenesNormal", "missing (the scenes a run plays)");
         Indices(doc, "listIndexScenesBonus", out.listIndexScenesBonus, out.scenes.size());
         Indices(doc, "listIndexScenesTemple", out.listIndexScenesTemple, out.scenes.size());
     }
 
   private:
     void Fail(const std::string& ptr, const std::string& what) {
-        errors_.push_back(fmt::format("{}: {}: {}", kScenesLabel, ptr, what));
+        errors_.push_back(fmt::format("{}: {}: {}", label_, ptr, what));
     }
 
     bool Number(const Json& obj, const char* key, const std::string& ptr, float& out, float lo, float hi) {
@@ -88,6 +91,9 @@ class ScenesParser {
                              [&](const char* k) { return item.key() == k; }))
                 return Fail("/track/" + item.key(), "unknown field");
         }
+        for (const char* key : {"numEditSpeed", "pointBySpeed", "timeChangeSpeed", "stepSpeedMove", "destanShowMore",
+                                "maxShowTerrainFront", "maxShowTerrainBack", "distanEffect", "speedEffect"})
+            if (!j.contains(key)) Fail(std::string("/track/") + key, "missing");
         Number(j, "numEditSpeed", "/track", t.numEditSpeed, 0, 1000);
         Number(j, "pointBySpeed", "/track", t.pointBySpeed, 0, 1000);
         Number(j, "timeChangeSpeed", "/track", t.timeChangeSpeed, 0.01f, 3600);
@@ -158,6 +164,7 @@ class ScenesParser {
     }
 
     std::vector<std::string>& errors_;
+    std::string label_;
 };
 
 }  // namespace
@@ -166,26 +173,30 @@ TrackContent LoadTrackContent(platform::Scene& scene, const std::string& content
     namespace fs = std::filesystem;
     TrackContent out;
     const fs::path dir(contentDir);
+    const std::string scenesFile = (dir / "scenes.json").string();
     std::string text;
-    if (!ReadTextFile((dir / "scenes.json").string(), text)) {
-        out.errors.push_back(fmt::format("{}: cannot be read", kScenesLabel));
+    bool scenesRead = false;
+    if (!ReadTextFile(scenesFile, text)) {
+        out.errors.push_back(fmt::format("{}: cannot be read", scenesFile));
     } else {
         std::string error;
         const Json doc = ParseJsonText(text, error);
-        if (!error.empty())
-            out.errors.push_back(fmt::format("{}: {}", kScenesLabel, error));
-        else
-            ScenesParser(out.errors).Parse(doc, out);
+        if (!error.empty()) {
+            out.errors.push_back(fmt::format("{}: {}", scenesFile, error));
+        } else {
+            ScenesParser(out.errors, scenesFile).Parse(doc, out);
+            scenesRead = true;
+        }
     }
 
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(dir / "chunks", ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) out.errors.push_back(fmt::format("content/chunks: cannot be listed ({})", ec.message()));
+    if (ec) out.errors.push_back(fmt::format("{}: cannot be listed ({})", (dir / "chunks").string(), ec.message()));
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        const std::string label = "content/chunks/" + file.filename().string();
+        const std::string label = file.string();
         ChunkLoad load = LoadChunkFile(scene, file.string(), label, holder);
         if (!load.ok()) {
             out.errors.push_back(load.error);
@@ -205,6 +216,20 @@ TrackContent LoadTrackContent(platform::Scene& scene, const std::string& content
         out.templates.emplace_back(load.root);
         out.templateNames.push_back(file.stem().string());
     }
+
+    // Every slot of every scene needs its chunk: a code without one is a hole in the track.
+    if (scenesRead)
+        for (size_t i = 0; i < out.scenes.size(); ++i)
+            for (size_t k = 0; k < out.scenes[i].chunks.size(); ++k) {
+                const std::string& code = out.scenes[i].chunks[k];
+                const bool found =
+                    std::any_of(out.templates.begin(), out.templates.end(), [&](const platform::ObjectRef& t) {
+                        return t && t->GetComponent<TerrainInformation>()->codeTerrain == code;
+                    });
+                if (!found)
+                    out.errors.push_back(fmt::format("{}: /scenes/{}/chunks/{}: no chunk file in {} has the code \"{}\"",
+                                                     scenesFile, i, k, (dir / "chunks").string(), code));
+            }
     return out;
 }
 

@@ -133,7 +133,7 @@ void DestroyTrap::DestroyMyTrap() {
 // ---- the coin penalty --------------------------------------------------------------------
 
 void ExploTrapBoom(int numDeduction) {
-    Modules::coinPlayer -= numDeduction;
+    Modules::coinPlayer = platform::SaturatingSub32(Modules::coinPlayer, numDeduction);
     struct CoinTask {
         int task;
         float maxValue;

@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationTables.h"
 
+#include "platform/reflect/JsonValue.h"
+
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -142,6 +144,8 @@ bool CheckNames(Reader& r, const AnimatorTable& t, std::string_view path) {
 template <class T, class F>
 Loaded<T> FromText(std::string_view text, F&& parse) {
     json j;
+    if (std::string over = reflect::CheckJsonLimits(text, reflect::kContentJsonLimits); !over.empty())
+        return {std::nullopt, "refused: " + over};
     try {
         j = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {

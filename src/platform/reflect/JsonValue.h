@@ -46,6 +46,22 @@ std::string DumpJson(const Json& value);
 // A float written with the fewest digits that read back as the same float (0.1f gives 0.1).
 Json FloatToJson(float value);
 
+// Bounds on JSON text from outside (driver lines, content files, server replies). A value nested
+// deeper than maxDepth would be copied and destroyed by recursion, so a long enough "[[[[..."
+// line could overflow the stack; it is refused before it is parsed.
+struct JsonLimits {
+    size_t maxDepth = 64;
+    size_t maxBytes = size_t{1} << 20;
+};
+inline constexpr JsonLimits kDriverJsonLimits{64, size_t{1} << 20};
+inline constexpr JsonLimits kContentJsonLimits{64, size_t{16} << 20};
+// "" when the text keeps within the limits, else a one-line reason ("nested deeper than 64 levels").
+std::string CheckJsonLimits(std::string_view text, const JsonLimits& limits);
+// Parses text within the limits; never throws. On failure false and a one-line reason without
+// the library's tag ("syntax error while parsing value - invalid literal; last read: 'x'",
+// "number overflow parsing '1e400'").
+bool ParseJson(std::string_view text, Json& out, std::string& error, const JsonLimits& limits);
+
 // Enumerations travel by name. Game code names an enum's values once, at namespace scope:
 //   ZT_ENUM_NAMES(StatusGame, {StatusGame::menu, "menu"}, {StatusGame::play, "play"}, ...)
 template <class E>
@@ -162,7 +178,10 @@ struct Codec<T> {
             // 5.0 from a client that writes every number as a decimal is still the whole number 5.
             const double v = j.get<double>();
             if (!std::isfinite(v) || std::trunc(v) != v) return detail::Fail(error, "a whole number", j);
-            if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return OutOfRange(error, j);
+            // The type holds [lo, 2^digits): 2^digits itself is a double that `hi` rounds up to, and
+            // casting it would be undefined.
+            const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (v < static_cast<double>(lo) || v >= limit) return OutOfRange(error, j);
             out = static_cast<T>(v);
             return true;
         }

@@ -19,6 +19,49 @@ std::string Shorten(std::string text, size_t limit = 40) {
 
 }  // namespace
 
+std::string CheckJsonLimits(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes)
+        return "text of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
+               std::to_string(limits.maxBytes);
+    size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limits.maxDepth)
+                return "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return {};
+}
+
+bool ParseJson(std::string_view text, Json& out, std::string& error, const JsonLimits& limits) {
+    error = CheckJsonLimits(text, limits);
+    if (!error.empty()) return false;
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const std::exception& e) {
+        // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
+        std::string_view what = e.what();
+        if (!what.empty() && what.front() == '[') {
+            const size_t close = what.find("] ");
+            if (close != std::string_view::npos) what.remove_prefix(close + 2);
+        }
+        error = std::string(what);
+        return false;
+    }
+}
+
 std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string DescribeJson(const Json& value) {

@@ -36,7 +36,7 @@ class MemoryStore final : public SettingsStore {
         if (it != values_.end()) values_.erase(it);
     }
     void DeleteAll() override { values_.clear(); }
-    void Flush() override {}
+    bool Flush() override { return true; }
 
   private:
     using Value = std::variant<std::string, int32_t>;

@@ -15,7 +15,9 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -111,7 +113,19 @@ int RunOne(sqlite3* db, const char* sql, std::string* firstValue, bool* moreRows
     return rc;
 }
 
-OpenAttempt TryOpen(const std::string& path) {
+// "file:" URI of a path, for opening a file that cannot be locked (a read-only folder).
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+enum class OpenMode { readWrite, readOnly, immutable };
+
+OpenAttempt TryOpen(const std::string& path, const SqliteStoreOptions& options, OpenMode mode) {
     OpenAttempt a;
     auto fail = [&a](OpenStatus status, std::string reason) {
         a.statements.FinalizeAll();
@@ -122,11 +136,16 @@ OpenAttempt TryOpen(const std::string& path) {
         return std::move(a);
     };
 
-    int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool writable = mode == OpenMode::readWrite;
+    const int flags = writable                     ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : mode == OpenMode::readOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = mode == OpenMode::immutable ? ImmutableUri(path) : path;
+    int rc = sqlite3_open_v2(name.c_str(), &a.db, flags, nullptr);
     if (rc != SQLITE_OK)
         return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
     sqlite3_extended_result_codes(a.db, 1);
-    sqlite3_busy_timeout(a.db, 2000);
+    sqlite3_busy_timeout(a.db, std::max(0, options.busyTimeoutMs));
     // Until the file has passed its checks, closing must not fold the -wal into it or delete the
     // -wal and -shm: a damaged profile is moved aside exactly as it was found.
     sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -140,13 +159,15 @@ OpenAttempt TryOpen(const std::string& path) {
     }
     if (check != "ok" || moreRows) return fail(OpenStatus::Damaged, "quick_check: " + check);
 
-    std::string mode;
-    rc = RunOne(a.db, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK)
-        return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
-    a.walRefused = mode != "wal";
-    rc = RunOne(a.db, "PRAGMA synchronous=FULL", nullptr);
-    if (rc == SQLITE_OK) {
+    if (writable) {
+        std::string journal;
+        rc = RunOne(a.db, "PRAGMA journal_mode=WAL", &journal);
+        if (rc != SQLITE_OK)
+            return fail(IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed, ErrorText(a.db, rc));
+        a.walRefused = journal != "wal";
+        rc = RunOne(a.db, "PRAGMA synchronous=FULL", nullptr);
+    }
+    if (rc == SQLITE_OK && writable) {
         rc = RunOne(a.db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, text TEXT, num INTEGER)",
                     nullptr);
     }
@@ -162,8 +183,8 @@ OpenAttempt TryOpen(const std::string& path) {
         rc = sqlite3_prepare_v3(a.db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
         if (rc != SQLITE_OK) {
             // A database whose kv table has another shape is not our profile either.
-            const OpenStatus status =
-                (rc & 0xff) == SQLITE_ERROR || IsDamage(rc) ? OpenStatus::Damaged : OpenStatus::Failed;
+            const OpenStatus status = writable && ((rc & 0xff) == SQLITE_ERROR || IsDamage(rc)) ? OpenStatus::Damaged
+                                                                                               : OpenStatus::Failed;
             return fail(status, ErrorText(a.db, rc));
         }
     }
@@ -194,11 +215,12 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& why) 
 
 class SqliteStore final : public SettingsStore {
   public:
-    SqliteStore(std::string path, sqlite3* db, Statements statements, Log& log)
-        : path_(std::move(path)), db_(db), st_(statements), log_(log) {}
+    SqliteStore(std::string path, sqlite3* db, Statements statements, Log& log, const SqliteStoreOptions& options,
+                bool readOnly)
+        : path_(std::move(path)), db_(db), st_(statements), log_(log), options_(options), readOnly_(readOnly) {}
 
     ~SqliteStore() override {
-        // A clean exit loses nothing.
+        // A clean exit loses nothing that can be written.
         Flush();
         st_.FinalizeAll();
         sqlite3_close_v2(db_);
@@ -208,6 +230,8 @@ class SqliteStore final : public SettingsStore {
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        if (const Pending* p = FindPending(key)) return p->kind == Kind::text ? p->text : std::string(defaultValue);
+        if (clearAll_) return std::string(defaultValue);
         std::string out(defaultValue);
         sqlite3_stmt* s = st_.getText;
         StatementUse use(s);
@@ -229,15 +253,15 @@ class SqliteStore final : public SettingsStore {
             log_.Error(fmt::format("settings store: value for \"{}\" is too long to keep", key));
             return;
         }
-        BeginWrite();
-        sqlite3_stmt* s = st_.setText;
-        StatementUse use(s);
-        if (!BindKey(s, key, "write")) return;
-        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        Step(s, "write", key);
+        Pending& p = pending_[std::string(key)];
+        p.kind = Kind::text;
+        p.text.assign(value);
+        p.number = 0;
     }
 
     int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+        if (const Pending* p = FindPending(key)) return p->kind == Kind::number ? p->number : defaultValue;
+        if (clearAll_) return defaultValue;
         sqlite3_stmt* s = st_.getNum;
         StatementUse use(s);
         if (!BindKey(s, key, "read")) return defaultValue;
@@ -254,15 +278,15 @@ class SqliteStore final : public SettingsStore {
     }
 
     void SetInt(std::string_view key, int32_t value) override {
-        BeginWrite();
-        sqlite3_stmt* s = st_.setNum;
-        StatementUse use(s);
-        if (!BindKey(s, key, "write")) return;
-        sqlite3_bind_int64(s, 2, value);
-        Step(s, "write", key);
+        Pending& p = pending_[std::string(key)];
+        p.kind = Kind::number;
+        p.text.clear();
+        p.number = value;
     }
 
     bool HasKey(std::string_view key) const override {
+        if (const Pending* p = FindPending(key)) return p->kind != Kind::deleted;
+        if (clearAll_) return false;
         sqlite3_stmt* s = st_.has;
         StatementUse use(s);
         if (!BindKey(s, key, "read")) return false;
@@ -272,44 +296,121 @@ class SqliteStore final : public SettingsStore {
     }
 
     void DeleteKey(std::string_view key) override {
-        BeginWrite();
-        sqlite3_stmt* s = st_.del;
-        StatementUse use(s);
-        if (!BindKey(s, key, "delete")) return;
-        Step(s, "delete", key);
+        Pending& p = pending_[std::string(key)];
+        p.kind = Kind::deleted;
+        p.text.clear();
+        p.number = 0;
     }
 
     void DeleteAll() override {
-        BeginWrite();
-        sqlite3_stmt* s = st_.delAll;
-        StatementUse use(s);
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) {
-            log_.Error(
-                fmt::format("settings store {}: cannot delete all keys: {}", path_, sqlite3_errmsg(db_)));
-        }
+        pending_.clear();
+        clearAll_ = true;
     }
 
-    void Flush() override {
-        if (sqlite3_get_autocommit(db_)) return;  // nothing pending
-        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            // A busy commit stays open and the next flush tries again; any other failure has rolled
-            // the pending writes back, and the line says so.
-            log_.Error(fmt::format("settings store {}: commit failed ({}){}", path_, sqlite3_errmsg(db_),
-                                   sqlite3_get_autocommit(db_) ? "; unflushed changes were lost" : ""));
+    // Everything written since the last good flush goes into one transaction: all of it lands or
+    // none of it does. When the file is locked for longer than the busy timeout (another process
+    // holding its write lock) or cannot be written, the values stay here, reads keep seeing them,
+    // and the next flush tries again.
+    bool Flush() override {
+        if (pending_.empty() && !clearAll_) return true;
+        std::string why;
+        if (readOnly_) {
+            why = "the profile is open read-only";
+        } else if (!Begin(why) || !WritePending(why) || !Commit(why)) {
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            pending_.clear();
+            clearAll_ = false;
+            if (failing_) log_.Info(fmt::format("settings store {}: saved again; nothing kept in memory", path_));
+            failing_ = false;
+            return true;
         }
+        // One line when saving starts to fail, not one per save while it goes on failing.
+        if (!failing_)
+            log_.Error(fmt::format("settings store {}: cannot save ({}); {} change(s) kept in memory and saved at the "
+                                   "next save",
+                                   path_, why, pending_.size() + (clearAll_ ? 1 : 0)));
+        failing_ = true;
+        return false;
+    }
+
+    std::string KeepCopy(std::string_view tag, std::string& why) override {
+        Flush();  // a copy of what the game has written, as far as it can be written
+        const std::string base = fmt::format("{}.{}-{}", path_, tag, static_cast<long long>(std::time(nullptr)));
+        std::string to = base;
+        std::error_code ec;
+        for (int n = 1; fs::exists(to, ec); ++n) to = base + "-" + std::to_string(n);
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(s);
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+            why = sqlite3_errmsg(db_);
+            return {};
+        }
+        return to;
     }
 
   private:
-    void BeginWrite() {
-        if (!sqlite3_get_autocommit(db_)) return;  // already inside the open transaction
-        const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            // The write still goes through, committed on its own.
-            log_.Error(
-                fmt::format("settings store {}: cannot begin a transaction: {}", path_, sqlite3_errmsg(db_)));
+    enum class Kind { text, number, deleted };
+    struct Pending {
+        Kind kind = Kind::deleted;
+        std::string text;
+        int32_t number = 0;
+    };
+
+    const Pending* FindPending(std::string_view key) const {
+        const auto it = pending_.find(key);
+        return it == pending_.end() ? nullptr : &it->second;
+    }
+
+    bool Begin(std::string& why) {
+        int rc = SQLITE_OK;
+        for (int attempt = 0; attempt < std::max(1, options_.beginAttempts); ++attempt) {
+            rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return true;
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
         }
+        why = fmt::format("cannot begin a transaction: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+
+    bool WritePending(std::string& why) {
+        if (clearAll_) {
+            sqlite3_stmt* s = st_.delAll;
+            StatementUse use(s);
+            if (sqlite3_step(s) != SQLITE_DONE) {
+                why = fmt::format("cannot delete all keys: {}", sqlite3_errmsg(db_));
+                return false;
+            }
+        }
+        for (const auto& [key, p] : pending_) {
+            sqlite3_stmt* s = p.kind == Kind::text ? st_.setText : p.kind == Kind::number ? st_.setNum : st_.del;
+            StatementUse use(s);
+            if (!BindKey(s, key, "write")) {
+                why = fmt::format("cannot write \"{}\"", key);
+                return false;
+            }
+            if (p.kind == Kind::text)
+                sqlite3_bind_text(s, 2, p.text.data(), static_cast<int>(p.text.size()), SQLITE_TRANSIENT);
+            else if (p.kind == Kind::number)
+                sqlite3_bind_int64(s, 2, p.number);
+            if (sqlite3_step(s) != SQLITE_DONE) {
+                why = fmt::format("cannot write \"{}\": {}", key, sqlite3_errmsg(db_));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Commit(std::string& why) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        why = fmt::format("commit failed: {}", sqlite3_errmsg(db_));
+        return false;
     }
 
     bool BindKey(sqlite3_stmt* s, std::string_view key, const char* what) const {
@@ -322,11 +423,6 @@ class SqliteStore final : public SettingsStore {
         return rc == SQLITE_OK;
     }
 
-    void Step(sqlite3_stmt* s, const char* what, std::string_view key) {
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) Report(what, key, rc);
-    }
-
     void Report(const char* what, std::string_view key, int rc) const {
         log_.Error(fmt::format("settings store {}: cannot {} \"{}\": {} ({})", path_, what, key,
                                sqlite3_errmsg(db_), rc));
@@ -336,9 +432,15 @@ class SqliteStore final : public SettingsStore {
     sqlite3* db_;
     Statements st_;
     Log& log_;
+    SqliteStoreOptions options_;
+    bool readOnly_;
+    std::map<std::string, Pending, std::less<>> pending_;
+    bool clearAll_ = false;  // DeleteAll since the last good flush
+    bool failing_ = false;   // the last flush failed (and said so)
 };
 
-std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path, Log& log) {
+std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path, Log& log,
+                                                        const SqliteStoreOptions& options) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -346,7 +448,7 @@ std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path,
         log.Warning(
             fmt::format("settings store: cannot create folder {}: {}", parent.string(), ec.message()));
 
-    OpenAttempt a = TryOpen(path);
+    OpenAttempt a = TryOpen(path, options, OpenMode::readWrite);
     if (a.status == OpenStatus::Damaged) {
         std::string movedTo, why;
         if (!MoveAside(path, movedTo, why)) {
@@ -358,21 +460,33 @@ std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path,
         }
         log.Error(fmt::format("settings store {} was unusable ({}); moved it to {} and started a fresh store",
                               path, a.reason, movedTo));
-        a = TryOpen(path);
+        a = TryOpen(path, options, OpenMode::readWrite);
+    }
+    if (a.status != OpenStatus::Ok && fs::exists(path, ec)) {
+        // A profile that can be read but not written (a read-only folder or file) is still the
+        // player's: its values are read, and saves fail loudly instead of landing nowhere.
+        for (const OpenMode mode : {OpenMode::readOnly, OpenMode::immutable}) {
+            OpenAttempt r = TryOpen(path, options, mode);
+            if (r.status != OpenStatus::Ok) continue;
+            log.Error(fmt::format("settings store {}: cannot open it for writing ({}); read it read-only, and "
+                                  "changes are kept in memory only",
+                                  path, a.reason));
+            return std::make_unique<SqliteStore>(path, r.db, r.statements, log, options, true);
+        }
     }
     if (a.status != OpenStatus::Ok) {
         log.Error(fmt::format("settings store {}: cannot open: {}", path, a.reason));
         return nullptr;
     }
     if (a.walRefused) log.Warning(fmt::format("settings store {}: WAL journal not available here", path));
-    return std::make_unique<SqliteStore>(path, a.db, a.statements, log);
+    return std::make_unique<SqliteStore>(path, a.db, a.statements, log, options, false);
 }
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log) {
+std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log, const SqliteStoreOptions& options) {
     try {
-        return OpenSqliteStoreUnguarded(path, log);
+        return OpenSqliteStoreUnguarded(path, log, options);
     } catch (const std::exception& e) {
         log.Error(fmt::format("settings store {}: cannot open: {}", path, e.what()));
         return nullptr;

@@ -174,5 +174,19 @@ TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
     EXPECT_EQ(planner.Decide(Hero(), bare).move, AutopilotMove::right);
 }
 
+// A lane outside the track (set from outside, or a hero pushed off it) is not read as one: the
+// planner makes no move and keeps the lane as it is.
+TEST(AutopilotPlannerChoices, ALaneOutsideTheTrackIsIgnored) {
+    const std::vector<SeenThing> block = Road({Box(SeenKind::barrier, 0, 0, 10, 10, 13)});
+    AutopilotPlanner planner;
+    for (const int lane : {planner.settings.minLane - 1, planner.settings.maxLane + 1, -2147483647 - 1, 2147483647}) {
+        HeroView hero = Hero(0);
+        hero.lane = lane;
+        const PlannerDecision d = planner.Decide(hero, block);
+        EXPECT_EQ(d.move, AutopilotMove::none) << lane;
+        EXPECT_EQ(d.targetLane, lane);
+    }
+}
+
 }  // namespace
 }  // namespace zentharo::test

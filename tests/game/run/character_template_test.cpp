@@ -79,7 +79,7 @@ TEST(CharacterTemplate, BadFilesGiveOneLineNamingFilePathAndField) {
          },
          "hero.json: /clips/aniDownNormal/1: clip \"Roll\" has no length in /clipLengths"},
         {"a clip length of zero", [](Json& j) { j["clipLengths"]["Run"]["length"] = 0; },
-         "hero.json: /clipLengths/Run: the length must be above 0"},
+         "hero.json: /clipLengths/Run: the length must be above 0 and at most 600 seconds"},
         {"a box of two numbers",
          [](Json& j) {
              j["box"] = {{"size", {1.6, 3}}};

@@ -148,13 +148,15 @@ TEST_F(CatalogueFiles, BadEntriesAreReportedInOneLineAndTheRestLoads) {
     EXPECT_EQ(load.boards, 1);
     EXPECT_EQ(load.jetpacks, 0);
     EXPECT_EQ(load.boats, 0);
+    // Each line names the file as it was read.
+    const std::string at = (dir / "equipment").string() + "/";
     const std::vector<std::string> expected = {
-        "content/equipment/boards.json: /items/1/idSkis: expected a three-digit id",
-        "content/equipment/boards.json: /items/2/speedPercent: expected a number from 0 to 1",
-        "content/equipment/boards.json: /items/3/colur: unknown field",
-        "content/equipment/boards.json: /items/4: the id is listed twice",
-        "content/equipment/jetpacks.json: /items/0/isBroom: a jetpack is a wing or a broom, not both",
-        "content/equipment/boats.json: not valid JSON"};
+        at + "boards.json: /items/1/idSkis: expected a three-digit id",
+        at + "boards.json: /items/2/speedPercent: expected a number from 0 to 1",
+        at + "boards.json: /items/3/colur: unknown field",
+        at + "boards.json: /items/4: the id is listed twice",
+        at + "jetpacks.json: /items/0/isBroom: a jetpack is a wing or a broom, not both",
+        at + "boats.json: not valid JSON"};
     EXPECT_EQ(load.errors, expected);
     EXPECT_EQ(Modules::listSkisUse.size(), 1u);
     EXPECT_EQ(equipment::EffectiveBoat(), nullptr);

@@ -24,12 +24,13 @@ class FailingStore final : public platform::SettingsStore {
     bool HasKey(std::string_view key) const override { return kept_->HasKey(key); }
     void DeleteKey(std::string_view key) override { kept_->DeleteKey(key); }
     void DeleteAll() override { kept_->DeleteAll(); }
-    void Flush() override {
-        if (left_ <= 0) return;
+    bool Flush() override {
+        if (left_ <= 0) return false;
         --left_;
         for (const char* key : {"SaveSkisUnlock", "SaveSkisHero", "SaveCoin", "SaveSkisTrial"})
             if (pending_->HasKey(key)) kept_->SetString(key, pending_->GetString(key, ""));
         pending_->DeleteAll();
+        return true;
     }
 
   private:

@@ -13,6 +13,8 @@
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "platform/log/Log.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/support/TempFolder.h"
 
 namespace zentharo::test {
@@ -160,7 +162,15 @@ TEST(ProfileReopen, AProfileCopiedToAnotherDeviceFallsBackToTheDefaults) {
                                        second.File(std::string("profile.db") + side));
     auto game = StartGame(second.Path(), monday);  // its own device-id
     EXPECT_EQ(Modules::totalCoin, 0);
-    EXPECT_EQ(game->engine().store().GetString("SaveCoin", ""), "5000") << "the plain copy is still there";
+    // The values of the other device are kept aside, in a copy of the profile as it came.
+    std::string copy;
+    for (const auto& entry : std::filesystem::directory_iterator(second.Path()))
+        if (entry.path().filename().string().rfind("profile.db.other-device-key-", 0) == 0) copy = entry.path().string();
+    ASSERT_FALSE(copy.empty());
+    platform::Log log;
+    auto kept = platform::OpenSqliteStore(copy, log);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetString("SaveCoin", ""), "5000") << "the plain copy is kept";
 }
 
 TEST(ProfileReopen, ALaunchPutsEveryFieldBackToItsInitialValue) {

@@ -24,6 +24,9 @@ using nlohmann::json;
 using platform::GameObject;
 
 const char* kLabel = "content/chunks/city_07.json";
+// Every value of scenes.json's "track".
+const char* kTrack = R"("numEditSpeed": 35, "pointBySpeed": 1, "timeChangeSpeed": 3, "stepSpeedMove": 0.004,
+    "destanShowMore": 15, "maxShowTerrainFront": 4, "maxShowTerrainBack": 4, "distanEffect": 3, "speedEffect": 0.25)";
 
 json GoodChunk() {
     return json::parse(R"({
@@ -215,15 +218,20 @@ TEST_F(ChunkLoader, ABadFileInTheFolderCostsOnlyItsOwnSlots) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "chunks");
     std::ofstream(folder.Path() / "scenes.json")
-        << R"({"scenes": [{"chunks": ["C07", "BAD"]}], "listIndexScenesNormal": [0]})";
+        << R"({"track": {)" << kTrack << R"(}, "scenes": [{"chunks": ["C07", "BAD"]}], "listIndexScenesNormal": [0]})";
     std::ofstream(folder.Path() / "chunks" / "a_good.json") << GoodChunk().dump();
     json bad = GoodChunk();
     bad["codeTerrain"] = "BAD";
     bad["objects"][0]["collider"]["size"] = json::array({1, 2});
     std::ofstream(folder.Path() / "chunks" / "b_bad.json") << bad.dump();
     TrackContent content = LoadTrackContent(scene(), folder.Path().string(), holder);
-    ASSERT_EQ(content.errors.size(), 1u);
-    EXPECT_EQ(content.errors[0], "content/chunks/b_bad.json: /objects/0/collider/size: expected 3 numbers");
+    // The bad file costs its template, and the slot that names its code is a hole in the track.
+    const std::string dir = folder.Path().string();
+    EXPECT_EQ(content.errors,
+              (std::vector<std::string>{
+                  dir + "/chunks/b_bad.json: /objects/0/collider/size: expected 3 numbers",
+                  dir + "/scenes.json: /scenes/0/chunks/1: no chunk file in " + dir + "/chunks has the code \"BAD\"",
+              }));
     ASSERT_EQ(content.templates.size(), 1u);
     EXPECT_EQ(content.templateNames, (std::vector<std::string>{"a_good"}));
     EXPECT_EQ(content.scenes.at(0).chunks, (std::vector<std::string>{"C07", "BAD"}));
@@ -233,13 +241,21 @@ TEST_F(ChunkLoader, ScenesFileProblemsAreReportedToo) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "chunks");
     std::ofstream(folder.Path() / "scenes.json")
-        << R"({"track": {"numEditSpeed": "fast"}, "scenes": [{"chunks": ["A", 7]}], "listIndexScenesNormal": [0, 3]})";
+        << R"({"track": {"numEditSpeed": "fast", "pointBySpeed": 1}, "scenes": [{"chunks": [7]}], "listIndexScenesNormal": [0, 3]})";
     TrackContent content = LoadTrackContent(scene(), folder.Path().string(), holder);
+    const std::string file = (folder.Path() / "scenes.json").string();
     EXPECT_EQ(content.errors,
               (std::vector<std::string>{
-                  "content/scenes.json: /track/numEditSpeed: expected a number, got text \"fast\"",
-                  "content/scenes.json: /scenes/0/chunks/1: expected text, got the number 7",
-                  "content/scenes.json: /listIndexScenesNormal/1: expected a scene index from 0 to 0",
+                  file + ": /track/timeChangeSpeed: missing",
+                  file + ": /track/stepSpeedMove: missing",
+                  file + ": /track/destanShowMore: missing",
+                  file + ": /track/maxShowTerrainFront: missing",
+                  file + ": /track/maxShowTerrainBack: missing",
+                  file + ": /track/distanEffect: missing",
+                  file + ": /track/speedEffect: missing",
+                  file + ": /track/numEditSpeed: expected a number, got text \"fast\"",
+                  file + ": /scenes/0/chunks/0: expected text, got the number 7",
+                  file + ": /listIndexScenesNormal/1: expected a scene index from 0 to 0",
               }));
 }
 

@@ -12,6 +12,7 @@
 #include "game/world/pickups/MagnetController.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {
@@ -143,7 +144,13 @@ bool ReadFile(const fs::path& path, const std::string& shown, Json& out, std::ve
     }
     std::stringstream text;
     text << in.rdbuf();
-    out = Json::parse(text.str(), nullptr, false);
+    const std::string body = text.str();
+    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+        !over.empty()) {
+        errors.push_back(fmt::format("{}: refused: {}", shown, over));
+        return false;
+    }
+    out = Json::parse(body, nullptr, false);
     if (out.is_discarded()) {
         errors.push_back(fmt::format("{}: not valid JSON", shown));
         return false;
@@ -176,7 +183,7 @@ template <class Load>
 int LoadList(const fs::path& dir, const char* file, std::vector<std::string>& errors, Modules::RefList& list,
              const Load& load) {
     list.clear();
-    const std::string shown = std::string("content/equipment/") + file;
+    const std::string shown = (dir / file).string();
     Json doc;
     if (!ReadFile(dir / file, shown, doc, errors)) return 0;
     std::set<std::string> seen;

@@ -40,12 +40,13 @@ TerrainScore* Score() {
 }  // namespace
 
 int32_t CoinValueNow() {
-    return Modules::buyDoubleCoins * (Modules::useDouble ? 2 : 1) * Modules::xDiamondSecretBox;
+    return platform::SaturatingMul32(platform::SaturatingMul32(Modules::buyDoubleCoins, Modules::useDouble ? 2 : 1),
+                                     Modules::xDiamondSecretBox);
 }
 
 int32_t AddCoinToRun(CoinTaken how) {
     const int32_t value = CoinValueNow();
-    Modules::coinPlayer += value;
+    Modules::coinPlayer = platform::SaturatingAdd32(Modules::coinPlayer, value);
     if (platform::GameObject* text = Modules::textCoinPlay.Get())
         if (auto* label = text->GetComponent<platform::Label>())
             label->text = std::to_string(Modules::coinPlayer);
@@ -63,7 +64,7 @@ int32_t AddCoinToRun(CoinTaken how) {
 void AddKeyToProfile() {
     if (TerrainScore* score = Score()) score->countScoreNoItem = 0;
     Report(kKeyTasks, 1);
-    Modules::totalKey += 1;
+    Modules::totalKey = platform::SaturatingAdd32(Modules::totalKey, 1);
     // A key is the player's at once: a crash or a quit later in the run must not lose it.
     Modules::SaveKey();
 }

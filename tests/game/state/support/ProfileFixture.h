@@ -48,10 +48,10 @@ class CrashingStore final : public platform::SettingsStore {
     }
     void DeleteKey(std::string_view key) override { pending_[std::string(key)] = std::nullopt; }
     void DeleteAll() override { ADD_FAILURE() << "the game never deletes the whole profile"; }
-    void Flush() override {
+    bool Flush() override {
         if (flushesLeft_ <= 0) {
             pending_.clear();
-            return;
+            return false;
         }
         --flushesLeft_;
         for (auto& [key, value] : pending_) {
@@ -63,7 +63,7 @@ class CrashingStore final : public platform::SettingsStore {
                 base_.SetInt(key, *value->number);
         }
         pending_.clear();
-        base_.Flush();
+        return base_.Flush();
     }
     bool crashed() const { return flushesLeft_ <= 0; }
 
@@ -91,7 +91,7 @@ class SharedStore final : public platform::SettingsStore {
     bool HasKey(std::string_view k) const override { return base_.HasKey(k); }
     void DeleteKey(std::string_view k) override { base_.DeleteKey(k); }
     void DeleteAll() override { base_.DeleteAll(); }
-    void Flush() override { base_.Flush(); }
+    bool Flush() override { return base_.Flush(); }
 
   private:
     platform::SettingsStore& base_;
