@@ -8,6 +8,7 @@
 #include "game/app/PageRegistry.h"
 #include "game/flow/FlowWiring.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/TaskWiring.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/CheckUseSkis.h"
@@ -191,6 +192,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     platform::Scene& scene = engine.scene();
     // The seams: each part answers the calls it owns (game/services/Service.h).
     WireFlowServices();
+    WireMissionServices(engine, contentDir);
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);

@@ -11,6 +11,8 @@
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/MessageTaskController.h"
+#include "game/missions/TaskData.h"
 #include "game/run/HeroController.h"
 #include "game/flow/ModulesFlow.h"
 #include "game/run/items/ModulesItems.h"
@@ -264,6 +266,8 @@ Registry GameRegistry() {
     r.AddBehaviour<TerrainScore>();
     r.AddBehaviour<CreatePoolTerrains>();
     r.AddBehaviour<PageMainGame>();
+    r.AddBehaviour<MessageTaskController>();
+    r.AddStatic(TaskData::Reflection());
     r.AddBehaviour<MessagePauseGame>();
     r.AddBehaviour<CameraController>();
     r.AddBehaviour<EnemyController>();

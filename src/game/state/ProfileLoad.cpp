@@ -93,8 +93,10 @@ bool ChooseLanguage() {
     return false;
 }
 
-// Where the task list reads its pages and counters: TaskData.LoadDataTask.
-void LoadTaskData() {}
+// The task list reads its page, slots and kept counts (TaskData.LoadDataTask).
+void LoadTaskData() {
+    if (Modules::loadDataTask) Modules::loadDataTask();
+}
 
 }  // namespace
 

@@ -1,0 +1,66 @@
+// The task list in the real game through the headless driver: twenty jumps of a run finish task
+// 3 with its banner and its saved slot, and the page, its flags and the kept counts come back
+// after a relaunch.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/app/SimDriver.h"
+#include "platform/support/TempFolder.h"
+#include "support/SimSession.h"
+
+namespace zentharo::test {
+namespace {
+
+using sim::Json;
+using sim::Send;
+using sim::Values;
+
+class SimTasks : public ::testing::Test {
+  protected:
+    SimTasks() {
+        SimOptions options;
+        options.profilePath = folder.File("profile.db");
+        driver = std::make_unique<SimDriver>(options);
+    }
+    Json Get(const std::string& name) { return Values(*driver, Json::array({name}))[name]; }
+    testing_support::TempFolder folder;
+    std::unique_ptr<SimDriver> driver;
+};
+
+TEST_F(SimTasks, TwentyJumpsOfARunFinishTaskThreeWithItsBanner) {
+    sim::StartReturningRun(*driver, true);
+    for (int i = 0; i < 20; ++i) {
+        Send(*driver, {{"cmd", "key"}, {"key", "up"}});
+        Send(*driver, {{"cmd", "step"}, {"seconds", 1.2}});
+    }
+    EXPECT_EQ(Get("Modules.statusGame"), "play");
+    EXPECT_EQ(Get("store.SaveTaskList"), "0;0;0;1;0;0;0;0;0;0");
+    EXPECT_EQ(Get("MessageTaskController.shownTask"), 3);
+    EXPECT_EQ(Get("MessageTaskController.bannerText"), "Jump 20 times");
+    const Json log = Send(*driver, {{"cmd", "log"}})["lines"];
+    for (const Json& line : log)
+        EXPECT_EQ(line.get<std::string>().find("the catalogue says"), std::string::npos) << line.dump();
+}
+
+TEST_F(SimTasks, PageFlagsAndKeptCountsSurviveARelaunch) {
+    Send(*driver, {{"cmd", "boot"}});
+    Send(*driver, {{"cmd", "set"}, {"name", "TaskData.pageTask"}, {"value", 11}});
+    Send(*driver, {{"cmd", "call"}, {"op", "TaskData.HandleTaskSave"}, {"args", {114, 4, 20, 0}}});
+    Send(*driver, {{"cmd", "set"}, {"name", "TaskData.pageTask"}, {"value", 9}});
+    Send(*driver, {{"cmd", "call"}, {"op", "TaskData.HandleTaskSave"}, {"args", {95, 3, 5, 0}}});
+    Send(*driver, {{"cmd", "call"}, {"op", "TaskData.UpdateTaskDone"}, {"args", {92}}});
+    Send(*driver, {{"cmd", "relaunch"}});
+    const Json v = Values(*driver, {"TaskData.pageTask", "TaskData.listTask", "TaskData.countVar",
+                                    "store.SaveTask95", "store.SaveTask114"});
+    EXPECT_EQ(v["TaskData.pageTask"], 9);
+    EXPECT_EQ(v["TaskData.listTask"], Json::parse("[0,0,1,0,0,0,0,0,0,0]"));
+    EXPECT_EQ(v["TaskData.countVar"][95], 3);
+    EXPECT_EQ(v["TaskData.countVar"][114], 4);
+    EXPECT_EQ(v["store.SaveTask95"], "3");
+    EXPECT_EQ(v["store.SaveTask114"], "4");
+}
+
+}  // namespace
+}  // namespace zentharo::test
