@@ -13,6 +13,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
+#include "game/missions/TaskPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -144,6 +145,8 @@ const std::vector<PageEntry>& GamePages() {
         {"SaveMe", "ui/dialog_save_me.json", P::Page, kDialogs, AttachSaveMe},
         {"NeedKeys", "ui/dialog_need_keys.json", P::Page, kDialogs, AttachNeedKeys},
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
+        {"ListTask", "ui/dialog_task_list.json", P::Page, kDialogs,
+         [](PageSite& site) { AttachListTask(site.ui, site.bind); }},
         {"HeroConstruct", kPlaceholder, P::Own, "",
          Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
         {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},

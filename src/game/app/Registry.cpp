@@ -11,6 +11,7 @@
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/MessageListTask.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/missions/TaskData.h"
 #include "game/run/HeroController.h"
@@ -267,6 +268,8 @@ Registry GameRegistry() {
     r.AddBehaviour<CreatePoolTerrains>();
     r.AddBehaviour<PageMainGame>();
     r.AddBehaviour<MessageTaskController>();
+    r.AddBehaviour<MessageListTask>();
+    r.AddBehaviour<ButtonSkipTask>();
     r.AddStatic(TaskData::Reflection());
     r.AddBehaviour<MessagePauseGame>();
     r.AddBehaviour<CameraController>();

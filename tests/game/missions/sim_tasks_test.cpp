@@ -62,5 +62,27 @@ TEST_F(SimTasks, PageFlagsAndKeptCountsSurviveARelaunch) {
     EXPECT_EQ(v["store.SaveTask114"], "4");
 }
 
+TEST_F(SimTasks, TheListShowsThePageAndSkipsATaskForCoins) {
+    Send(*driver, {{"cmd", "boot"}});
+    Send(*driver, {{"cmd", "set"}, {"name", "Modules.totalCoin"}, {"value", 6000}});
+    Send(*driver, {{"cmd", "click"}, {"name", "ButtonTask"}});
+    Send(*driver, {{"cmd", "step"}, {"frames", 20}});
+    const std::string list = "MainGame/PageMain/Dialogs/ListTask/Box/";
+    Send(*driver, {{"cmd", "click"}, {"name", list + "Overview/Page0"}});
+    EXPECT_EQ(Get("MessageListTask.listShown"), true);
+    const Json labels = Send(*driver, {{"cmd", "labels"}, {"under", list + "List/Row3"}})["labels"];
+    bool sawText = false;
+    for (const Json& l : labels) sawText |= l["text"] == "Jump 20 times (5000 diamonds to skip)";
+    EXPECT_TRUE(sawText) << labels.dump();
+    Send(*driver, {{"cmd", "click"}, {"name", list + "List/Row3/ButtonSkip"}});
+    const Json v = Values(*driver, {"Modules.totalCoin", "TaskData.listTask", "TaskData.countVar"});
+    EXPECT_EQ(v["Modules.totalCoin"], 1000);
+    EXPECT_EQ(v["TaskData.listTask"][3], 1);
+    const Json refused = driver->Execute({{"cmd", "click"}, {"name", list + "List/Row4/ButtonSkip"}});
+    EXPECT_EQ(Get("TaskData.listTask")[4], 0) << "1000 coins are not enough: " << refused.dump();
+    Send(*driver, {{"cmd", "click"}, {"name", list + "ButtonClose"}});
+    EXPECT_EQ(Get("MessageListTask.listShown"), false);
+}
+
 }  // namespace
 }  // namespace zentharo::test
