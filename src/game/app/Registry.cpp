@@ -11,6 +11,7 @@
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/DailyRecordController.h"
 #include "game/missions/MessageListTask.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/missions/TaskData.h"
@@ -270,6 +271,8 @@ Registry GameRegistry() {
     r.AddBehaviour<MessageTaskController>();
     r.AddBehaviour<MessageListTask>();
     r.AddBehaviour<ButtonSkipTask>();
+    r.AddBehaviour<MissionsController>();
+    r.AddBehaviour<ChallengeController>();
     r.AddStatic(TaskData::Reflection());
     r.AddBehaviour<MessagePauseGame>();
     r.AddBehaviour<CameraController>();

@@ -48,6 +48,7 @@ void MessageTaskController::ShowMessageTask(int indexTask) {
     shownTask = indexTask;
     bannerText = TaskData::TaskText(indexTask);
     ++bannersShown;
+    shownTasks.push_back(indexTask);
     SetText(textTask, bannerText);
     SetText(textMessage, "Task complete");
     Play(messageTask);

@@ -4,6 +4,7 @@
 // first open task of the page. TaskData reaches the live controller through ShowFor.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
@@ -13,8 +14,8 @@ namespace zentharo {
 class MessageTaskController : public platform::BehaviourT<MessageTaskController> {
   public:
     ZT_REFLECT(MessageTaskController, ZT_READ(shownTask), ZT_READ(bannerText), ZT_READ(remindTask),
-               ZT_READ(bannersShown), ZT_CALL(ShowMessageTask), ZT_CALL(AutoShowRemidTask),
-               ZT_CALL(ShowRemid), ZT_CALL(ShowMessageRemid))
+               ZT_READ(bannersShown), ZT_READ(shownTasks), ZT_CALL(ShowMessageTask),
+               ZT_CALL(AutoShowRemidTask), ZT_CALL(ShowRemid), ZT_CALL(ShowMessageRemid))
 
     // Configured: the banner (its animator plays "TriPlay") and its two labels; the reminder.
     platform::ObjectRef messageTask, textTask, textMessage, messageRemid, textRemid;
@@ -23,6 +24,7 @@ class MessageTaskController : public platform::BehaviourT<MessageTaskController>
     std::string bannerText;  // its text as shown
     int remindTask = -1;     // the task of the reminder shown last
     int bannersShown = 0;
+    std::vector<int> shownTasks;  // every banner's task since the game started, in order
 
     void Awake() override;
     void ShowMessageTask(int indexTask);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/flow/FlowServices.h"
+#include "game/missions/DailyRecordController.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -220,10 +221,10 @@ class MissionServiceImpl final : public MissionService {
   public:
     void ResetMissions() override { zentharo::ResetMissions(); }
     void ResetChallenge() override { zentharo::ResetChallenge(); }
-    // The dialogs read the records in play at every reset to the menu.
+    // At every reset to the menu each dialog shows its record in play or fetches an offer.
     void PrepareMissionsChallengeMessages() override {
-        zentharo::ResetMissions();
-        zentharo::ResetChallenge();
+        if (MissionsController* m = MissionsController::Find()) m->StartShowMessage(false);
+        if (ChallengeController* c = ChallengeController::Find()) c->StartShowMessage(false);
     }
     void RefreshMissionsValues() override { UpdateValueMissions(); }
     void RefreshChallengeValues() override { UpdateValueChallenge(); }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/flow/PageMainGame.h"
+#include "game/missions/DailyRecordController.h"
 #include "game/missions/MessageListTask.h"
+#include "game/missions/MessageTaskController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiBinder.h"
 
@@ -41,6 +43,50 @@ void AttachListTask(platform::GameObject& ui, platform::UiBinder& bind) {
         bind.Wire(path + "/ButtonSkip", "ClickSkipTask", skip);
     }
     if (PageMainGame* page = PageMainGame::Find()) page->listTaskBox = &ui;
+}
+
+void AttachTaskBanner(platform::GameObject&, platform::UiBinder& bind) {
+    MessageTaskController* c = MessageTaskController::Find();
+    if (!c) return;
+    bind.Bind("Banner", c->messageTask);
+    bind.Bind("Banner/TextTask", c->textTask);
+    bind.Bind("Banner/TextMessage", c->textMessage);
+    bind.Bind("Reminder", c->messageRemid);
+    bind.Bind("Reminder/TextRemid", c->textRemid);
+}
+
+namespace {
+
+void BindRecordDialog(DailyRecordController& c, platform::GameObject& ui, platform::UiBinder& bind,
+                      platform::GameObject& controller) {
+    c.messageBox = &ui;
+    bind.Bind("Box/Content", c.parentContent);
+    bind.Bind("Box/TextNoContent", c.textNoContent);
+    bind.Bind("Box/ButtonApplyCancel/Text", c.textApplyCancel);
+    bind.Bind("Box/ButtonApplyCancel", c.imageButApplyCancel);
+    bind.Wire("Box/ButtonApplyCancel", "ButtonApplyCancelClick", &controller);
+    bind.Wire("Box/ButtonClose", "ButtonCloseClick", &controller);
+}
+
+}  // namespace
+
+void AttachMissions(platform::GameObject& ui, platform::UiBinder& bind) {
+    MissionsController* c = MissionsController::Find();
+    if (!c) return;
+    BindRecordDialog(*c, ui, bind, c->gameObject());
+    bind.Bind("Box/Content/IconRequire", c->iconRequire);
+    bind.Bind("Box/Content/NumRequire", c->numRequire);
+    bind.Bind("Box/Content/IconResult", c->iconResult);
+    bind.Bind("Box/Content/NumResult", c->numResult);
+    if (PageMainGame* page = PageMainGame::Find()) page->missionsBox = &ui;
+}
+
+void AttachChallenge(platform::GameObject& ui, platform::UiBinder& bind) {
+    ChallengeController* c = ChallengeController::Find();
+    if (!c) return;
+    BindRecordDialog(*c, ui, bind, c->gameObject());
+    bind.Bind("Box/Content/TextValueText", c->textValueText);
+    if (PageMainGame* page = PageMainGame::Find()) page->challengeBox = &ui;
 }
 
 }  // namespace zentharo

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/missions/DailyRecordController.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/missions/MissionRecords.h"
 #include "game/missions/TaskData.h"
@@ -10,6 +11,9 @@
 #include "game/world/WorldServices.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
+#include "platform/render/Shape.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace zentharo {
 
@@ -66,6 +70,22 @@ class TaskServiceImpl final : public TaskService {
     }
 };
 
+// A hidden template per mission item and letter, which the track's tokens show while a record is
+// in play: a small box, gold for the items, blue for the letters.
+void BuildMissionModels(platform::Scene& scene) {
+    platform::GameObject* holder = scene.CreateObject("MissionModels");
+    holder->SetActive(false);
+    auto model = [&](const std::string& name, platform::Vec4 colour) {
+        platform::GameObject* o = scene.CreateObject(name, holder);
+        o->SetLocalScale(platform::Vec3(0.8f, 0.8f, 0.2f));
+        o->AddComponent<platform::Shape>()->colour = colour;
+        return o;
+    };
+    for (ListMissionsClass& item : Modules::listMissions) item.model = model(item.icon, {1, 0.8f, 0.2f, 1});
+    for (ListChallengeClass& letter : Modules::listChallenge)
+        letter.model = model("Letter" + letter.value, {0.3f, 0.7f, 1, 1});
+}
+
 }  // namespace
 
 void ReportTaskEvent(const char* event, float amount) {
@@ -99,8 +119,11 @@ void WireMissionServices(platform::Engine& engine, const std::string& contentDir
     Modules::loadDataTask = &TaskData::LoadDataTask;
     WireService<TaskService>(&tasks);
     for (const std::string& line : LoadMissionCatalogues(contentDir)) engine.log().Error(line);
+    BuildMissionModels(engine.scene());
     WireMissionRecordServices();
     engine.scene().CreateObject("MessageTask")->AddComponent<MessageTaskController>();
+    engine.scene().CreateObject("MissionsController")->AddComponent<MissionsController>();
+    engine.scene().CreateObject("ChallengeController")->AddComponent<ChallengeController>();
 }
 
 }  // namespace zentharo
