@@ -238,4 +238,11 @@ std::span<const platform::NamedOp> ChallengeController::NamedOps() const {
     return ops;
 }
 
+void DailyRecordBackKey::Update() {
+    if (!engine().input().KeyDown(platform::Key::Escape)) return;
+    DailyRecordController* c = challenge ? static_cast<DailyRecordController*>(ChallengeController::Find())
+                                         : static_cast<DailyRecordController*>(MissionsController::Find());
+    if (c) c->ButtonCloseClick();
+}
+
 }  // namespace zentharo

@@ -94,4 +94,11 @@ class ChallengeController : public platform::BehaviourT<ChallengeController>, pu
     static inline ChallengeController* instance_ = nullptr;
 };
 
+// On the dialog itself: the back key closes it while it is shown.
+class DailyRecordBackKey : public platform::BehaviourT<DailyRecordBackKey> {
+  public:
+    bool challenge = false;
+    void Update() override;
+};
+
 }  // namespace zentharo

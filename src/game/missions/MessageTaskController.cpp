@@ -52,6 +52,9 @@ void MessageTaskController::ShowMessageTask(int indexTask) {
     SetText(textTask, bannerText);
     SetText(textMessage, "Task complete");
     Play(messageTask);
+    // The banner plays for a while, then leaves the screen to the run.
+    CancelInvoke("HideBanner");
+    Invoke("HideBanner", kShowSeconds);
     AutoShowRemidTask();
 }
 
@@ -72,6 +75,16 @@ void MessageTaskController::ShowMessageRemid(int indexRemid) {
     remindTask = indexRemid;
     SetText(textRemid, TaskData::TaskText(indexRemid));
     Play(messageRemid);
+    CancelInvoke("HideRemid");
+    Invoke("HideRemid", kShowSeconds);
+}
+
+void MessageTaskController::HideBanner() {
+    if (platform::GameObject* o = messageTask.Get()) o->SetActive(false);
+}
+
+void MessageTaskController::HideRemid() {
+    if (platform::GameObject* o = messageRemid.Get()) o->SetActive(false);
 }
 
 void MessageTaskController::RemapRefs(const platform::RemapTable& remap) {
@@ -80,8 +93,9 @@ void MessageTaskController::RemapRefs(const platform::RemapTable& remap) {
 }
 
 std::span<const platform::NamedOp> MessageTaskController::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(MessageTaskController, ShowRemid),
-                                            ZT_OP(MessageTaskController, AutoShowRemidTask)};
+    static const platform::NamedOp ops[] = {
+        ZT_OP(MessageTaskController, ShowRemid), ZT_OP(MessageTaskController, AutoShowRemidTask),
+        ZT_OP(MessageTaskController, HideBanner), ZT_OP(MessageTaskController, HideRemid)};
     return ops;
 }
 

@@ -31,6 +31,9 @@ class MessageTaskController : public platform::BehaviourT<MessageTaskController>
     void AutoShowRemidTask();
     void ShowRemid();
     void ShowMessageRemid(int indexRemid);
+    void HideBanner();
+    void HideRemid();
+    static constexpr float kShowSeconds = 3;
 
     // The live controller's banner for the task; none live: nothing.
     static void ShowFor(int indexTask);

@@ -74,6 +74,7 @@ void AttachMissions(platform::GameObject& ui, platform::UiBinder& bind) {
     MissionsController* c = MissionsController::Find();
     if (!c) return;
     BindRecordDialog(*c, ui, bind, c->gameObject());
+    ui.AddComponent<DailyRecordBackKey>();
     bind.Bind("Box/Content/IconRequire", c->iconRequire);
     bind.Bind("Box/Content/NumRequire", c->numRequire);
     bind.Bind("Box/Content/IconResult", c->iconResult);
@@ -85,6 +86,7 @@ void AttachChallenge(platform::GameObject& ui, platform::UiBinder& bind) {
     ChallengeController* c = ChallengeController::Find();
     if (!c) return;
     BindRecordDialog(*c, ui, bind, c->gameObject());
+    ui.AddComponent<DailyRecordBackKey>()->challenge = true;
     bind.Bind("Box/Content/TextValueText", c->textValueText);
     if (PageMainGame* page = PageMainGame::Find()) page->challengeBox = &ui;
 }
