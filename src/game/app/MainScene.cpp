@@ -9,6 +9,7 @@
 #include "game/flow/FlowWiring.h"
 #include "game/rewards/RewardsWiring.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/TaskWiring.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/CheckUseSkis.h"
@@ -203,6 +204,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     WireFlowServices();
     WireRewardServices();
     WireShopServices();
+    WireMissionServices(engine, contentDir);
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);

@@ -15,6 +15,7 @@
 #include "game/flow/RewardPanel.h"
 #include "game/rewards/RewardPages.h"
 #include "game/shop/ShopPages.h"
+#include "game/missions/TaskPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -171,6 +172,14 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& s) { AttachBuyHoverDialog(s.ui, s.bind); }},
         {"HeroConstruct", "ui/page_construct_hero.json", P::Own, "",
          [](PageSite& s) { AttachConstructHeroPage(s.bind, s.holder, s.camera); }},
+        {"ListTask", "ui/dialog_task_list.json", P::Page, kDialogs,
+         [](PageSite& site) { AttachListTask(site.ui, site.bind); }},
+        {"TaskBanner", "ui/banner_task.json", P::Page, kDialogs,
+         [](PageSite& site) { AttachTaskBanner(site.ui, site.bind); }},
+        {"Missions", "ui/dialog_missions.json", P::Page, kDialogs,
+         [](PageSite& site) { AttachMissions(site.ui, site.bind); }},
+        {"Challenge", "ui/dialog_challenge.json", P::Page, kDialogs,
+         [](PageSite& site) { AttachChallenge(site.ui, site.bind); }},
         {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
         {"BuyStarterPack", "ui/dialog_buy_starter.json", P::Page, "Achievement",
          [](PageSite& s) { AttachStarterPackOffer(s.ui, s.bind); }},

@@ -11,6 +11,10 @@
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
+#include "game/missions/DailyRecordController.h"
+#include "game/missions/MessageListTask.h"
+#include "game/missions/MessageTaskController.h"
+#include "game/missions/TaskData.h"
 #include "game/run/HeroController.h"
 #include "game/flow/ModulesFlow.h"
 #include "game/rewards/FreeRewards.h"
@@ -278,6 +282,12 @@ Registry GameRegistry() {
     r.AddBehaviour<TerrainScore>();
     r.AddBehaviour<CreatePoolTerrains>();
     r.AddBehaviour<PageMainGame>();
+    r.AddBehaviour<MessageTaskController>();
+    r.AddBehaviour<MessageListTask>();
+    r.AddBehaviour<ButtonSkipTask>();
+    r.AddBehaviour<MissionsController>();
+    r.AddBehaviour<ChallengeController>();
+    r.AddStatic(TaskData::Reflection());
     r.AddBehaviour<MessagePauseGame>();
     r.AddBehaviour<CameraController>();
     r.AddBehaviour<EnemyController>();

@@ -258,9 +258,11 @@ void PageMainGame::OnEnable() {
         ScheduleTrickJump();
     }
     if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniIdleStart, 1);
-    const int task = Service<TaskService>().TakeNewTaskDone();
-    if (task != -1 && containUIPlay && containUIPlay->activeSelf()) Service<TaskService>().ShowTaskDone(task);
-    if (Service<TaskService>().TakeNewTaskPage())
+    // Everything finished off the main screen waits in order: every banner, a card per page.
+    for (int task = Service<TaskService>().TakeNewTaskDone(); task != -1;
+         task = Service<TaskService>().TakeNewTaskDone())
+        if (containUIPlay && containUIPlay->activeSelf()) Service<TaskService>().ShowTaskDone(task);
+    while (Service<TaskService>().TakeNewTaskPage())
         Service<RewardService>().BonusMissionsChallenge(6, lang::LangText("taskTitleBonus"), 1);
     Service<FlyCamService>().CallPlaneStart();
 }

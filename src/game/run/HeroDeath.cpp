@@ -112,6 +112,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
             CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1);
             break;
         case TypeFalling::policeCatch:
+            Service<TaskService>().CountCaught();
             statusHero = StatusHero::fallC;
             CallAniNew(aniDieCatch, TypeAniRun::dieCatch, false, 1, 0, -1);
             Modules::distanceEnemy(0);

@@ -124,6 +124,8 @@ class Modules {
     // ---- profile: load (ProfileLoad.cpp) ---------------------------------------------------
     // Reads the whole profile into the fields, in the fixed order of the save keys.
     static void LoadDataSave();
+    // Set by the task list: read at the end of LoadDataSave.
+    static inline void (*loadDataTask)() = nullptr;
     // The current local date and time as six plain integers under firstSave + "Year" ... "Second".
     static void SaveNewDateTime(const std::string& firstSave);
     // The date and time saved by SaveNewDateTime; a missing part takes the current one, and a set

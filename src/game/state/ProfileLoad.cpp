@@ -147,8 +147,10 @@ void KeepAsideValuesOfAnotherKey(platform::Engine& engine) {
     store.Flush();
 }
 
-// Where the task list reads its pages and counters: TaskData.LoadDataTask.
-void LoadTaskData() {}
+// The task list reads its page, slots and kept counts (TaskData.LoadDataTask).
+void LoadTaskData() {
+    if (Modules::loadDataTask) Modules::loadDataTask();
+}
 
 }  // namespace
 

@@ -4,6 +4,9 @@ namespace zentharo {
 
 void TaskService::HandleTask(int, float, float) { Unbuilt("TaskService.HandleTask"); }
 void TaskService::HandleTaskStay(int, float, float) { Unbuilt("TaskService.HandleTaskStay"); }
+void TaskService::HandleTaskLess(int, float, float) { Unbuilt("TaskService.HandleTaskLess"); }
+void TaskService::HandleTaskSave(int, float, float) { Unbuilt("TaskService.HandleTaskSave"); }
+void TaskService::CountCaught() { Unbuilt("TaskService.CountCaught"); }
 void TaskService::ResetScoreNoItem() { Unbuilt("TaskService.ResetScoreNoItem"); }
 void TaskService::CountJump() { Unbuilt("TaskService.CountJump"); }
 void TaskService::CountRoll(int, bool) { Unbuilt("TaskService.CountRoll"); }

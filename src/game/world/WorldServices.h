@@ -17,12 +17,18 @@ public:
     virtual void HandleTask(int task, float amount, float maxValue);
     // A running value reported (the task counts it when it reaches the goal).
     virtual void HandleTaskStay(int task, float value, float maxValue);
+    // A value reported that completes the task when at or below the goal.
+    virtual void HandleTaskLess(int task, float value, float minValue);
+    // Progress by amount, kept in the profile (the daily-challenge counts).
+    virtual void HandleTaskSave(int task, float amount, float maxValue);
     // The run's own counters.
     virtual void ResetScoreNoItem();
     virtual void CountJump();
     virtual void CountRoll(int lane, bool onTrainRoof);
     virtual void CountBackHero();
     virtual void CountBackDone();
+    // The chaser caught the hero (the early-capture tasks read the run's time).
+    virtual void CountCaught();
     virtual void ResetTimeStay();
     virtual void AddRunTime(float seconds);
     // Around a run: the per-run counters, the finished-task banner, the reminder at a run start.

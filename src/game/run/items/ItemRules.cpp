@@ -103,8 +103,8 @@ void TakeChallengeLetter(HeroController& hero) {
     Modules::listTextColect.push_back(hero.valueChallenge);
     if (Modules::listTextColect.size() == required) {
         Service<TaskService>().HandleTask(17, 1, 1);
-        Service<TaskService>().HandleTask(95, 1, 5);
-        Service<TaskService>().HandleTask(114, 1, 20);
+        Service<TaskService>().HandleTaskSave(95, 1, 5);
+        Service<TaskService>().HandleTaskSave(114, 1, 20);
         Modules::newChallenge = false;
         Modules::dataChallengeOld = Modules::dataChallengeUse;
         Modules::SaveDataChallengeOld();

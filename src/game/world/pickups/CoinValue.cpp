@@ -62,7 +62,7 @@ int32_t AddCoinToRun(CoinTaken how) {
 }
 
 void AddKeyToProfile() {
-    if (TerrainScore* score = Score()) score->countScoreNoItem = 0;
+    Service<TaskService>().ResetScoreNoItem();
     Report(kKeyTasks, 1);
     Modules::totalKey = platform::SaturatingAdd32(Modules::totalKey, 1);
     // A key is the player's at once: a crash or a quit later in the run must not lose it.
