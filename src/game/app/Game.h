@@ -4,6 +4,7 @@
 // rule knows which app runs it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -12,6 +13,9 @@ namespace zentharo {
 struct GameOptions {
     std::string contentDir = ZENTHARO_CONTENT_DIR;
     uint64_t seed = 1;
+    // The game server's base address; the apps start an embedded one or name a real one.
+    std::string server = "http://127.0.0.1:8080";
+    std::vector<std::string> avatarHosts;  // other hosts avatar pictures may come from
 };
 
 class Game {

@@ -13,6 +13,8 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageRank.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -115,6 +117,50 @@ void AttachHighScore(PageSite& site) {
     Modules::containHighScore = site.holder;
 }
 
+// The leaderboard page: its labels, the four tab containers and the buttons.
+void AttachAchievement(PageSite& site) {
+    if (!site.camera) return;
+    auto* page = site.camera->AddComponent<PageAchievement>();
+    page->pageRoot = site.holder;
+    site.bind.Bind("TextKey", page->textKey);
+    site.bind.Bind("TextCoin", page->textCoin);
+    site.bind.Bind("TextHighScore", page->textHighScore);
+    site.bind.Bind("TextHighCoin", page->textHighCoin);
+    site.bind.Bind("FbScore", page->fbScore);
+    site.bind.Bind("TextWeek", page->textWeek);
+    site.bind.Bind("TextTimeLeft", page->textTimeLeft);
+    site.bind.Bind("ButtonDoubleCoin", page->doubleCoin);
+    for (size_t i = 0; i < PageAchievement::kTabNames.size(); ++i)
+        site.bind.Bind(PageAchievement::kTabNames[i], page->parentList[i]);
+    const std::pair<const char*, const char*> tabs[] = {{"ButtonTopFriend", "ButtonTopFacebookClick"},
+                                                         {"ButtonTopCountry", "ButtonTopCountryClick"},
+                                                         {"ButtonTopWorld", "ButtonTopWorldClick"},
+                                                         {"ButtonTopDogecoin", "ButtonTopDogecoinClick"}};
+    for (const auto& [button, operation] : tabs) site.bind.Wire(button, operation, site.camera);
+    site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
+    site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
+    site.bind.Wire("ButtonRank", "ButtonRankClick", site.camera);
+    site.bind.Wire("ButtonDoubleCoin", "DoubleCoins", site.camera);
+    Modules::containAchievement = site.holder;
+}
+
+// The rank page: its labels, the panels and the four tier lists.
+void AttachRank(PageSite& site) {
+    if (!site.camera) return;
+    auto* page = site.camera->AddComponent<PageRank>();
+    page->pageRoot = site.holder;
+    site.bind.Bind("TextKey", page->textKey);
+    site.bind.Bind("TextCoin", page->textCoin);
+    site.bind.Bind("TextHighScore", page->textHighScore);
+    site.bind.Bind("PanelLoading", page->panelLoading);
+    site.bind.Bind("PanelList", page->panelList);
+    for (size_t i = 0; i < PageRank::kTiers.size(); ++i)
+        site.bind.Bind(std::string("PanelList/") + PageRank::kTiers[i].name, page->parents[i]);
+    site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
+    site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
+    Modules::containRank = site.holder;
+}
+
 // The stand-in of a page the game does not have yet: its title and the control home. A reward
 // page among them goes on by its next-page text after a run.
 std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
@@ -146,7 +192,7 @@ const std::vector<PageEntry>& GamePages() {
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
         {"HeroConstruct", kPlaceholder, P::Own, "",
          Placeholder("CHARACTERS", &Modules::containHeroConstruct)},
-        {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
+        {"Achievement", "ui/page_achievement.json", P::Own, "", AttachAchievement},
         {"ShopItem", kPlaceholder, P::Own, "", Placeholder("SHOP", &Modules::containShopItem)},
         {"OpenBox", kPlaceholder, P::Own, "",
          Placeholder("MYSTERY BOX", &Modules::containOpenBox, &Modules::nextPageOpenBox)},
@@ -154,7 +200,7 @@ const std::vector<PageEntry>& GamePages() {
          Placeholder("PRIZE WHEEL", &Modules::containWheelSpin, &Modules::nextPageWheelSpin)},
         {"ScratchCard", kPlaceholder, P::Own, "",
          Placeholder("SCRATCH CARD", &Modules::containScratchCard, &Modules::nextPageScratchCard)},
-        {"Rank", kPlaceholder, P::Own, "", Placeholder("RANKS", &Modules::containRank)},
+        {"Rank", "ui/page_rank.json", P::Own, "", AttachRank},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
     };
     return pages;

@@ -13,6 +13,8 @@
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageRank.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -274,6 +276,9 @@ Registry GameRegistry() {
     r.AddBehaviour<MessageBonusFirst>();
     r.AddBehaviour<PageHighScore>();
     r.AddBehaviour<EffectUpScore>();
+    // ---- the boards ----
+    r.AddBehaviour<PageAchievement>();
+    r.AddBehaviour<PageRank>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();

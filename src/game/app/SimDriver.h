@@ -23,6 +23,9 @@ struct SimOptions {
     double bootSeconds = 60;         // how long boot and relaunch wait for the menu
     bool logToStderr = false;        // also print the game's log lines on stderr
     bool autopilot = false;          // the autopilot plays from the first boot on
+    // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
+    // fails as when it is down.
+    std::string server;
 };
 
 class SimDriver {

@@ -56,7 +56,10 @@ TEST_F(NextPageAfterRun, TheChainThroughEveryRewardPageEndsAtTheMenu) {
                                           &Modules::containOpenBox, &Modules::containAchievement};
     for (const platform::ObjectRef* page : order) {
         ASSERT_TRUE(Shown(*page)) << (*page)->name();
-        auto* home = (*page)->FindPath("PagePlaceholder/ButtonHome")->GetComponent<platform::Button>();
+        // The stand-ins and the leaderboard page each have their home control.
+        const char* homePath =
+            page == &Modules::containAchievement ? "PageAchievement/ButtonHome" : "PagePlaceholder/ButtonHome";
+        auto* home = (*page)->FindPath(homePath)->GetComponent<platform::Button>();
         ASSERT_TRUE(home->Click()) << (*page)->name();
         Tick(1);
         EXPECT_FALSE(Shown(*page)) << (*page)->name();
