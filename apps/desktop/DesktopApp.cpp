@@ -170,6 +170,8 @@ int RunDesktop(const DesktopOptions& o) {
     } else if (!o.offline) {
         gameOptions.server = o.server;
     }
+    gameOptions.geocoder = o.geocoder;
+    gameOptions.geocoderKey = o.geocoderKey;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
@@ -183,6 +185,7 @@ int RunDesktop(const DesktopOptions& o) {
     auto device = std::make_unique<platform::LocalDevice>(dataFolder, engine.log());
     device->SetOpenUrlWithSystem(true);
     platform::LocalDevice& deviceRef = *device;
+    if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));
     engine.SetClock(std::make_unique<platform::SystemClock>());
     // The preview is a scene of its own: on top of the main scene it would bring a second camera

@@ -27,6 +27,11 @@ struct DesktopOptions {
     // (127.0.0.1, an SQLite file in the data folder); offline: none, every request fails.
     std::string server;
     bool offline = false;
+    // The device's position for the country detection (none on desktop unless given), and the
+    // reverse-geocoding service asked about it.
+    bool hasLocation = false;
+    double latitude = 0, longitude = 0;
+    std::string geocoder, geocoderKey;
 };
 
 // Runs until the window closes; the process exit code.

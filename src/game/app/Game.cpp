@@ -30,6 +30,8 @@ void Game::Launch() {
     OnlineSettings online;
     online.server = options_.server;
     online.avatarHosts = options_.avatarHosts;
+    online.geocoder = options_.geocoder;
+    online.geocoderKey = options_.geocoderKey;
     WireOnlineServices(*engine_, online);
 }
 

@@ -16,6 +16,7 @@ struct GameOptions {
     // The game server's base address; the apps start an embedded one or name a real one.
     std::string server = "http://127.0.0.1:8080";
     std::vector<std::string> avatarHosts;  // other hosts avatar pictures may come from
+    std::string geocoder, geocoderKey;     // the country detection's reverse-geocoding service
 };
 
 class Game {

@@ -24,6 +24,9 @@ struct OnlineSettings {
     std::vector<std::string> avatarHosts;
     // The store-link address (Modules.linkChange), a path on the game server.
     std::string storeLinkPath = "/Pellantine/Morquill/GetLinkStore.php";
+    // The reverse-geocoding service of the country detection and its key; empty: no lookup.
+    std::string geocoder;
+    std::string geocoderKey;
 };
 
 // Every address of Modules from the server's base address.

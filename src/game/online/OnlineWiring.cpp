@@ -1,5 +1,6 @@
 #include "game/online/OnlineWiring.h"
 
+#include "game/online/GetCountryPlayer.h"
 #include "game/online/ResourceRegistry.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
@@ -34,6 +35,9 @@ OnlineClient& WireOnlineServices(platform::Engine& engine, const OnlineSettings&
     client->settings = settings;
     OnlineClient::SetCurrent(client);
     holder->AddComponent<ListResourcesGame>();
+    auto* country = holder->AddComponent<GetCountryPlayer>();
+    country->geocoder = settings.geocoder;
+    country->geocoderKey = settings.geocoderKey;
     WireService<LeaderboardService>(&leaderboard);
     return *client;
 }
