@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/online/ButtonLike.h"
 #include "game/online/ModulesOnline.h"
 #include "game/online/OnlineClient.h"
 #include "game/state/Modules.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiLayout.h"
@@ -29,8 +31,12 @@ void FillRow(GameObject& object, const RowFill& fill) {
     SetText(object.FindPath("Score"), std::to_string(fill.score));
     if (fill.rank > 0) SetText(object.FindPath("Index"), std::to_string(fill.rank));
     if (GameObject* like = object.FindPath("BGLike")) {
-        SetText(like->FindPath("Text"), std::to_string(row.likes));
-        like->SetActive(!row.rowId.empty() && row.rowId != "-1");
+        auto* button = like->GetComponent<ButtonLike>();
+        if (!button) button = like->AddComponent<ButtonLike>();
+        button->idLike = row.rowId == "-1" ? std::string() : row.rowId;
+        button->SetValue(std::to_string(row.likes));
+        if (auto* b = like->GetComponent<platform::Button>()) b->clickOperation = "ClickLike";
+        like->SetActive(!button->idLike.empty());
     }
     if (GameObject* flag = object.FindPath("Flag")) {
         flag->SetActive(fill.flag);

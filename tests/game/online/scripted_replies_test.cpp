@@ -164,3 +164,25 @@ TEST_F(ScriptedServer, AReplyAfterFortySecondsEndsNoSequenceBadly) {
 
 }  // namespace
 }  // namespace zentharo::test
+
+namespace zentharo::test {
+namespace {
+
+TEST_F(ScriptedServer, ALikeIsShownAtOnceSentAndSurvivesARelaunch) {
+    Route("PostLikeKV.php", {200, "Done", 0, ""});
+    OpenRewardPage(Modules::containAchievement.Get());
+    PageAchievement* page = PageAchievement::Find();
+    page->BuildBoard(PageAchievement::kWorld, Row("Ana", 900, 77));
+    platform::GameObject* like =
+        page->parentList[PageAchievement::kWorld]->FindPath("Board/Content/TopThreeIndex/Top1/BGLike");
+    ASSERT_TRUE(like->GetComponent<platform::Button>()->Click());
+    EXPECT_EQ(like->FindPath("Text")->GetComponent<platform::Label>()->text, "1");
+    Steps(30);
+    ASSERT_EQ(SentTo("PostLikeKV.php"), 1u);
+    EXPECT_EQ(http->Sent().back()->form, (platform::FormFields{{"table", "useKestrovan"}, {"id", "77"}, {"like", "add"}}));
+    ASSERT_TRUE(driver->Execute({{"cmd", "relaunch"}}).value("ok", false));
+    EXPECT_EQ(Modules::listIDLike, (std::vector<std::string>{"77"}));
+}
+
+}  // namespace
+}  // namespace zentharo::test
