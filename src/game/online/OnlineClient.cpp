@@ -233,6 +233,26 @@ void OnlineClient::GetWeekReward() {
     });
 }
 
+void OnlineClient::GetValueMissions(RecordHandler done) {
+    Post(Modules::linkGetMissions, {{"table", "MissionsTarvo"}}, [done](const platform::HttpRequest& r) {
+        if (done) done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 6) : std::nullopt);
+    });
+}
+
+void OnlineClient::GetValueChallenge(RecordHandler done) {
+    Post(Modules::linkGetChallenge, {{"table", "ChallengeTarvo"}}, [done](const platform::HttpRequest& r) {
+        if (done) done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 5) : std::nullopt);
+    });
+}
+
+void OnlineClient::CheckVersionAsset(std::function<void(int)> done) {
+    Get(Modules::linkVersionData, [this, done](const platform::HttpRequest& r) {
+        const bool ok = r.error.empty() && r.status == 200;
+        engine().log().Info("bundle version: " + (ok ? online::CleanText(online::TrimReply(r.text), 40) : "no answer"));
+        if (done) done(ok ? online::ParseVersion(r.text) : 0);
+    });
+}
+
 void OnlineClient::PostUpdateTopper(const std::string& week, const std::string& idToper, const std::string& stToper) {
     platform::FormFields form{{"table", kRewardTable}};
     if (!week.empty()) form.emplace_back("week", week);

@@ -8,6 +8,7 @@
 // dropped.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ public:
     void PostUpdateTopper(const std::string& week, const std::string& idToper, const std::string& stToper);
     // The world best's picture onto Modules.avatarTop.
     void LoadImageTop(const std::string& url);
+
+    // The day's missions (6 fields) and challenge (5 fields) records, trimmed, or none for any
+    // other reply; and the chunk bundle's version (0 when unknown). For the dialogs and the pool.
+    using RecordHandler = std::function<void(std::optional<std::string>)>;
+    void GetValueMissions(RecordHandler done);
+    void GetValueChallenge(RecordHandler done);
+    void CheckVersionAsset(std::function<void(int)> done);
 
     // A form to a Modules address, its reply handed over when it completes.
     void Post(const std::string& url, platform::FormFields form, ReplyHandler onReply);

@@ -125,5 +125,18 @@ TEST_F(OnlineServer, ARunsOpponentsComeFromTheCountryBoard) {
     EXPECT_EQ(Modules::fbNameEnemy.size(), 1u);
 }
 
+TEST_F(OnlineServer, TheDailyRecordsAndTheBundleVersionAreTheServers) {
+    std::optional<std::string> missions, challenge;
+    int version = -1;
+    OnlineClient* client = OnlineClient::Find();
+    client->GetValueMissions([&](std::optional<std::string> r) { missions = r.value_or("(failed)"); });
+    client->GetValueChallenge([&](std::optional<std::string> r) { challenge = r.value_or("(failed)"); });
+    client->CheckVersionAsset([&](int v) { version = v; });
+    ASSERT_TRUE(Pump([&] { return missions && challenge && version >= 0; }));
+    EXPECT_NE(*missions, "(failed)");
+    EXPECT_NE(*challenge, "(failed)");
+    EXPECT_EQ(version, 0) << "no version file in a fresh data folder";
+}
+
 }  // namespace
 }  // namespace zentharo::test
