@@ -7,6 +7,7 @@
 #include "game/online/ModulesOnline.h"
 #include "game/online/OnlineClient.h"
 #include "game/state/Modules.h"
+#include "platform/image/Pictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -59,6 +60,14 @@ std::vector<GameObject*> ListRows(GameObject& content, size_t wanted) {
     if (rows.size() < wanted)
         for (GameObject* r : platform::AddRows(content, static_cast<int>(wanted - rows.size()))) rows.push_back(r);
     return rows;
+}
+
+void RenewBoard(BoardState& state, size_t rows) {
+    ++state.generation;
+    state.built = true;
+    for (const std::string& sprite : state.pictures)
+        if (!sprite.empty()) platform::NetPictures().Forget(sprite);
+    state.pictures.assign(rows, std::string());
 }
 
 void LoadRowAvatar(const std::shared_ptr<BoardState>& state, GameObject& object, size_t index, const std::string& url) {

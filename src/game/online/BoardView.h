@@ -36,6 +36,9 @@ struct BoardState {
     std::vector<std::string> pictures;
 };
 
+// A rebuild: the next generation, the old board's pictures forgotten, one empty slot per row.
+void RenewBoard(BoardState& state, size_t rows);
+
 // Downloads the row's avatar into the object's "Avatar" picture and slot `index` of `state`, if
 // the board is still the same generation when it arrives.
 void LoadRowAvatar(const std::shared_ptr<BoardState>& state, platform::GameObject& object, size_t index,

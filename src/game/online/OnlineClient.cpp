@@ -264,7 +264,9 @@ void OnlineClient::PostUpdateTopper(const std::string& week, const std::string& 
 void OnlineClient::LoadImageTop(const std::string& url) {
     const uint64_t generation = ++topGeneration_;
     LoadPicture(url, [this, generation](const std::string& sprite) {
-        if (generation == topGeneration_) Modules::avatarTop = sprite;
+        if (generation != topGeneration_) return;
+        if (Modules::avatarTop.rfind("net/", 0) == 0) platform::NetPictures().Forget(Modules::avatarTop);
+        Modules::avatarTop = sprite;
     });
 }
 

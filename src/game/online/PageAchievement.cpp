@@ -137,9 +137,7 @@ void PageAchievement::BuildBoard(Tab tab, const std::string& reply) {
     GameObject* podium = content ? content->FindPath("TopThreeIndex") : nullptr;
     if (!content || !podium) return;
     BoardState& state = *boards_[tab];
-    ++state.generation;
-    state.built = true;
-    state.pictures.assign(parsed.rows.size(), std::string());
+    RenewBoard(state, parsed.rows.size());
     const bool flags = tab != kCountry;
     const bool active = Active();
 

@@ -75,9 +75,7 @@ void PageRank::BuildTier(size_t tier, const std::string& reply) {
         engine().log().Warning(fmt::format("{}: a bad reply, the tier stays: {}", kTiers[tier].name, parsed.error));
     } else if (!parsed.Empty() && content) {
         BoardState& state = *tiers_[tier];
-        ++state.generation;
-        state.built = true;
-        state.pictures.assign(parsed.rows.size(), std::string());
+        RenewBoard(state, parsed.rows.size());
         size_t shown = 0;
         for (const auto& row : parsed.rows) shown += row ? 1 : 0;
         std::vector<GameObject*> rows = ListRows(*content, shown);
