@@ -30,30 +30,31 @@ std::string SimProgramPath() {
 }
 
 TEST(SimOnlineProgram, ARunsScoreReachesTheWorldBoard) {
-    const fs::path script = fs::temp_directory_path() / ("zentharo-online-run-" + std::to_string(getpid()) + ".jsonl");
+    const fs::path script =
+        fs::temp_directory_path() / ("zentharo-online-run-" + std::to_string(getpid()) + ".jsonl");
     {
         std::ofstream out(script);
-        for (const char* line : {
-                 R"({"cmd":"boot"})",
-                 R"({"cmd":"set","name":"Modules.gameGuide","value":"NO"})",
-                 R"({"cmd":"call","op":"TerrainController.ResetTerrain"})",
-                 R"({"cmd":"click","name":"ButtonPlay"})",
-                 R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})",
-                 R"({"cmd":"until","name":"Modules.statusGame","eq":"over","max_seconds":120})",
-                 R"({"cmd":"step","frames":90})",
-                 R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/SaveMe/Box/ButtonKeys"})",
-                 R"({"cmd":"step","frames":30})",
-                 R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/NeedKeys/Box/ButtonCancel"})",
-                 R"({"cmd":"step","frames":30})",
-                 R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/BonusFirst/Box/ButtonClose"})",
-                 R"({"cmd":"step","frames":60})",
-                 R"({"cmd":"click","name":"HighScore/PageHighScore/TapArea"})",
-                 R"({"cmd":"step","frames":180})",
-                 R"({"cmd":"get","names":["Modules.totalScoreWeek","PageAchievement.statusPost"]})",
-                 R"({"cmd":"labels","under":"Achievement/PageAchievement/ListWorld/Board/Content/TopThreeIndex/Top1"})"})
+        for (
+            const char* line :
+            {R"({"cmd":"boot"})", R"({"cmd":"set","name":"Modules.gameGuide","value":"NO"})",
+             R"({"cmd":"call","op":"TerrainController.ResetTerrain"})",
+             R"({"cmd":"click","name":"ButtonPlay"})",
+             R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})",
+             R"({"cmd":"until","name":"Modules.statusGame","eq":"over","max_seconds":120})",
+             R"({"cmd":"step","frames":90})",
+             R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/SaveMe/Box/ButtonKeys"})",
+             R"({"cmd":"step","frames":30})",
+             R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/NeedKeys/Box/ButtonCancel"})",
+             R"({"cmd":"step","frames":30})",
+             R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/BonusFirst/Box/ButtonClose"})",
+             R"({"cmd":"step","frames":60})", R"({"cmd":"click","name":"HighScore/PageHighScore/TapArea"})",
+             R"({"cmd":"step","frames":180})",
+             R"({"cmd":"get","names":["Modules.totalScoreWeek","PageAchievement.statusPost"]})",
+             R"({"cmd":"labels","under":"Achievement/PageAchievement/ListWorld/Board/Content/TopThreeIndex/Top1"})"})
             out << line << "\n";
     }
-    const std::string command = SimProgramPath() + " --embedded-server --script " + script.string() + " 2>/dev/null";
+    const std::string command =
+        SimProgramPath() + " --embedded-server --script " + script.string() + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<Json> replies;

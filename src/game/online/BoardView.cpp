@@ -41,10 +41,12 @@ void FillRow(GameObject& object, const RowFill& fill) {
     }
     if (GameObject* flag = object.FindPath("Flag")) {
         flag->SetActive(fill.flag);
-        if (auto* icon = flag->FindPath("Icon") ? flag->FindPath("Icon")->GetComponent<platform::Picture>() : nullptr)
+        if (auto* icon =
+                flag->FindPath("Icon") ? flag->FindPath("Icon")->GetComponent<platform::Picture>() : nullptr)
             icon->sprite = Modules::GetIconFlag(row.country);
     }
-    ModulesOnline::SetBadges(&object, static_cast<int32_t>(std::clamp<int64_t>(row.allTimeScore, 0, INT32_MAX)));
+    ModulesOnline::SetBadges(&object,
+                             static_cast<int32_t>(std::clamp<int64_t>(row.allTimeScore, 0, INT32_MAX)));
     if (GameObject* avatar = object.FindPath("Avatar"))
         if (auto* p = avatar->GetComponent<platform::Picture>()) p->sprite = Modules::iconAvatarNull;
 }
@@ -58,7 +60,8 @@ std::vector<GameObject*> ListRows(GameObject& content, size_t wanted) {
         if (i < wanted) rows.push_back(r);
     }
     if (rows.size() < wanted)
-        for (GameObject* r : platform::AddRows(content, static_cast<int>(wanted - rows.size()))) rows.push_back(r);
+        for (GameObject* r : platform::AddRows(content, static_cast<int>(wanted - rows.size())))
+            rows.push_back(r);
     return rows;
 }
 
@@ -70,7 +73,8 @@ void RenewBoard(BoardState& state, size_t rows) {
     state.pictures.assign(rows, std::string());
 }
 
-void LoadRowAvatar(const std::shared_ptr<BoardState>& state, GameObject& object, size_t index, const std::string& url) {
+void LoadRowAvatar(const std::shared_ptr<BoardState>& state, GameObject& object, size_t index,
+                   const std::string& url) {
     OnlineClient* client = OnlineClient::Find();
     GameObject* avatar = object.FindPath("Avatar");
     if (!client || !avatar) return;

@@ -17,9 +17,9 @@ namespace zentharo {
 // "Flag" (its "Icon"), "Badge".
 struct RowFill {
     const online::BoardRow* row = nullptr;
-    int64_t score = 0;      // the number shown
-    int rank = 0;           // shown in "Index" when above 0
-    bool flag = true;       // the country flag
+    int64_t score = 0;  // the number shown
+    int rank = 0;       // shown in "Index" when above 0
+    bool flag = true;   // the country flag
 };
 void FillRow(platform::GameObject& object, const RowFill& fill);
 

@@ -12,7 +12,7 @@ namespace zentharo {
 inline constexpr size_t kMaxLikes = 100;
 
 class ButtonLike : public platform::BehaviourT<ButtonLike> {
-public:
+  public:
     std::string idLike;
     std::string status = "add";
 

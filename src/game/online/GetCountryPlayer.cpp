@@ -17,17 +17,50 @@ namespace {
 // The system languages and their codes; some are not the usual country codes and are kept as
 // they are (the server and the flag table use them).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 44> kCountryCodes = {{
-    {"Afrikaans", "ZA"}, {"Arabic", "SA"},     {"Basque", "US"},     {"Belarusian", "BY"},
-    {"Bulgarian", "BJ"}, {"Catalan", "ES"},    {"Chinese", "CN"},    {"Czech", "HK"},
-    {"Danish", "DK"},    {"Dutch", "BE"},      {"English", "US"},    {"Estonian", "EE"},
-    {"Faroese", "FU"},   {"Finnish", "FI"},    {"French", "FR"},     {"German", "DE"},
-    {"Greek", "JR"},     {"Hebrew", "IL"},     {"Hungarian", "HU"},  {"Icelandic", "IS"},
-    {"Indonesian", "ID"}, {"Italian", "IT"},   {"Japanese", "JP"},   {"Korean", "KR"},
-    {"Latvian", "LV"},   {"Lithuanian", "LT"}, {"Norwegian", "NO"},  {"Polish", "PL"},
-    {"Portuguese", "PT"}, {"Romanian", "RO"},  {"Russian", "RU"},    {"Serbo-Croatian", "SP"},
-    {"Slovak", "SK"},    {"Slovenian", "SI"},  {"Spanish", "ES"},    {"Swedish", "SE"},
-    {"Thai", "TH"},      {"Turkish", "TR"},    {"Ukrainian", "UA"},  {"Vietnamese", "VN"},
-    {"Chinese (simplified)", "CN"}, {"Chinese (traditional)", "CN"}, {"Unknown", "Null"}, {"", "Null"},
+    {"Afrikaans", "ZA"},
+    {"Arabic", "SA"},
+    {"Basque", "US"},
+    {"Belarusian", "BY"},
+    {"Bulgarian", "BJ"},
+    {"Catalan", "ES"},
+    {"Chinese", "CN"},
+    {"Czech", "HK"},
+    {"Danish", "DK"},
+    {"Dutch", "BE"},
+    {"English", "US"},
+    {"Estonian", "EE"},
+    {"Faroese", "FU"},
+    {"Finnish", "FI"},
+    {"French", "FR"},
+    {"German", "DE"},
+    {"Greek", "JR"},
+    {"Hebrew", "IL"},
+    {"Hungarian", "HU"},
+    {"Icelandic", "IS"},
+    {"Indonesian", "ID"},
+    {"Italian", "IT"},
+    {"Japanese", "JP"},
+    {"Korean", "KR"},
+    {"Latvian", "LV"},
+    {"Lithuanian", "LT"},
+    {"Norwegian", "NO"},
+    {"Polish", "PL"},
+    {"Portuguese", "PT"},
+    {"Romanian", "RO"},
+    {"Russian", "RU"},
+    {"Serbo-Croatian", "SP"},
+    {"Slovak", "SK"},
+    {"Slovenian", "SI"},
+    {"Spanish", "ES"},
+    {"Swedish", "SE"},
+    {"Thai", "TH"},
+    {"Turkish", "TR"},
+    {"Ukrainian", "UA"},
+    {"Vietnamese", "VN"},
+    {"Chinese (simplified)", "CN"},
+    {"Chinese (traditional)", "CN"},
+    {"Unknown", "Null"},
+    {"", "Null"},
 }};
 
 }  // namespace
@@ -61,7 +94,8 @@ std::string CountryFromGeocode(std::string_view xml, std::string* why) {
     const platform::XmlLoad doc = platform::ParseXml(xml);
     if (!doc.root) return fail(doc.error);
     const platform::XmlElement* status = doc.root->FindFirst("status");
-    if (!status || status->text != "OK") return fail("status " + (status ? status->text.substr(0, 32) : "missing"));
+    if (!status || status->text != "OK")
+        return fail("status " + (status ? status->text.substr(0, 32) : "missing"));
     const platform::XmlElement* result = doc.root->FindFirst("result");
     if (!result) return fail("no result");
     for (const platform::XmlElement& component : result->children) {

@@ -21,7 +21,7 @@ std::string CountryCodeOrEmpty(std::string_view code);
 std::string GeocodeQuery(double latitude, double longitude);
 
 class GetCountryPlayer : public platform::BehaviourT<GetCountryPlayer> {
-public:
+  public:
     std::string nameVarCodeCountry = "CodeCountry";
     // The reverse-geocoding service's base address and key (settings); no address: no lookup.
     std::string geocoder;
@@ -31,7 +31,7 @@ public:
     void Start() override;
     void GuessFromLanguage();
 
-private:
+  private:
     platform::Sequence GetGeographicalCoordinates();
 };
 

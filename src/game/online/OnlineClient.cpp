@@ -52,17 +52,24 @@ void SetServerLinks(const OnlineSettings& settings) {
 
 std::string HostOf(const std::string& url) {
     size_t start = 0;
-    if (url.rfind("http://", 0) == 0) start = 7;
-    else if (url.rfind("https://", 0) == 0) start = 8;
-    else return {};
+    if (url.rfind("http://", 0) == 0)
+        start = 7;
+    else if (url.rfind("https://", 0) == 0)
+        start = 8;
+    else
+        return {};
     const size_t end = url.find_first_of("/?#", start);
     std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (host.find('@') != std::string::npos) return {};  // no user part
     return host;
 }
 
-OnlineClient* OnlineClient::Find() { return gClient; }
-void OnlineClient::SetCurrent(OnlineClient* client) { gClient = client; }
+OnlineClient* OnlineClient::Find() {
+    return gClient;
+}
+void OnlineClient::SetCurrent(OnlineClient* client) {
+    gClient = client;
+}
 void OnlineClient::OnDestroy() {
     if (gClient == this) gClient = nullptr;
 }
@@ -161,8 +168,10 @@ platform::Sequence OnlineClient::WaitPostThen(uint64_t generation, bool country)
     // Once a second until this run's post is accepted; a newer run ends the chain.
     while (generation == enemyGeneration_ && !statusPost) co_await platform::Seconds(1);
     if (generation != enemyGeneration_) co_return;
-    if (country) GetScoreCountry(generation);
-    else GetScoreTop(generation);
+    if (country)
+        GetScoreCountry(generation);
+    else
+        GetScoreTop(generation);
 }
 
 void OnlineClient::GetScoreTop(uint64_t generation) {
@@ -176,7 +185,8 @@ void OnlineClient::GetScoreTop(uint64_t generation) {
                  return;
              }
              if (board.rows.size() > 1 && board.rows[0]) {
-                 Modules::scoreTop = static_cast<int32_t>(std::clamp<int64_t>(board.rows[0]->boardScore, 0, INT32_MAX));
+                 Modules::scoreTop =
+                     static_cast<int32_t>(std::clamp<int64_t>(board.rows[0]->boardScore, 0, INT32_MAX));
                  Modules::linkIconTop = board.rows[0]->avatar;
                  Modules::codeCountryTop = board.rows[0]->country;
              }
@@ -196,7 +206,8 @@ void OnlineClient::GetScoreCountry(uint64_t generation) {
              if (!board.complete) engine().log().Warning("opponents: " + board.error);
              // Rows before a bad one keep their effect.
              for (const auto& row : board.rows) {
-                 if (!row || static_cast<double>(row->boardScore) < static_cast<double>(Modules::totalScore)) continue;
+                 if (!row || static_cast<double>(row->boardScore) < static_cast<double>(Modules::totalScore))
+                     continue;
                  Modules::fbNameEnemy.push_back(row->name);
                  Modules::fbHighScore.push_back(static_cast<float>(row->boardScore));
                  Modules::fbAvatarEnemy.push_back(row->avatar);
@@ -209,51 +220,56 @@ void OnlineClient::GetWeekReward() {
         statusPost = true;
         return;
     }
-    Post(Modules::linkGetTop, {{"table", kRewardTable}, {"myID", DeviceId()}}, [this](const platform::HttpRequest& r) {
-        if (!r.error.empty() || r.status != 200) return;
-        const online::WeekRewardReply reply = online::ParseWeekReward(r.text);
-        if (!reply.complete) engine().log().Warning("weekly reward: " + reply.error);
-        for (const online::WeekRewardRow& row : reply.rows) {
-            Modules::lastWeek = row.lastWeek;
-            Modules::idGetReward = row.idGetReward;
-            Modules::statusGetReward = row.statusGetReward;
-            Modules::myIDDB = row.myIDDB;
-            std::string flags;
-            const int rank = online::ClaimRank(row, &flags);
-            if (rank == 0) continue;
-            // The reward is due only once the server has stored the claim.
-            const std::string week = row.lastWeek;
-            Post(Modules::linkPostTop, {{"table", kRewardTable}, {"week", week}, {"sttoper", flags}},
-                 [rank, flags](const platform::HttpRequest& claim) {
-                     if (!claim.error.empty() || claim.status != 200 || claim.text != "Done") return;
-                     Modules::statusGetReward = flags;
-                     Modules::typeWeekReward = rank;
-                 });
-        }
-    });
+    Post(Modules::linkGetTop, {{"table", kRewardTable}, {"myID", DeviceId()}},
+         [this](const platform::HttpRequest& r) {
+             if (!r.error.empty() || r.status != 200) return;
+             const online::WeekRewardReply reply = online::ParseWeekReward(r.text);
+             if (!reply.complete) engine().log().Warning("weekly reward: " + reply.error);
+             for (const online::WeekRewardRow& row : reply.rows) {
+                 Modules::lastWeek = row.lastWeek;
+                 Modules::idGetReward = row.idGetReward;
+                 Modules::statusGetReward = row.statusGetReward;
+                 Modules::myIDDB = row.myIDDB;
+                 std::string flags;
+                 const int rank = online::ClaimRank(row, &flags);
+                 if (rank == 0) continue;
+                 // The reward is due only once the server has stored the claim.
+                 const std::string week = row.lastWeek;
+                 Post(Modules::linkPostTop, {{"table", kRewardTable}, {"week", week}, {"sttoper", flags}},
+                      [rank, flags](const platform::HttpRequest& claim) {
+                          if (!claim.error.empty() || claim.status != 200 || claim.text != "Done") return;
+                          Modules::statusGetReward = flags;
+                          Modules::typeWeekReward = rank;
+                      });
+             }
+         });
 }
 
 void OnlineClient::GetValueMissions(RecordHandler done) {
     Post(Modules::linkGetMissions, {{"table", "MissionsTarvo"}}, [done](const platform::HttpRequest& r) {
-        if (done) done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 6) : std::nullopt);
+        if (done)
+            done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 6) : std::nullopt);
     });
 }
 
 void OnlineClient::GetValueChallenge(RecordHandler done) {
     Post(Modules::linkGetChallenge, {{"table", "ChallengeTarvo"}}, [done](const platform::HttpRequest& r) {
-        if (done) done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 5) : std::nullopt);
+        if (done)
+            done(r.error.empty() && r.status == 200 ? online::ParseDailyRecord(r.text, 5) : std::nullopt);
     });
 }
 
 void OnlineClient::CheckVersionAsset(std::function<void(int)> done) {
     Get(Modules::linkVersionData, [this, done](const platform::HttpRequest& r) {
         const bool ok = r.error.empty() && r.status == 200;
-        engine().log().Info("bundle version: " + (ok ? online::CleanText(online::TrimReply(r.text), 40) : "no answer"));
+        engine().log().Info("bundle version: " +
+                            (ok ? online::CleanText(online::TrimReply(r.text), 40) : "no answer"));
         if (done) done(ok ? online::ParseVersion(r.text) : 0);
     });
 }
 
-void OnlineClient::PostUpdateTopper(const std::string& week, const std::string& idToper, const std::string& stToper) {
+void OnlineClient::PostUpdateTopper(const std::string& week, const std::string& idToper,
+                                    const std::string& stToper) {
     platform::FormFields form{{"table", kRewardTable}};
     if (!week.empty()) form.emplace_back("week", week);
     if (!idToper.empty()) form.emplace_back("idtoper", idToper);
@@ -275,7 +291,8 @@ bool OnlineClient::PictureAllowed(const std::string& url) const {
     const std::string host = HostOf(url);
     if (host.empty()) return false;
     if (host == HostOf(settings.server)) return true;
-    return std::find(settings.avatarHosts.begin(), settings.avatarHosts.end(), host) != settings.avatarHosts.end();
+    return std::find(settings.avatarHosts.begin(), settings.avatarHosts.end(), host) !=
+           settings.avatarHosts.end();
 }
 
 void OnlineClient::LoadPicture(const std::string& url, PictureHandler onPicture) {

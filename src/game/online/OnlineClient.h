@@ -36,7 +36,7 @@ void SetServerLinks(const OnlineSettings& settings);
 std::string HostOf(const std::string& url);
 
 class OnlineClient : public platform::BehaviourT<OnlineClient> {
-public:
+  public:
     using ReplyHandler = std::function<void(const platform::HttpRequest&)>;
     using PictureHandler = std::function<void(const std::string& sprite)>;
 
@@ -80,7 +80,7 @@ public:
     // The device id as sent ("Null" when none); never written to the log.
     std::string DeviceId();
 
-private:
+  private:
     platform::Sequence RunRequest(platform::HttpHandle request, ReplyHandler onReply);
     platform::Sequence RunPicture(std::string url, PictureHandler onPicture);
     platform::Sequence WaitPostThen(uint64_t generation, bool country);

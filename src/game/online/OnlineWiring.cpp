@@ -10,7 +10,7 @@ namespace zentharo {
 namespace {
 
 class OnlineLeaderboard final : public LeaderboardService {
-public:
+  public:
     void LoadImageTop(const std::string& url) override {
         if (OnlineClient* c = OnlineClient::Find()) c->LoadImageTop(url);
     }

@@ -27,24 +27,34 @@ namespace {
 PageAchievement* gPage = nullptr;
 constexpr platform::Color kRowColour{0.12f, 0.16f, 0.3f, 1};
 
-std::string Rounded(double v) { return online::WireNumber(v); }
+std::string Rounded(double v) {
+    return online::WireNumber(v);
+}
 
 }  // namespace
 
 std::span<const platform::NamedOp> PageAchievement::NamedOps() const {
-    static const platform::NamedOp ops[] = {
-        ZT_OP(PageAchievement, CallStart),         ZT_OP(PageAchievement, PostScoreWorld),
-        ZT_OP(PageAchievement, UpdateTimeLeft),    ZT_OP(PageAchievement, ButtonPlayClick),
-        ZT_OP(PageAchievement, ButtonGoHomeClick), ZT_OP(PageAchievement, ButtonRankClick),
-        ZT_OP(PageAchievement, ButtonTopCountryClick), ZT_OP(PageAchievement, ButtonTopWorldClick),
-        ZT_OP(PageAchievement, ButtonTopDogecoinClick), ZT_OP(PageAchievement, ButtonTopFacebookClick),
-        ZT_OP(PageAchievement, DoubleCoins)};
+    static const platform::NamedOp ops[] = {ZT_OP(PageAchievement, CallStart),
+                                            ZT_OP(PageAchievement, PostScoreWorld),
+                                            ZT_OP(PageAchievement, UpdateTimeLeft),
+                                            ZT_OP(PageAchievement, ButtonPlayClick),
+                                            ZT_OP(PageAchievement, ButtonGoHomeClick),
+                                            ZT_OP(PageAchievement, ButtonRankClick),
+                                            ZT_OP(PageAchievement, ButtonTopCountryClick),
+                                            ZT_OP(PageAchievement, ButtonTopWorldClick),
+                                            ZT_OP(PageAchievement, ButtonTopDogecoinClick),
+                                            ZT_OP(PageAchievement, ButtonTopFacebookClick),
+                                            ZT_OP(PageAchievement, DoubleCoins)};
     return ops;
 }
 
-PageAchievement* PageAchievement::Find() { return gPage; }
+PageAchievement* PageAchievement::Find() {
+    return gPage;
+}
 
-bool PageAchievement::Active() const { return gameObject().activeInHierarchy(); }
+bool PageAchievement::Active() const {
+    return gameObject().activeInHierarchy();
+}
 
 void PageAchievement::CallStart() {
     gPage = this;
@@ -86,9 +96,15 @@ void PageAchievement::PostScoreWorld() {
     GetScoreDogecoin();
 }
 
-void PageAchievement::GetScore() { RequestBoard(kWorld); }
-void PageAchievement::GetScoreCountry() { RequestBoard(kCountry); }
-void PageAchievement::GetScoreDogecoin() { RequestBoard(kDogecoin); }
+void PageAchievement::GetScore() {
+    RequestBoard(kWorld);
+}
+void PageAchievement::GetScoreCountry() {
+    RequestBoard(kCountry);
+}
+void PageAchievement::GetScoreDogecoin() {
+    RequestBoard(kDogecoin);
+}
 
 void PageAchievement::RequestBoard(Tab tab) {
     OnlineClient* client = OnlineClient::Find();
@@ -129,7 +145,8 @@ void PageAchievement::BuildBoard(Tab tab, const std::string& reply) {
     }
     if (!parsed.complete) {
         // Checked whole first: a bad reply keeps the board shown.
-        engine().log().Warning(fmt::format("{}: a bad reply, the board stays: {}", kTabNames[tab], parsed.error));
+        engine().log().Warning(
+            fmt::format("{}: a bad reply, the board stays: {}", kTabNames[tab], parsed.error));
         return;
     }
     GameObject* list = parentList[tab].Get();
@@ -165,14 +182,16 @@ void PageAchievement::BuildBoard(Tab tab, const std::string& reply) {
         if (!parsed.rows[i]) continue;
         GameObject* object = rows[next++];
         const online::BoardRow& row = *parsed.rows[i];
-        if (auto* p = object->GetComponent<platform::Picture>()) p->color = i % 2 == 0 ? Modules::colorListLine : kRowColour;
+        if (auto* p = object->GetComponent<platform::Picture>())
+            p->color = i % 2 == 0 ? Modules::colorListLine : kRowColour;
         FillRow(*object, {&row, row.boardScore, static_cast<int>(i + 1), flags});
         if (active) LoadRowAvatar(boards_[tab], *object, i, row.avatar);
     }
     ShowLoading(tab, false);
     ShowWeekTime();
     if (tab == kWorld)
-        if (OnlineClient* client = OnlineClient::Find()) client->PostUpdateTopper("", online::TopThreeIds(parsed), "");
+        if (OnlineClient* client = OnlineClient::Find())
+            client->PostUpdateTopper("", online::TopThreeIds(parsed), "");
 }
 
 void PageAchievement::ShowTab(Tab tab) {
@@ -196,7 +215,8 @@ void PageAchievement::UpdateTimeLeft() {
 }
 
 std::string PageAchievement::GetInfoWeek() const {
-    return OnlineText("topWeek", "WEEK") + ": " + (weekNow == -1 ? std::string("?") : std::to_string(weekNow));
+    return OnlineText("topWeek", "WEEK") + ": " +
+           (weekNow == -1 ? std::string("?") : std::to_string(weekNow));
 }
 
 std::string PageAchievement::GetInfoTimeLeft() const {
@@ -210,7 +230,9 @@ void PageAchievement::ShowWeekTime() {
     SetLabelText(textTimeLeft, GetInfoTimeLeft());
 }
 
-void PageAchievement::DoubleCoins() { Modules::itemBonusViewAds = "DoubleCoins"; }
+void PageAchievement::DoubleCoins() {
+    Modules::itemBonusViewAds = "DoubleCoins";
+}
 
 void PageAchievement::HandleReward() {
     if (!Active() || !doublePending_) return;
@@ -229,11 +251,15 @@ void PageAchievement::Leave(bool play) {
     ShowObject(Modules::containMainGame, true);
     PageMainGame* main = PageMainGame::Find();
     if (!main) return;
-    if (Modules::statusGame == StatusGame::over) main->ResetGame();
-    else if (play) main->CheckTapNow();
+    if (Modules::statusGame == StatusGame::over)
+        main->ResetGame();
+    else if (play)
+        main->CheckTapNow();
 }
 
-void PageAchievement::ButtonPlayClick() { Leave(true); }
+void PageAchievement::ButtonPlayClick() {
+    Leave(true);
+}
 void PageAchievement::ButtonGoHomeClick() {
     if (!Active()) return;
     Leave(false);
@@ -249,7 +275,9 @@ void PageAchievement::Update() {
     if (engine().input().KeyDown(platform::Key::Escape)) ButtonGoHomeClick();
 }
 
-void PageAchievement::OnDisable() { CancelInvoke(); }
+void PageAchievement::OnDisable() {
+    CancelInvoke();
+}
 
 void PageAchievement::OnDestroy() {
     *alive_ = false;
@@ -257,8 +285,8 @@ void PageAchievement::OnDestroy() {
 }
 
 void PageAchievement::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* r : {&pageRoot, &textKey, &textCoin, &textHighScore, &textHighCoin, &fbScore, &textWeek,
-                                   &textTimeLeft, &doubleCoin})
+    for (platform::ObjectRef* r : {&pageRoot, &textKey, &textCoin, &textHighScore, &textHighCoin, &fbScore,
+                                   &textWeek, &textTimeLeft, &doubleCoin})
         *r = remap.Remap(*r);
     for (platform::ObjectRef& r : parentList) r = remap.Remap(r);
 }

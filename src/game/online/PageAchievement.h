@@ -19,18 +19,20 @@
 namespace zentharo {
 
 class PageAchievement : public platform::BehaviourT<PageAchievement> {
-public:
-    ZT_REFLECT(PageAchievement, ZT_FIELD(weekNow), ZT_FIELD(timeLeft), ZT_FIELD(statusPost), ZT_CALL(CallStart),
-               ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick), ZT_CALL(ButtonRankClick),
-               ZT_CALL(ButtonTopCountryClick), ZT_CALL(ButtonTopWorldClick), ZT_CALL(ButtonTopDogecoinClick),
-               ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins), ZT_CALL(HandleReward))
+  public:
+    ZT_REFLECT(PageAchievement, ZT_FIELD(weekNow), ZT_FIELD(timeLeft), ZT_FIELD(statusPost),
+               ZT_CALL(CallStart), ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick),
+               ZT_CALL(ButtonRankClick), ZT_CALL(ButtonTopCountryClick), ZT_CALL(ButtonTopWorldClick),
+               ZT_CALL(ButtonTopDogecoinClick), ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins),
+               ZT_CALL(HandleReward))
 
     enum Tab { kFriend = 0, kCountry = 1, kWorld = 2, kDogecoin = 3 };
-    static constexpr std::array<const char*, 4> kTabNames = {"ListFriend", "ListCountry", "ListWorld", "ListDogecoin"};
+    static constexpr std::array<const char*, 4> kTabNames = {"ListFriend", "ListCountry", "ListWorld",
+                                                             "ListDogecoin"};
 
     // Bound by the page registry.
-    platform::ObjectRef pageRoot, textKey, textCoin, textHighScore, textHighCoin, fbScore, textWeek, textTimeLeft,
-        doubleCoin;
+    platform::ObjectRef pageRoot, textKey, textCoin, textHighScore, textHighCoin, fbScore, textWeek,
+        textTimeLeft, doubleCoin;
     std::array<platform::ObjectRef, 4> parentList;  // the tab containers
 
     int32_t weekNow = -1;
@@ -67,7 +69,7 @@ public:
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     void ShowTab(Tab tab);
     void RequestBoard(Tab tab);
     void ShowLoading(Tab tab, bool on);
@@ -75,8 +77,9 @@ private:
     void Leave(bool play);
     bool Active() const;
 
-    std::array<std::shared_ptr<BoardState>, 4> boards_{std::make_shared<BoardState>(), std::make_shared<BoardState>(),
-                                                       std::make_shared<BoardState>(), std::make_shared<BoardState>()};
+    std::array<std::shared_ptr<BoardState>, 4> boards_{
+        std::make_shared<BoardState>(), std::make_shared<BoardState>(), std::make_shared<BoardState>(),
+        std::make_shared<BoardState>()};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool doublePending_ = false;
 };

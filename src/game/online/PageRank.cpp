@@ -20,9 +20,9 @@ constexpr platform::Color kRowColour{0.12f, 0.16f, 0.3f, 1};
 }
 
 std::span<const platform::NamedOp> PageRank::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(PageRank, CallStart), ZT_OP(PageRank, CheckShowPanelList),
-                                            ZT_OP(PageRank, ButtonPlayClick), ZT_OP(PageRank, ButtonGoHomeClick),
-                                            ZT_OP(PageRank, ButtonRankClick)};
+    static const platform::NamedOp ops[] = {
+        ZT_OP(PageRank, CallStart), ZT_OP(PageRank, CheckShowPanelList), ZT_OP(PageRank, ButtonPlayClick),
+        ZT_OP(PageRank, ButtonGoHomeClick), ZT_OP(PageRank, ButtonRankClick)};
     return ops;
 }
 
@@ -59,12 +59,13 @@ void PageRank::GetTier(size_t tier) {
     if (*kTiers[tier].maxScore) form.emplace_back("maxScore", kTiers[tier].maxScore);
     const std::weak_ptr<bool> alive = alive_;
     const uint64_t opening = opening_;
-    client->Post(Modules::linkGetRank, std::move(form), [this, alive, tier, opening](const platform::HttpRequest& r) {
-        if (!alive.lock() || opening != opening_) return;
-        // A failed request never answers the tier: the loading panel stays.
-        if (!r.error.empty() || r.status != 200) return;
-        BuildTier(tier, r.text);
-    });
+    client->Post(Modules::linkGetRank, std::move(form),
+                 [this, alive, tier, opening](const platform::HttpRequest& r) {
+                     if (!alive.lock() || opening != opening_) return;
+                     // A failed request never answers the tier: the loading panel stays.
+                     if (!r.error.empty() || r.status != 200) return;
+                     BuildTier(tier, r.text);
+                 });
 }
 
 void PageRank::BuildTier(size_t tier, const std::string& reply) {
@@ -72,7 +73,8 @@ void PageRank::BuildTier(size_t tier, const std::string& reply) {
     GameObject* list = parents[tier].Get();
     GameObject* content = list ? list->FindPath("Content") : nullptr;
     if (!parsed.complete) {
-        engine().log().Warning(fmt::format("{}: a bad reply, the tier stays: {}", kTiers[tier].name, parsed.error));
+        engine().log().Warning(
+            fmt::format("{}: a bad reply, the tier stays: {}", kTiers[tier].name, parsed.error));
     } else if (!parsed.Empty() && content) {
         BoardState& state = *tiers_[tier];
         RenewBoard(state, parsed.rows.size());
@@ -85,7 +87,8 @@ void PageRank::BuildTier(size_t tier, const std::string& reply) {
             if (!parsed.rows[i]) continue;
             GameObject* object = rows[next++];
             const online::BoardRow& row = *parsed.rows[i];
-            if (auto* p = object->GetComponent<platform::Picture>()) p->color = i % 2 == 1 ? colorLight[tier] : kRowColour;
+            if (auto* p = object->GetComponent<platform::Picture>())
+                p->color = i % 2 == 1 ? colorLight[tier] : kRowColour;
             FillRow(*object, {&row, row.allTimeScore, static_cast<int>(i + 1), true});
             if (active) LoadRowAvatar(tiers_[tier], *object, i, row.avatar);
         }
@@ -102,11 +105,15 @@ void PageRank::Leave(bool play) {
     ShowObject(Modules::containMainGame, true);
     PageMainGame* main = PageMainGame::Find();
     if (!main) return;
-    if (Modules::statusGame == StatusGame::over) main->ResetGame();
-    else if (play) main->CheckTapNow();
+    if (Modules::statusGame == StatusGame::over)
+        main->ResetGame();
+    else if (play)
+        main->CheckTapNow();
 }
 
-void PageRank::ButtonPlayClick() { Leave(true); }
+void PageRank::ButtonPlayClick() {
+    Leave(true);
+}
 void PageRank::ButtonGoHomeClick() {
     if (gameObject().activeInHierarchy()) Leave(false);
 }
@@ -119,8 +126,12 @@ void PageRank::ButtonRankClick() {
 void PageRank::Update() {
     if (engine().input().KeyDown(platform::Key::Escape)) ButtonGoHomeClick();
 }
-void PageRank::OnDisable() { CancelInvoke(); }
-void PageRank::OnDestroy() { *alive_ = false; }
+void PageRank::OnDisable() {
+    CancelInvoke();
+}
+void PageRank::OnDestroy() {
+    *alive_ = false;
+}
 
 void PageRank::RemapRefs(const platform::RemapTable& remap) {
     for (platform::ObjectRef* r : {&pageRoot, &textKey, &textCoin, &textHighScore, &panelLoading, &panelList})

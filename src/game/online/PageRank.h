@@ -16,9 +16,9 @@
 namespace zentharo {
 
 class PageRank : public platform::BehaviourT<PageRank> {
-public:
-    ZT_REFLECT(PageRank, ZT_FIELD(statusGet), ZT_CALL(CallStart), ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick),
-               ZT_CALL(ButtonRankClick))
+  public:
+    ZT_REFLECT(PageRank, ZT_FIELD(statusGet), ZT_CALL(CallStart), ZT_CALL(ButtonPlayClick),
+               ZT_CALL(ButtonGoHomeClick), ZT_CALL(ButtonRankClick))
 
     struct Tier {
         const char* name;
@@ -32,8 +32,8 @@ public:
 
     platform::ObjectRef pageRoot, textKey, textCoin, textHighScore, panelLoading, panelList;
     std::array<platform::ObjectRef, 4> parents;  // each tier's list
-    std::array<platform::Color, 4> colorLight{{{0.55f, 0.3f, 0.7f, 1}, {0.25f, 0.55f, 0.8f, 1},
-                                               {0.7f, 0.55f, 0.15f, 1}, {0.5f, 0.55f, 0.6f, 1}}};
+    std::array<platform::Color, 4> colorLight{
+        {{0.55f, 0.3f, 0.7f, 1}, {0.25f, 0.55f, 0.8f, 1}, {0.7f, 0.55f, 0.15f, 1}, {0.5f, 0.55f, 0.6f, 1}}};
     int32_t statusGet = 0;
 
     void CallStart();
@@ -50,10 +50,11 @@ public:
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     void Leave(bool play);
-    std::array<std::shared_ptr<BoardState>, 4> tiers_{std::make_shared<BoardState>(), std::make_shared<BoardState>(),
-                                                      std::make_shared<BoardState>(), std::make_shared<BoardState>()};
+    std::array<std::shared_ptr<BoardState>, 4> tiers_{
+        std::make_shared<BoardState>(), std::make_shared<BoardState>(), std::make_shared<BoardState>(),
+        std::make_shared<BoardState>()};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t opening_ = 0;  // replies of an earlier opening still count for their own tier only
 };

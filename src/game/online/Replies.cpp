@@ -20,7 +20,8 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find(at, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -64,10 +65,13 @@ int32_t NextCodePoint(std::string_view s, size_t& i) {
 
 }  // namespace
 
-bool BoardReply::Empty() const { return rows.empty(); }
+bool BoardReply::Empty() const {
+    return rows.empty();
+}
 
 std::string_view TrimReply(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -179,7 +183,8 @@ int ParseVersion(std::string_view text) {
 
 std::optional<std::string> ParseDailyRecord(std::string_view text, size_t fields) {
     const std::string_view t = TrimReply(text);
-    if (IsNoData(t) || t.find('\n') != std::string_view::npos || Split(t, ';').size() != fields) return std::nullopt;
+    if (IsNoData(t) || t.find('\n') != std::string_view::npos || Split(t, ';').size() != fields)
+        return std::nullopt;
     return CleanField(t, 1024);
 }
 

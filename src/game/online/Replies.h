@@ -17,15 +17,15 @@ inline constexpr size_t kMaxFieldBytes = 256;
 
 // One leaderboard row, fields by their place in the reply.
 struct BoardRow {
-    std::string name;       // cleaned: no control characters, bounded, tags escaped
-    std::string avatar;     // as sent ("Null" when none)
+    std::string name;    // cleaned: no control characters, bounded, tags escaped
+    std::string avatar;  // as sent ("Null" when none)
     int64_t allTimeScore = 0;
     int64_t boardScore = 0;
     int64_t week = 0;
     int64_t secondsLeft = 0;
     std::string rowId;
     int64_t likes = 0;
-    std::string country;    // cleaned like the name, at most 8 bytes
+    std::string country;  // cleaned like the name, at most 8 bytes
 };
 
 // A board reply: rows in order, an empty row kept as an empty slot (it still counts for the rank

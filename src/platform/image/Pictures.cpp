@@ -39,8 +39,9 @@ PictureResult DecodePicture(std::string_view bytes, const PictureLimits& limits)
     picture.rgba.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
     for (int y = 0; y < picture.height; ++y) {
         const stbi_uc* row = pixels + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        std::copy_n(row, static_cast<size_t>(picture.width) * 4,
-                    picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * picture.width * 4));
+        std::copy_n(
+            row, static_cast<size_t>(picture.width) * 4,
+            picture.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * picture.width * 4));
     }
     stbi_image_free(pixels);
     out.picture = std::move(picture);

@@ -36,7 +36,7 @@ struct PictureResult {
 PictureResult DecodePicture(std::string_view bytes, const PictureLimits& limits = {});
 
 class PictureStore {
-public:
+  public:
     using Ticket = uint64_t;
     explicit PictureStore(PictureLimits limits = {});
     ~PictureStore();
@@ -55,7 +55,7 @@ public:
     // Waits until every queued job is decoded (tests and benchmarks).
     void Drain();
 
-private:
+  private:
     void Work();
     PictureLimits limits_;
     std::mutex mutex_;

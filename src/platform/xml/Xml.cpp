@@ -57,9 +57,11 @@ XmlLoad ParseXml(std::string_view text, size_t maxBytes) {
     pugi::xml_document doc;
     // No doctype, no entity expansion beyond the five predefined ones; pugixml loads nothing external.
     const unsigned options = (pugi::parse_default & ~pugi::parse_doctype) | pugi::parse_cdata;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed) {
-        out.error = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        out.error =
+            std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
         return out;
     }
     pugi::xml_node top = doc.document_element();

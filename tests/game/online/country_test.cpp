@@ -38,9 +38,11 @@ TEST_P(GeocodeAnswers, CountryOrNone) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GeocodeAnswers,
     ::testing::Values(
-        GeocodeCase{"ok_france", Answer("OK", Component("Paris", "locality") + Component("FR", "country")), "FR"},
+        GeocodeCase{"ok_france", Answer("OK", Component("Paris", "locality") + Component("FR", "country")),
+                    "FR"},
         GeocodeCase{"country_after_others",
-                    Answer("OK", Component("75", "postal_code") + Component("fr", "country") + Component("EU", "country")),
+                    Answer("OK", Component("75", "postal_code") + Component("fr", "country") +
+                                     Component("EU", "country")),
                     "FR"},
         GeocodeCase{"zero_results", Answer("ZERO_RESULTS", ""), ""},
         GeocodeCase{"no_country_component", Answer("OK", Component("Paris", "locality")), ""},
@@ -75,7 +77,7 @@ TEST(CountryCodes, TheQueryUsesDotsWhateverTheLocale) {
 }
 
 class CountryDetection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         driver = std::make_unique<SimDriver>(SimOptions{});
         ASSERT_TRUE(driver->Execute({{"cmd", "boot"}}).value("ok", false));

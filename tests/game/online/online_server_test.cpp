@@ -25,11 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class OnlineServer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("zentharo-online-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("zentharo-online-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         auto started = server::StartEmbedded(folder_);
         ASSERT_TRUE(started.server) << started.error;
@@ -92,7 +92,9 @@ TEST_F(OnlineServer, AScorePostPutsThePlayerOnTheWorldBoard) {
     EXPECT_NE(page->GetInfoTimeLeft().find(':'), std::string::npos);
     // The country board holds the same row (this device's saved country).
     ASSERT_TRUE(Pump([&] { return page->board(PageAchievement::kCountry).built; }));
-    EXPECT_EQ(Text(page->parentList[PageAchievement::kCountry].Get(), "Board/Content/TopThreeIndex/Top1/Name"), "Ana");
+    EXPECT_EQ(
+        Text(page->parentList[PageAchievement::kCountry].Get(), "Board/Content/TopThreeIndex/Top1/Name"),
+        "Ana");
 }
 
 TEST_F(OnlineServer, TheRankPageFillsItsTiers) {

@@ -8,15 +8,17 @@
 namespace zentharo::online {
 namespace {
 
-std::string Row(const std::string& name, int score, const std::string& id = "7", const std::string& extra = "") {
-    return name + ";Null;" + std::to_string(score) + ";" + std::to_string(score) + ";2870;3600;" + id + ";2;FR" + extra;
+std::string Row(const std::string& name, int score, const std::string& id = "7",
+                const std::string& extra = "") {
+    return name + ";Null;" + std::to_string(score) + ";" + std::to_string(score) + ";2870;3600;" + id +
+           ";2;FR" + extra;
 }
 
 struct BoardCase {
     const char* name;
     std::string reply;
-    size_t rows;       // slots, empty ones included
-    size_t filled;     // rows with data
+    size_t rows;    // slots, empty ones included
+    size_t filled;  // rows with data
     bool complete;
 };
 
@@ -37,7 +39,8 @@ TEST_P(BoardReplies, ParseWholeOrSayWhy) {
 
 std::string Rows(int n) {
     std::string text;
-    for (int i = 0; i < n; ++i) text += (i ? "\n" : "") + Row("P" + std::to_string(i), 1000 - i, std::to_string(i + 1));
+    for (int i = 0; i < n; ++i)
+        text += (i ? "\n" : "") + Row("P" + std::to_string(i), 1000 - i, std::to_string(i + 1));
     return text;
 }
 
@@ -55,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoardCase>& p) { return std::string(p.param.name); });
 
 TEST(BoardRow, FieldsAndCleanedName) {
-    const BoardReply board = ParseBoard("<color=red>Bo\x01" "b</color>;http://h/a.jpg;12345;678;2870;59;42;3;de\n");
+    const BoardReply board = ParseBoard(
+        "<color=red>Bo\x01"
+        "b</color>;http://h/a.jpg;12345;678;2870;59;42;3;de\n");
     ASSERT_TRUE(board.complete);
     ASSERT_EQ(board.rows.size(), 1u);
     const BoardRow& r = *board.rows[0];

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/app/SimDriver.h"
+#include "game/flow/RewardPageChain.h"
 #include "game/online/OnlineClient.h"
 #include "game/online/PageAchievement.h"
-#include "game/flow/RewardPageChain.h"
 #include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
@@ -19,12 +19,12 @@ namespace {
 constexpr const char* kBase = "http://127.0.0.1:9/Pellantine/Morquill/";
 
 std::string Row(const std::string& name, int score, int id) {
-    return name + ";Null;" + std::to_string(score) + ";" + std::to_string(score) + ";2870;3600;" + std::to_string(id) +
-           ";0;FR";
+    return name + ";Null;" + std::to_string(score) + ";" + std::to_string(score) + ";2870;3600;" +
+           std::to_string(id) + ";0;FR";
 }
 
 class ScriptedServer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SimOptions options;
         driver = std::make_unique<SimDriver>(options);
@@ -99,7 +99,8 @@ TEST_F(ScriptedServer, AnEmptyRowInTheMiddleKeepsTheRanksAndHoldsNoPicture) {
     OpenRewardPage(Modules::containAchievement.Get());
     PageAchievement* page = PageAchievement::Find();
     std::string reply;
-    for (int i = 0; i < 6; ++i) reply += (i ? "\n" : "") + (i == 3 ? std::string() : Row("P" + std::to_string(i), 900 - i, i + 1));
+    for (int i = 0; i < 6; ++i)
+        reply += (i ? "\n" : "") + (i == 3 ? std::string() : Row("P" + std::to_string(i), 900 - i, i + 1));
     page->BuildBoard(PageAchievement::kWorld, reply);
     platform::GameObject* content = page->parentList[PageAchievement::kWorld]->FindPath("Board/Content");
     EXPECT_EQ(content->FindPath("Item0/Index")->GetComponent<platform::Label>()->text, "5");
@@ -179,7 +180,8 @@ TEST_F(ScriptedServer, ALikeIsShownAtOnceSentAndSurvivesARelaunch) {
     EXPECT_EQ(like->FindPath("Text")->GetComponent<platform::Label>()->text, "1");
     Steps(30);
     ASSERT_EQ(SentTo("PostLikeKV.php"), 1u);
-    EXPECT_EQ(http->Sent().back()->form, (platform::FormFields{{"table", "useKestrovan"}, {"id", "77"}, {"like", "add"}}));
+    EXPECT_EQ(http->Sent().back()->form,
+              (platform::FormFields{{"table", "useKestrovan"}, {"id", "77"}, {"like", "add"}}));
     ASSERT_TRUE(driver->Execute({{"cmd", "relaunch"}}).value("ok", false));
     EXPECT_EQ(Modules::listIDLike, (std::vector<std::string>{"77"}));
 }

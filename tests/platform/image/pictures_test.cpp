@@ -29,8 +29,8 @@ std::string Bmp(int w, int h) {
         for (int x = 0; x < w; ++x) {
             const size_t p = 54 + static_cast<size_t>(y * stride + x * 3);
             const bool corner = x == 0 && y == 0;
-            b[p] = corner ? 0 : static_cast<char>(255);        // blue
-            b[p + 2] = corner ? static_cast<char>(255) : 0;    // red
+            b[p] = corner ? 0 : static_cast<char>(255);      // blue
+            b[p + 2] = corner ? static_cast<char>(255) : 0;  // red
         }
     return b;
 }
