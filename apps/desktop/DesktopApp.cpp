@@ -23,7 +23,9 @@
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiRenderer.h"
+#include "GameServer.h"
 #include "game/app/Game.h"
+#include "platform/http/CurlHttp.h"
 #include "game/autopilot/Autopilot.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
@@ -154,9 +156,27 @@ int RunDesktop(const DesktopOptions& o) {
     GameOptions gameOptions;
     gameOptions.contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
     gameOptions.seed = o.seed;
+    // The embedded server: the leaderboards work without a network, with this device's own rows.
+    std::unique_ptr<server::GameServer> embedded;
+    std::string serverProblem;
+    if (!o.offline && o.server.empty()) {
+        server::GameServer::StartResult started = server::StartEmbedded(fs::path(dataFolder) / "server");
+        if (started.server) {
+            embedded = std::move(started.server);
+            gameOptions.server = "http://127.0.0.1:" + std::to_string(embedded->Port());
+        } else {
+            serverProblem = "the embedded game server did not start: " + started.error;
+        }
+    } else if (!o.offline) {
+        gameOptions.server = o.server;
+    }
+    gameOptions.geocoder = o.geocoder;
+    gameOptions.geocoderKey = o.geocoderKey;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
+    if (!serverProblem.empty()) engine.log().Warning(serverProblem);
+    if (!o.offline && serverProblem.empty()) engine.SetHttp(std::make_unique<platform::CurlHttp>());
     if (auto store = platform::OpenSqliteStore(profile, engine.log()))
         engine.SetStore(std::move(store));
     else
@@ -165,6 +185,7 @@ int RunDesktop(const DesktopOptions& o) {
     auto device = std::make_unique<platform::LocalDevice>(dataFolder, engine.log());
     device->SetOpenUrlWithSystem(true);
     platform::LocalDevice& deviceRef = *device;
+    if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));
     engine.SetClock(std::make_unique<platform::SystemClock>());
     // The preview is a scene of its own: on top of the main scene it would bring a second camera

@@ -23,6 +23,15 @@ struct DesktopOptions {
     bool autopilot = false;  // the game plays itself (the benchmark always does)
     std::string writeIcon;   // a path: write the icon there as a PNG and quit
     float bend = 0.0008f;  // the curved world's drop per unit of distance squared
+    // The game server: a real one's base address, or empty for the one started in this process
+    // (127.0.0.1, an SQLite file in the data folder); offline: none, every request fails.
+    std::string server;
+    bool offline = false;
+    // The device's position for the country detection (none on desktop unless given), and the
+    // reverse-geocoding service asked about it.
+    bool hasLocation = false;
+    double latitude = 0, longitude = 0;
+    std::string geocoder, geocoderKey;
 };
 
 // Runs until the window closes; the process exit code.

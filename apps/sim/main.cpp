@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -18,6 +20,7 @@
 
 #include "game/app/SimDriver.h"
 #include "game/app/AutopilotRuns.h"
+#include "GameServer.h"
 
 namespace {
 
@@ -321,7 +324,55 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--report-minutes", reportMinutes, "how often --soak-minutes reports, in game minutes")->check(CLI::PositiveNumber);
     app.add_flag("--lesson", lesson, "--autopilot-runs and --soak-minutes: play the first-run lesson instead of a returning player's run");
+    bool embeddedServer = false, offline = false;
+    std::string serverData;
+    app.add_option("--server", options.server, "the game server's base address (http://HOST:PORT)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                const bool web = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+                return web && text.find_first_of(" \t\r\n") == std::string::npos && text.size() <= 512
+                           ? std::string()
+                           : "must be an http:// or https:// address";
+            },
+            "URL"));
+    app.add_flag("--embedded-server", embeddedServer,
+                 "start the game server in this process on 127.0.0.1 (an SQLite file in a temporary folder, or --server-data)");
+    app.add_option("--server-data", serverData, "--embedded-server: the server's data folder (kept)");
+    app.add_flag("--offline", offline, "no game server: every request fails as when the network is down (the default)");
     CLI11_PARSE(app, argc, argv);
+    if (offline + embeddedServer + !options.server.empty() > 1) {
+        std::fprintf(stderr, "zentharo-sim: --server, --embedded-server and --offline exclude each other\n");
+        return 2;
+    }
+    std::unique_ptr<zentharo::server::GameServer> server;
+    std::filesystem::path tempServer;
+    if (embeddedServer) {
+        std::filesystem::path folder = serverData;
+        if (folder.empty()) {
+            char pattern[] = "/tmp/zentharo-sim-server-XXXXXX";
+            if (!mkdtemp(pattern)) {
+                std::fprintf(stderr, "zentharo-sim: cannot make a folder for the embedded server\n");
+                return 2;
+            }
+            folder = tempServer = pattern;
+        }
+        auto started = zentharo::server::StartEmbedded(folder);
+        if (!started.server) {
+            std::fprintf(stderr, "zentharo-sim: the embedded server did not start: %s\n", started.error.c_str());
+            return 2;
+        }
+        server = std::move(started.server);
+        options.server = "http://127.0.0.1:" + std::to_string(server->Port());
+    }
+    struct StopServer {
+        std::unique_ptr<zentharo::server::GameServer>& server;
+        std::filesystem::path& temp;
+        ~StopServer() {
+            if (server) server->Stop();
+            std::error_code ec;
+            if (!temp.empty()) std::filesystem::remove_all(temp, ec);
+        }
+    } stopServer{server, tempServer};
     options.logToStderr = verbose;
     options.autopilot = autopilot;
     if (autopilotRuns > 0) return AutopilotRuns(options, autopilotRuns, options.seed, maxRunMinutes, lesson);

@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/MainScene.h"
+#include "game/online/OnlineWiring.h"
 #include "game/services/Service.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
@@ -26,6 +27,12 @@ void Game::Launch() {
     DogController::ResetStatics();
     engine_->random().Seed(options_.seed);
     contentFaults_ = BuildMainScene(*engine_, options_.contentDir).fatal;
+    OnlineSettings online;
+    online.server = options_.server;
+    online.avatarHosts = options_.avatarHosts;
+    online.geocoder = options_.geocoder;
+    online.geocoderKey = options_.geocoderKey;
+    WireOnlineServices(*engine_, online);
 }
 
 }  // namespace zentharo

@@ -13,6 +13,10 @@ namespace zentharo {
 struct GameOptions {
     std::string contentDir = ZENTHARO_CONTENT_DIR;
     uint64_t seed = 1;
+    // The game server's base address; the apps start an embedded one or name a real one.
+    std::string server = "http://127.0.0.1:8080";
+    std::vector<std::string> avatarHosts;  // other hosts avatar pictures may come from
+    std::string geocoder, geocoderKey;     // the country detection's reverse-geocoding service
 };
 
 class Game {

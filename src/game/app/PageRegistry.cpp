@@ -16,6 +16,8 @@
 #include "game/rewards/RewardPages.h"
 #include "game/shop/ShopPages.h"
 #include "game/missions/TaskPages.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageRank.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -118,6 +120,50 @@ void AttachHighScore(PageSite& site) {
     Modules::containHighScore = site.holder;
 }
 
+// The leaderboard page: its labels, the four tab containers and the buttons.
+void AttachAchievement(PageSite& site) {
+    if (!site.camera) return;
+    auto* page = site.camera->AddComponent<PageAchievement>();
+    page->pageRoot = site.holder;
+    site.bind.Bind("TextKey", page->textKey);
+    site.bind.Bind("TextCoin", page->textCoin);
+    site.bind.Bind("TextHighScore", page->textHighScore);
+    site.bind.Bind("TextHighCoin", page->textHighCoin);
+    site.bind.Bind("FbScore", page->fbScore);
+    site.bind.Bind("TextWeek", page->textWeek);
+    site.bind.Bind("TextTimeLeft", page->textTimeLeft);
+    site.bind.Bind("ButtonDoubleCoin", page->doubleCoin);
+    for (size_t i = 0; i < PageAchievement::kTabNames.size(); ++i)
+        site.bind.Bind(PageAchievement::kTabNames[i], page->parentList[i]);
+    const std::pair<const char*, const char*> tabs[] = {{"ButtonTopFriend", "ButtonTopFacebookClick"},
+                                                         {"ButtonTopCountry", "ButtonTopCountryClick"},
+                                                         {"ButtonTopWorld", "ButtonTopWorldClick"},
+                                                         {"ButtonTopDogecoin", "ButtonTopDogecoinClick"}};
+    for (const auto& [button, operation] : tabs) site.bind.Wire(button, operation, site.camera);
+    site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
+    site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
+    site.bind.Wire("ButtonRank", "ButtonRankClick", site.camera);
+    site.bind.Wire("ButtonDoubleCoin", "DoubleCoins", site.camera);
+    Modules::containAchievement = site.holder;
+}
+
+// The rank page: its labels, the panels and the four tier lists.
+void AttachRank(PageSite& site) {
+    if (!site.camera) return;
+    auto* page = site.camera->AddComponent<PageRank>();
+    page->pageRoot = site.holder;
+    site.bind.Bind("TextKey", page->textKey);
+    site.bind.Bind("TextCoin", page->textCoin);
+    site.bind.Bind("TextHighScore", page->textHighScore);
+    site.bind.Bind("PanelLoading", page->panelLoading);
+    site.bind.Bind("PanelList", page->panelList);
+    for (size_t i = 0; i < PageRank::kTiers.size(); ++i)
+        site.bind.Bind(std::string("PanelList/") + PageRank::kTiers[i].name, page->parents[i]);
+    site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
+    site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
+    Modules::containRank = site.holder;
+}
+
 // The stand-in of a page the game does not have yet: its title and the control home. A reward
 // page among them goes on by its next-page text after a run.
 std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
@@ -180,12 +226,12 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& site) { AttachMissions(site.ui, site.bind); }},
         {"Challenge", "ui/dialog_challenge.json", P::Page, kDialogs,
          [](PageSite& site) { AttachChallenge(site.ui, site.bind); }},
-        {"Achievement", kPlaceholder, P::Own, "", Placeholder("LEADERBOARD", &Modules::containAchievement)},
+        {"Achievement", "ui/page_achievement.json", P::Own, "", AttachAchievement},
         {"BuyStarterPack", "ui/dialog_buy_starter.json", P::Page, "Achievement",
          [](PageSite& s) { AttachStarterPackOffer(s.ui, s.bind); }},
         {"ShopItem", "ui/page_shop_items.json", P::Own, "",
          [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
-        {"Rank", kPlaceholder, P::Own, "", Placeholder("RANKS", &Modules::containRank)},
+        {"Rank", "ui/page_rank.json", P::Own, "", AttachRank},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
     };
     return pages;

@@ -28,6 +28,8 @@
 #include "game/shop/PageShopItems.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/StarterPackOffer.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageRank.h"
 #include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -314,6 +316,9 @@ Registry GameRegistry() {
     r.AddBehaviour<PageConstructHero>();
     r.AddBehaviour<Purchaser>();
     r.AddBehaviour<MessageBuyStarterPack>();
+    // ---- the boards ----
+    r.AddBehaviour<PageAchievement>();
+    r.AddBehaviour<PageRank>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();

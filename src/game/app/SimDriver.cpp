@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/Engine.h"
+#include "platform/http/CurlHttp.h"
 #include "platform/ui/Label.h"
 
 namespace zentharo {
@@ -229,8 +230,10 @@ Json SimDriver::StartGame() {
     GameOptions go;
     go.seed = options_.seed;
     go.contentDir = options_.contentDir;
+    if (!options_.server.empty()) go.server = options_.server;
     game_ = std::make_unique<Game>(go);
     platform::Engine& e = engine();
+    if (!options_.server.empty()) e.SetHttp(std::make_unique<platform::CurlHttp>());
     e.log().SetSink([this](platform::LogLevel level, std::string_view line) {
         if (options_.logToStderr) platform::Log::StderrSink()(level, line);
         if (logLines_.size() >= kMaxKeptLogLines) {

@@ -26,6 +26,9 @@ struct SimOptions {
     bool logToStderr = false;        // also print the game's log lines on stderr
     bool autopilot = false;          // the autopilot plays from the first boot on
     platform::SqliteStoreOptions store;  // how long a save waits for another process's lock
+    // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
+    // fails as when it is down.
+    std::string server;
 };
 
 class SimDriver {

@@ -9,6 +9,8 @@
 
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/ModulesFlow.h"
+#include "platform/Math.h"
+#include "platform/ui/Label.h"
 #include "support/EndOfRunFixture.h"
 
 namespace zentharo::test {
@@ -28,7 +30,7 @@ protected:
     void LeaveResultPages() {
         ASSERT_TRUE(Shown(Modules::containAchievement)) << "the leaderboard page after the run";
         EXPECT_EQ(Modules::coinPlayer, 42) << "the run's coins stay readable for the double-coins reward";
-        ASSERT_TRUE(ClickIn(Modules::containAchievement, "PagePlaceholder/ButtonHome"));
+        ASSERT_TRUE(ClickIn(Modules::containAchievement, "PageAchievement/ButtonHome"));
     }
     void ThroughKeyDialog(const char* button) {
         ASSERT_TRUE(Click("Dialogs/SaveMe/Box/ButtonKeys"));
@@ -158,7 +160,9 @@ TEST_F(RunSettlement, AScoreEqualToTheBestOpensNoNewBestPage) {
     ThroughKeyDialog("ButtonCancel");
     EXPECT_FALSE(Shown(Modules::containHighScore));
     EXPECT_TRUE(Shown(Modules::containAchievement));
-    EXPECT_TRUE(Modules::showScorePlay) << "the leaderboard shows this run's score";
+    const auto* shown = Modules::containAchievement->FindPath("PageAchievement/TextHighScore")->GetComponent<platform::Label>();
+    EXPECT_EQ(shown->text, std::to_string(platform::RoundHalfEven(Modules::scorePlayer)))
+        << "the leaderboard shows this run's score";
 }
 
 TEST_F(RunSettlement, TheFirstPlayBonusIsPaidOnceAndMarkedFirst) {

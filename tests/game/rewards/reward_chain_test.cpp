@@ -122,7 +122,7 @@ TEST_F(RewardChain, TheLeaderboardAtTheEndGoesBackToTheMenu) {
     Card().TapScene();
     Tick(1);
     ASSERT_TRUE(Shown(Modules::containAchievement));
-    ASSERT_TRUE(Modules::containAchievement->FindPath("PagePlaceholder/ButtonHome")
+    ASSERT_TRUE(Modules::containAchievement->FindPath("PageAchievement/ButtonHome")
                     ->GetComponent<platform::Button>()
                     ->Click());
     Tick(1);

@@ -13,7 +13,7 @@ using StarterPackOffer = ShopTest;
 
 TEST_F(StarterPackOffer, EveryFifthStartShowsItUntilThePackIsBought) {
     platform::GameObject* offer =
-        Modules::containAchievement.Get()->FindPath("PagePlaceholder/BuyStarterPack");
+        Modules::containAchievement.Get()->FindPath("PageAchievement/BuyStarterPack");
     ASSERT_NE(offer, nullptr);
     Modules::containAchievement.Get()->SetActive(true);
     std::vector<bool> shown;
