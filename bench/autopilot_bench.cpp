@@ -10,9 +10,9 @@
 
 #include <memory>
 
+#include "game/app/AutopilotRuns.h"
 #include "game/app/SimDriver.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/app/AutopilotRuns.h"
 #include "game/state/Modules.h"
 
 namespace {
@@ -48,7 +48,8 @@ void BM_AutopilotRunFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()) * dt, benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * dt, benchmark::Counter::kIsRate);
     state.counters["runs_restarted"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_AutopilotRunFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -79,8 +80,8 @@ void BM_AutopilotTenMinutes(benchmark::State& state) {
         options.reportEvery = 600;
         last = RunAutopilotSoak(options);
     }
-    state.counters["x_realtime"] =
-        benchmark::Counter(last.gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] = benchmark::Counter(
+        last.gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["runs"] = last.runs;
     state.counters["relaunches"] = last.relaunches;
     state.counters["log_errors"] = last.errorLines;

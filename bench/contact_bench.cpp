@@ -31,7 +31,8 @@ struct ContactScene {
         platform::Scene& s = engine.scene();
         ground = Box("Ground", nullptr, Vec3(0, -0.5f, 0), Vec3(15, 1, 400));
         ground->SetLayer("ZQT-Terrain", false);
-        const CharacterLoad load = LoadCharacterTemplate(std::string(ZENTHARO_CONTENT_DIR) + "/characters/hero_001.json");
+        const CharacterLoad load =
+            LoadCharacterTemplate(std::string(ZENTHARO_CONTENT_DIR) + "/characters/hero_001.json");
         platform::GameObject* root = BuildCharacter(s, load.value ? *load.value : CharacterTemplate{});
         hero = root->GetComponent<HeroController>();
         Modules::mainCharacter = root;
@@ -80,7 +81,8 @@ struct ContactScene {
 
 void BM_ContactGroundSeam(benchmark::State& state) {
     ContactScene s;
-    const platform::Collision c = s.Contact(s.ground, {{-0.8f, 0, -0.5f}, {0.8f, 0, -0.5f}, {0.8f, 0, 0.5f}, {-0.8f, 0, 0.5f}});
+    const platform::Collision c =
+        s.Contact(s.ground, {{-0.8f, 0, -0.5f}, {0.8f, 0, -0.5f}, {0.8f, 0, 0.5f}, {-0.8f, 0, 0.5f}});
     for (auto _ : state) {
         s.hero->OnCollisionEnter(c);
         benchmark::DoNotOptimize(s.hero->typeCollider);
@@ -92,7 +94,8 @@ BENCHMARK(BM_ContactGroundSeam)->Unit(benchmark::kNanosecond);
 void BM_ContactHurdleTop(benchmark::State& state) {
     ContactScene s;
     s.hero->gameObject().SetPosition(Vec3(0, 2, 0));
-    const platform::Collision c = s.Contact(s.hurdle, {{-0.8f, 2, 0}, {0.8f, 2, 0}, {0.8f, 2, 0.5f}, {-0.8f, 2, 0.5f}});
+    const platform::Collision c =
+        s.Contact(s.hurdle, {{-0.8f, 2, 0}, {0.8f, 2, 0}, {0.8f, 2, 0.5f}, {-0.8f, 2, 0.5f}});
     for (auto _ : state) {
         s.hero->OnCollisionEnter(c);
         benchmark::DoNotOptimize(s.hero->typeCollider);

@@ -24,7 +24,7 @@ constexpr int kCollidersPerChunk = 37;  // and a few spare ones in the first chu
 
 // Carries the chunks towards the hero and moves the one that fell behind to the front.
 class Track : public BehaviourT<Track> {
-public:
+  public:
     std::vector<GameObject*> chunks;
     float speed = 30;
     void Update() override {
@@ -39,7 +39,7 @@ public:
 
 // Jumps now and then and probes the ground below, like the hero.
 class Runner : public BehaviourT<Runner> {
-public:
+  public:
     RigidBody* body = nullptr;
     int frames = 0;
     int grounded = 0;

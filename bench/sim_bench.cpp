@@ -18,12 +18,14 @@ void Count(benchmark::State& state, const zentharo::SimDriver& driver) {
     const double frames = static_cast<double>(state.iterations()) * kFramesPerStep;
     state.SetItemsProcessed(static_cast<int64_t>(frames));
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["x_realtime"] = benchmark::Counter(frames * driver.options().frameTime, benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(frames * driver.options().frameTime, benchmark::Counter::kIsRate);
 }
 
 void BM_SimMenuIdle(benchmark::State& state) {
     zentharo::SimDriver driver{zentharo::SimOptions{}};
-    if (!driver.Execute({{"cmd", "boot"}}).value("ok", false)) state.SkipWithError("boot did not reach the menu");
+    if (!driver.Execute({{"cmd", "boot"}}).value("ok", false))
+        state.SkipWithError("boot did not reach the menu");
     const std::string step = R"({"cmd":"step","frames":)" + std::to_string(kFramesPerStep) + "}";
     for (auto _ : state) {
         std::string reply = driver.HandleLine(step);
@@ -37,7 +39,8 @@ BENCHMARK(BM_SimMenuIdle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 bool StartRun(zentharo::SimDriver& driver, bool relaunch) {
     if (!driver.Execute({{"cmd", relaunch ? "relaunch" : "boot"}}).value("ok", false)) return false;
     if (!driver.Execute({{"cmd", "click"}, {"name", "ButtonPlay"}}).value("ok", false)) return false;
-    return driver.Execute({{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}})
+    return driver
+        .Execute({{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}})
         .value("ok", false);
 }
 

@@ -16,6 +16,7 @@
 
 #include "AudioMixer.h"
 #include "FrameStats.h"
+#include "GameServer.h"
 #include "Icon.h"
 #include "InputBridge.h"
 #include "PreviewScene.h"
@@ -23,11 +24,10 @@
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiRenderer.h"
-#include "GameServer.h"
 #include "game/app/Game.h"
-#include "platform/http/CurlHttp.h"
 #include "game/autopilot/Autopilot.h"
 #include "platform/device/Device.h"
+#include "platform/http/CurlHttp.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Ui.h"
@@ -283,10 +283,10 @@ int RunDesktop(const DesktopOptions& o) {
                 if (e.key.keysym.sym == SDLK_F12) screenshotNow = true;
             }
             // Attract mode hands the game over at the player's first key, click, touch or button.
-            const bool playerInput = (e.type == SDL_KEYDOWN && e.key.keysym.sym != SDLK_F11 &&
-                                      e.key.keysym.sym != SDLK_F12) ||
-                                     e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
-                                     e.type == SDL_CONTROLLERBUTTONDOWN;
+            const bool playerInput =
+                (e.type == SDL_KEYDOWN && e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12) ||
+                e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
+                e.type == SDL_CONTROLLERBUTTONDOWN;
             if (autopilot && o.benchmarkFrames == 0 && playerInput) {
                 SetAutopilot(engine, false);
                 autopilot = false;
@@ -373,16 +373,18 @@ int RunDesktop(const DesktopOptions& o) {
                     engine.scene().objectCount() == 0 ? "empty scene" : "scene");
         std::printf("  frame time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", s.medianMs,
                     s.p99Ms, s.worstMs);
-        std::printf("  of which (medians): the game's frame %.2f ms, presenting %.2f ms; the rest is drawing\n",
-                    Summarise(gameTimes).medianMs, Summarise(swapTimes).medianMs);
+        std::printf(
+            "  of which (medians): the game's frame %.2f ms, presenting %.2f ms; the rest is drawing\n",
+            Summarise(gameTimes).medianMs, Summarise(swapTimes).medianMs);
         std::printf("  peak memory (RSS): %.1f MiB\n", static_cast<double>(s.peakRssKb) / 1024.0);
         std::printf("  last frame: %d scene draw calls, %d merged chunks, %d instances\n",
                     lastStats.drawCalls, lastStats.mergedChunks, lastStats.instances);
         if (pilot)
-            std::printf("  the run: %d started, %d ended, %.1f s in the run now, %d lane changes, %d jumps, "
-                        "%d rolls\n",
-                        pilot->runsStarted, pilot->runsEnded, pilot->runSeconds, pilot->lanesChanged,
-                        pilot->jumps, pilot->rolls);
+            std::printf(
+                "  the run: %d started, %d ended, %.1f s in the run now, %d lane changes, %d jumps, "
+                "%d rolls\n",
+                pilot->runsStarted, pilot->runsEnded, pilot->runSeconds, pilot->lanesChanged, pilot->jumps,
+                pilot->rolls);
     }
     return exitCode;
 }

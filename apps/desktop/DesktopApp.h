@@ -22,7 +22,7 @@ struct DesktopOptions {
     bool previewContent = false;
     bool autopilot = false;  // the game plays itself (the benchmark always does)
     std::string writeIcon;   // a path: write the icon there as a PNG and quit
-    float bend = 0.0008f;  // the curved world's drop per unit of distance squared
+    float bend = 0.0008f;    // the curved world's drop per unit of distance squared
     // The game server: a real one's base address, or empty for the one started in this process
     // (127.0.0.1, an SQLite file in the data folder); offline: none, every request fails.
     std::string server;

@@ -2,9 +2,9 @@
 // Jointed figures (the figure looks, Looks.h): the hero, the chaser and the dog are drawn as boxes
 // and spheres hung on joints and posed by code for the kind of clip they play (run, jump, fall, roll,
 // side step, stumble, death, flight, board, idle). A change of clip blends the joints over
-// kBlendSeconds from the pose the figure had, so no move snaps. The figure stands on its pivot, as tall as its
-// object's y scale, facing its object's forward; its proportions do not follow the other axes, so
-// the hero's box scale (wide, or flat while rolling) does not distort it.
+// kBlendSeconds from the pose the figure had, so no move snaps. The figure stands on its pivot, as tall as
+// its object's y scale, facing its object's forward; its proportions do not follow the other axes, so the
+// hero's box scale (wide, or flat while rolling) does not distort it.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,19 @@ namespace zentharo::desktop {
 // A person with a backpack (the hero), a person in a peaked cap (the chaser), a dog.
 enum class FigureKind : uint8_t { Person, Chaser, Dog };
 
-enum class ClipKind : uint8_t { Idle, Run, Jump, Fall, Roll, SideLeft, SideRight, Stumble, Death, Fly, Board };
+enum class ClipKind : uint8_t {
+    Idle,
+    Run,
+    Jump,
+    Fall,
+    Roll,
+    SideLeft,
+    SideRight,
+    Stumble,
+    Death,
+    Fly,
+    Board
+};
 
 // The kind of a clip by the words in its name ("DownNormal" and "Roll" roll, "JumpSkis" jumps,
 // "FallJetBall" falls, "DieBack" dies, "RunSkis" rides a board, ...); a figure with no clip runs.
@@ -32,10 +44,10 @@ struct JointPose {
     float bob = 0;     // hips lift, in heights
     float crouch = 0;  // hips drop, in heights
     std::array<float, 2> thigh{0, 0}, knee{0, 0}, shoulder{0, 0}, elbow{0, 0}, spread{0, 0};
-    float bodyPitch = 0;  // the whole figure about its spin centre, forward (rolls, dives)
+    float bodyPitch = 0;                  // the whole figure about its spin centre, forward (rolls, dives)
     platform::Vec2 hipsFromCentre{0, 0};  // the hips from the spin centre (y, z), in heights
-    float lie = 0;       // the whole figure about its feet, backwards (death)
-    float liftArms = 0;  // arms raised sideways
+    float lie = 0;                        // the whole figure about its feet, backwards (death)
+    float liftArms = 0;                   // arms raised sideways
 };
 JointPose Blend(const JointPose& from, const JointPose& to, float weight);
 

@@ -70,7 +70,8 @@ std::vector<uint8_t> DrawIcon(int size) {
                 Blend(c, {0.85f, 0.6f, 0.1f, 1},
                       Cover(RoundedBox(x / 0.35f, (y - 0.5f) / 1.1f, 0.16f, 0.05f) * 0.35f, px));
             }
-            uint8_t* p = &out[(static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i)) * 4];
+            uint8_t* p =
+                &out[(static_cast<size_t>(j) * static_cast<size_t>(size) + static_cast<size_t>(i)) * 4];
             p[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
             p[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
             p[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));

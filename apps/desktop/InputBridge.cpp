@@ -180,7 +180,9 @@ void InputBridge::OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool re
     input_.QueueKey(k, pressed);
 }
 
-void InputBridge::PadKey(platform::Key key, bool pressed) { input_.QueueKey(key, pressed); }
+void InputBridge::PadKey(platform::Key key, bool pressed) {
+    input_.QueueKey(key, pressed);
+}
 
 void InputBridge::Direct(Direction direction) {
     if (runMode_) {

@@ -51,7 +51,7 @@ class InputBridge {
   private:
     void OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat);
     bool FocusKey(SDL_Keycode key, Uint16 modifiers);  // true when the key worked the focus
-    void Direct(Direction direction);                     // a swipe in a run, a focus move elsewhere
+    void Direct(Direction direction);                  // a swipe in a run, a focus move elsewhere
     void PadKey(platform::Key key, bool pressed);
     void Controller(const SDL_ControllerButtonEvent& e, bool pressed);
     void Stick(const SDL_ControllerAxisEvent& e);

@@ -169,7 +169,8 @@ CpuMesh TrainCar() {
         face(-0.08f, -0.02f, -0.48f, 0.48f, stripe);
         for (float zc : {-0.2f, 0.2f}) face(-0.36f, 0.34f, zc - 0.035f, zc + 0.035f, door, 0.003f);
     }
-    for (float zc : {-0.36f, 0.36f}) Box(m, {-0.4f, -0.5f, zc - 0.06f}, {0.4f, -0.36f, zc + 0.06f}, {0.15f, 0.15f, 0.17f, 1});
+    for (float zc : {-0.36f, 0.36f})
+        Box(m, {-0.4f, -0.5f, zc - 0.06f}, {0.4f, -0.36f, zc + 0.06f}, {0.15f, 0.15f, 0.17f, 1});
     for (float side : {-1.0f, 1.0f}) {
         const float z = out * side;
         if (side > 0)

@@ -2,8 +2,9 @@
 // The procedural meshes, made by code in each look's unit space (the object's transform scales
 // and places them, as it does a box collider): box, ramp, cylinder, sphere, coin, train car,
 // water, the obstacles and road tops (their details sized for the track's usual parts: a road
-// 15 wide and 60 long, three lanes 5 apart), and the soft disc of a blob shadow. Figures and pick-ups are built from these.
-// Vertex tints shade details (a car's windows, a coin's face) under the object's own colour.
+// 15 wide and 60 long, three lanes 5 apart), and the soft disc of a blob shadow. Figures and pick-ups are
+// built from these. Vertex tints shade details (a car's windows, a coin's face) under the object's own
+// colour.
 #include <cstdint>
 #include <vector>
 

@@ -134,8 +134,8 @@ void BuildChunk(Engine& engine, GameObject* chunk, int index, PreviewMotion& mot
             MarkItem(*box, TypeItems::sneaker);
             motion.spinners.push_back(box);
             // A key and a row of power-up boxes in the right lane, each drawn by its kind.
-            const TypeItems kinds[] = {TypeItems::key, TypeItems::magnet, TypeItems::jetpack, TypeItems::mysteryBox,
-                                       TypeItems::doubleCoin};
+            const TypeItems kinds[] = {TypeItems::key, TypeItems::magnet, TypeItems::jetpack,
+                                       TypeItems::mysteryBox, TypeItems::doubleCoin};
             for (int i = 0; i < 5; ++i) {
                 GameObject* item =
                     Part(engine, chunk, "Item", "box", {5, 1.5f, 2.0f + 6.0f * static_cast<float>(i)},

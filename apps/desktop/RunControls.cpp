@@ -23,6 +23,8 @@ bool PauseRun() {
     return !page->RunAcceptsControls();
 }
 
-void SkipLessonForThisSession() { Modules::gameGuide = "NO"; }
+void SkipLessonForThisSession() {
+    Modules::gameGuide = "NO";
+}
 
 }  // namespace zentharo::desktop

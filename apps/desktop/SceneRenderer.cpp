@@ -256,7 +256,8 @@ void SceneRenderer::AddParts(GameObject& object, const platform::Shape& shape, c
     if (depth < -40 || depth > cameraSetup_.farPlane + 40) return;
     const Mat4 base = glm::translate(Mat4(1), position) * glm::mat4_cast(object.rotation());
     for (const ItemPart& part : look.parts)
-        AddInstance(part.mesh, base * part.transform, Vec4(Vec3(part.colour), part.colour.w * shape.colour.w));
+        AddInstance(part.mesh, base * part.transform,
+                    Vec4(Vec3(part.colour), part.colour.w * shape.colour.w));
 }
 
 void SceneRenderer::AddFigure(GameObject& object, const platform::Shape& shape, const Look& look) {

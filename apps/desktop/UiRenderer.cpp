@@ -140,12 +140,14 @@ void UiRenderer::Ring(Vec2 centre, float inner, float outer, float start, float 
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     if (a == 0) return;
     const Vec2 uv = text_.whiteUv();
-    const int steps = std::max(2, static_cast<int>(56 * std::fabs(sweep) / (2 * std::numbers::pi_v<float>)) + 1);
+    const int steps =
+        std::max(2, static_cast<int>(56 * std::fabs(sweep) / (2 * std::numbers::pi_v<float>)) + 1);
     for (int i = 0; i < steps; ++i) {
         const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
         const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
         const Vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
-        const Vec2 p[4] = {centre + d0 * inner, centre + d0 * outer, centre + d1 * outer, centre + d1 * inner};
+        const Vec2 p[4] = {centre + d0 * inner, centre + d0 * outer, centre + d1 * outer,
+                           centre + d1 * inner};
         for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back({p[k].x, p[k].y, uv.x, uv.y, r, g, b, a});
     }
 }
@@ -183,12 +185,15 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
         Ring(c + Vec2(0, u * 0.1f), u * 0.45f, u * 0.95f, 0, pi, white);
         Bar(c + Vec2(-u * 0.7f, u * 0.1f), c + Vec2(-u * 0.7f, -u * 0.6f), u * 0.5f, white);
         Bar(c + Vec2(u * 0.7f, u * 0.1f), c + Vec2(u * 0.7f, -u * 0.6f), u * 0.5f, white);
-        Bar(c + Vec2(-u * 0.7f, -u * 0.45f), c + Vec2(-u * 0.7f, -u * 0.8f), u * 0.5f, Color(0.9f, 0.15f, 0.15f, colour.w));
-        Bar(c + Vec2(u * 0.7f, -u * 0.45f), c + Vec2(u * 0.7f, -u * 0.8f), u * 0.5f, Color(0.9f, 0.15f, 0.15f, colour.w));
+        Bar(c + Vec2(-u * 0.7f, -u * 0.45f), c + Vec2(-u * 0.7f, -u * 0.8f), u * 0.5f,
+            Color(0.9f, 0.15f, 0.15f, colour.w));
+        Bar(c + Vec2(u * 0.7f, -u * 0.45f), c + Vec2(u * 0.7f, -u * 0.8f), u * 0.5f,
+            Color(0.9f, 0.15f, 0.15f, colour.w));
     } else if (name == "Sneaker") {
-        Polygon({c + Vec2(-u * 0.9f, u * 0.5f), c + Vec2(-u * 0.9f, -u * 0.6f), c + Vec2(-u * 0.2f, -u * 0.6f),
-                 c + Vec2(u * 0.1f, -u * 0.05f), c + Vec2(u * 0.9f, u * 0.15f), c + Vec2(u * 0.95f, u * 0.5f)},
-                white);
+        Polygon(
+            {c + Vec2(-u * 0.9f, u * 0.5f), c + Vec2(-u * 0.9f, -u * 0.6f), c + Vec2(-u * 0.2f, -u * 0.6f),
+             c + Vec2(u * 0.1f, -u * 0.05f), c + Vec2(u * 0.9f, u * 0.15f), c + Vec2(u * 0.95f, u * 0.5f)},
+            white);
         Bar(c + Vec2(-u, u * 0.62f), c + Vec2(u, u * 0.62f), u * 0.25f, shade);
     } else if (name == "Jetpack") {
         for (float x : {-0.45f, 0.45f}) {
@@ -224,7 +229,8 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
         if (Icon(box, picture.sprite, colour)) return;
         // Whole-screen pictures (dimmers, flashes) stay square-cornered; a small square one is a round token.
-        if (box.size.x >= static_cast<float>(width_) * 0.95f || box.size.y >= static_cast<float>(height_) * 0.95f) {
+        if (box.size.x >= static_cast<float>(width_) * 0.95f ||
+            box.size.y >= static_cast<float>(height_) * 0.95f) {
             Rect(box, colour);
         } else if (square && small <= 64 && picture.sprite.empty()) {
             Disc(box.centre(), small / 2, Scaled(colour, 0.86f));
@@ -260,7 +266,8 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
         if (square) {
             // A countdown ring: a faint full track and the part left in the picture's colour.
             const float sweep = range * amount * (picture.fillClockwise ? 1.0f : -1.0f);
-            Ring(centre, small * 0.36f, small * 0.5f, 0, 2 * pi, Color(colour.x, colour.y, colour.z, colour.w * 0.25f));
+            Ring(centre, small * 0.36f, small * 0.5f, 0, 2 * pi,
+                 Color(colour.x, colour.y, colour.z, colour.w * 0.25f));
             Ring(centre, small * 0.36f, small * 0.5f, start, sweep, colour);
             return;
         }
@@ -401,7 +408,8 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             if (0.3f * c.x + 0.55f * c.y + 0.15f * c.z > 0.6f) {
                 const Vec2 offset(std::max(1.0f, std::round(request.sizePixels * 0.06f)));
                 for (const TextQuad& q : textQuads_)
-                    Quad({q.box.min + offset, q.box.size}, q.uv0, q.uv1, Color(0.02f, 0.03f, 0.08f, q.colour.w * 0.55f));
+                    Quad({q.box.min + offset, q.box.size}, q.uv0, q.uv1,
+                         Color(0.02f, 0.03f, 0.08f, q.colour.w * 0.55f));
             }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }

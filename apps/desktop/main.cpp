@@ -45,11 +45,13 @@ int main(int argc, char** argv) {
         "--preview-content", options.previewContent,
         "draw a small scene made by the app (track, hurdle, train, coins, figures) instead of the game's");
     app.add_flag("--autopilot", options.autopilot, "let the game play itself (taps play, then runs)");
-    app.add_option("--write-icon", options.writeIcon, "write the game's icon (256x256 PNG) to this file and quit");
+    app.add_option("--write-icon", options.writeIcon,
+                   "write the game's icon (256x256 PNG) to this file and quit");
     app.add_option("--bend", options.bend, "curved world: drop per unit of distance squared (0 is flat)")
         ->check(CLI::Range(0.0, 0.01));
     app.add_option("--server", options.server,
-                   "the game server's base address (http://HOST:PORT); default: one started in this process on 127.0.0.1")
+                   "the game server's base address (http://HOST:PORT); default: one started in this process "
+                   "on 127.0.0.1")
         ->check(CLI::Validator(
             [](std::string& text) {
                 const bool web = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
@@ -58,10 +60,13 @@ int main(int argc, char** argv) {
                            : "must be an http:// or https:// address";
             },
             "URL"));
-    app.add_flag("--offline", options.offline, "no game server: every request fails as when the network is down");
+    app.add_flag("--offline", options.offline,
+                 "no game server: every request fails as when the network is down");
     std::string location;
-    app.add_option("--location", location, "LAT,LNG: the device's position for the country detection (default: none)");
-    app.add_option("--geocoder", options.geocoder, "the reverse-geocoding service's base address (default: none, no lookup)");
+    app.add_option("--location", location,
+                   "LAT,LNG: the device's position for the country detection (default: none)");
+    app.add_option("--geocoder", options.geocoder,
+                   "the reverse-geocoding service's base address (default: none, no lookup)");
     app.add_option("--geocoder-key", options.geocoderKey, "the reverse-geocoding service's key");
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
@@ -72,7 +77,8 @@ int main(int argc, char** argv) {
         options.longitude = rest ? std::strtod(rest, &end) : 0;
         if (!comma || *end != '\0' || !(options.latitude >= -90 && options.latitude <= 90) ||
             !(options.longitude >= -180 && options.longitude <= 180)) {
-            std::fprintf(stderr, "zentharo: --location wants LAT,LNG in degrees (got \"%s\")\n", location.c_str());
+            std::fprintf(stderr, "zentharo: --location wants LAT,LNG in degrees (got \"%s\")\n",
+                         location.c_str());
             return 2;
         }
         options.hasLocation = true;

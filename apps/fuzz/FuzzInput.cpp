@@ -20,7 +20,8 @@ DriverNames DriverNames::FromDescribe(const Json& classes) {
     if (!classes.is_object()) return out;
     for (const auto& [cls, info] : classes.items()) {
         for (const Json& f : info.value("fields", Json::array()))
-            if (f.contains("name") && f["name"].is_string()) out.fields.push_back(cls + "." + f["name"].get<std::string>());
+            if (f.contains("name") && f["name"].is_string())
+                out.fields.push_back(cls + "." + f["name"].get<std::string>());
         for (const Json& op : info.value("ops", Json::array()))
             if (op.is_string()) {
                 const std::string s = op.get<std::string>();
@@ -43,30 +44,54 @@ LineGenerator::LineGenerator(uint64_t seed, DriverNames names) : rng_(seed), nam
 // decimals that no cast survives, texts and containers where a number belongs.
 Json LineGenerator::ExtremeValue() {
     switch (rng_.Below(24)) {
-        case 0: return 0;
-        case 1: return -1;
-        case 2: return 1;
-        case 3: return std::numeric_limits<int32_t>::max();
-        case 4: return std::numeric_limits<int32_t>::min();
-        case 5: return std::numeric_limits<int64_t>::max();
-        case 6: return std::numeric_limits<int64_t>::min();
-        case 7: return std::numeric_limits<uint64_t>::max();
-        case 8: return 18446744073709551616.0;
-        case 9: return 9223372036854775808.0;
-        case 10: return 1e300;
-        case 11: return -1e300;
-        case 12: return 3.4e38;
-        case 13: return 1e-300;
-        case 14: return 0.5;
-        case 15: return -2.5;
-        case 16: return "";
-        case 17: return std::string(rng_.Below(300), 'x');
-        case 18: return "\xff\xfe";
-        case 19: return true;
-        case 20: return nullptr;
-        case 21: return Json::array({1, "a", nullptr});
-        case 22: return Json::object({{"a", 1}});
-        default: return static_cast<int64_t>(rng_.Below(7)) - 3;
+        case 0:
+            return 0;
+        case 1:
+            return -1;
+        case 2:
+            return 1;
+        case 3:
+            return std::numeric_limits<int32_t>::max();
+        case 4:
+            return std::numeric_limits<int32_t>::min();
+        case 5:
+            return std::numeric_limits<int64_t>::max();
+        case 6:
+            return std::numeric_limits<int64_t>::min();
+        case 7:
+            return std::numeric_limits<uint64_t>::max();
+        case 8:
+            return 18446744073709551616.0;
+        case 9:
+            return 9223372036854775808.0;
+        case 10:
+            return 1e300;
+        case 11:
+            return -1e300;
+        case 12:
+            return 3.4e38;
+        case 13:
+            return 1e-300;
+        case 14:
+            return 0.5;
+        case 15:
+            return -2.5;
+        case 16:
+            return "";
+        case 17:
+            return std::string(rng_.Below(300), 'x');
+        case 18:
+            return "\xff\xfe";
+        case 19:
+            return true;
+        case 20:
+            return nullptr;
+        case 21:
+            return Json::array({1, "a", nullptr});
+        case 22:
+            return Json::object({{"a", 1}});
+        default:
+            return static_cast<int64_t>(rng_.Below(7)) - 3;
     }
 }
 
@@ -76,33 +101,47 @@ Json LineGenerator::Command() {
     const char* keys[] = {"left", "right", "up", "down", "space", "escape", "back"};
     const char* phases[] = {"down", "move", "up"};
     switch (rng_.Below(16)) {
-        case 0: return {{"cmd", "step"}, {"frames", smallFrames()}};
-        case 1: return {{"cmd", "step"}, {"seconds", static_cast<double>(rng_.Below(5)) / 60.0}};
+        case 0:
+            return {{"cmd", "step"}, {"frames", smallFrames()}};
+        case 1:
+            return {{"cmd", "step"}, {"seconds", static_cast<double>(rng_.Below(5)) / 60.0}};
         case 2: {
             Json c = {{"cmd", "until"}, {"name", rng_.Pick(names_.fields)}, {"max_seconds", 0.05}};
             const char* op = rng_.OneIn(3) ? "eq" : rng_.OneIn(2) ? "gt" : "lt";
             c[op] = op[0] == 'e' ? ExtremeValue() : Json(static_cast<int64_t>(rng_.Below(10)));
             return c;
         }
-        case 3: return {{"cmd", "key"}, {"key", keys[rng_.Below(7)]}, {"hold_frames", 1 + rng_.Below(3)}};
-        case 4: return {{"cmd", "swipe"}, {"dir", dirs[rng_.Below(4)]}};
+        case 3:
+            return {{"cmd", "key"}, {"key", keys[rng_.Below(7)]}, {"hold_frames", 1 + rng_.Below(3)}};
+        case 4:
+            return {{"cmd", "swipe"}, {"dir", dirs[rng_.Below(4)]}};
         case 5:
-            return {{"cmd", "pointer"}, {"phase", phases[rng_.Below(3)]}, {"x", rng_.Below(2000)},
-                    {"y", rng_.Below(2000)}, {"frames", smallFrames()}};
-        case 6: return {{"cmd", "click"}, {"name", rng_.Pick(names_.buttons)}};
-        case 7: return {{"cmd", "get"}, {"names", {rng_.Pick(names_.fields), rng_.Pick(names_.fields)}}};
+            return {{"cmd", "pointer"},
+                    {"phase", phases[rng_.Below(3)]},
+                    {"x", rng_.Below(2000)},
+                    {"y", rng_.Below(2000)},
+                    {"frames", smallFrames()}};
+        case 6:
+            return {{"cmd", "click"}, {"name", rng_.Pick(names_.buttons)}};
+        case 7:
+            return {{"cmd", "get"}, {"names", {rng_.Pick(names_.fields), rng_.Pick(names_.fields)}}};
         case 8:
-        case 9: return {{"cmd", "set"}, {"name", rng_.Pick(names_.fields)}, {"value", ExtremeValue()}};
+        case 9:
+            return {{"cmd", "set"}, {"name", rng_.Pick(names_.fields)}, {"value", ExtremeValue()}};
         case 10:
         case 11: {
             Json args = Json::array();
             for (uint64_t i = rng_.Below(4); i > 0; --i) args.push_back(ExtremeValue());
             return {{"cmd", "call"}, {"op", rng_.Pick(names_.operations)}, {"args", args}};
         }
-        case 12: return {{"cmd", "objects"}};
-        case 13: return {{"cmd", "describe"}};
-        case 14: return {{"cmd", "log"}};
-        default: return {{"cmd", "autopilot"}, {"on", rng_.OneIn(2)}};
+        case 12:
+            return {{"cmd", "objects"}};
+        case 13:
+            return {{"cmd", "describe"}};
+        case 14:
+            return {{"cmd", "log"}};
+        default:
+            return {{"cmd", "autopilot"}, {"on", rng_.OneIn(2)}};
     }
 }
 
@@ -113,7 +152,8 @@ void LineGenerator::Mutate(Json& command) {
     for (const auto& [k, v] : command.items()) keys.push_back(k);
     const std::string key = rng_.Pick(keys);
     // The protocol's own time bounds stay: a mutation may break them, not stretch them into hours.
-    const bool timeBound = key == "max_seconds" || key == "frames" || key == "seconds" || key == "hold_frames";
+    const bool timeBound =
+        key == "max_seconds" || key == "frames" || key == "seconds" || key == "hold_frames";
     switch (rng_.Below(7)) {
         case 0:
             if (key != "max_seconds") command.erase(key);
@@ -124,11 +164,21 @@ void LineGenerator::Mutate(Json& command) {
             command[key] = v;
             break;
         }
-        case 2: command["cmd"] = ExtremeValue(); break;
-        case 3: command["id"] = ExtremeValue(); break;
-        case 4: command["unknown"] = 1; break;
-        case 5: command["cmd"] = std::string("st") + "ep" + (rng_.OneIn(2) ? "s" : ""); break;
-        default: command["id"] = Json::array({Json::array({Json::array({ExtremeValue()})})}); break;
+        case 2:
+            command["cmd"] = ExtremeValue();
+            break;
+        case 3:
+            command["id"] = ExtremeValue();
+            break;
+        case 4:
+            command["unknown"] = 1;
+            break;
+        case 5:
+            command["cmd"] = std::string("st") + "ep" + (rng_.OneIn(2) ? "s" : "");
+            break;
+        default:
+            command["id"] = Json::array({Json::array({Json::array({ExtremeValue()})})});
+            break;
     }
 }
 
@@ -147,11 +197,16 @@ std::string LineGenerator::Garbage() {
             const size_t depth = 1 + rng_.Below(100000);
             return "{\"cmd\":\"log\",\"id\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
         }
-        case 3: return R"({"cmd":"step","frames":1e400})";
-        case 4: return R"({"cmd":"step","frames":-0.0,"id":1e-400})";
-        case 5: return "[" + std::to_string(rng_.Next()) + "]";
-        case 6: return "{\"cmd\":\"" + std::string(rng_.Below(5000), 'a') + "\"}";
-        default: return "NaN";
+        case 3:
+            return R"({"cmd":"step","frames":1e400})";
+        case 4:
+            return R"({"cmd":"step","frames":-0.0,"id":1e-400})";
+        case 5:
+            return "[" + std::to_string(rng_.Next()) + "]";
+        case 6:
+            return "{\"cmd\":\"" + std::string(rng_.Below(5000), 'a') + "\"}";
+        default:
+            return "NaN";
     }
 }
 
@@ -164,13 +219,20 @@ std::string LineGenerator::Next() {
 
 const char* MutationName(ContentMutation m) {
     switch (m) {
-        case ContentMutation::truncate: return "truncated";
-        case ContentMutation::wrongType: return "wrong type";
-        case ContentMutation::missingKey: return "missing key";
-        case ContentMutation::hugeValue: return "huge value";
-        case ContentMutation::notANumber: return "NaN";
-        case ContentMutation::garbage: return "garbage";
-        case ContentMutation::deepNesting: return "deep nesting";
+        case ContentMutation::truncate:
+            return "truncated";
+        case ContentMutation::wrongType:
+            return "wrong type";
+        case ContentMutation::missingKey:
+            return "missing key";
+        case ContentMutation::hugeValue:
+            return "huge value";
+        case ContentMutation::notANumber:
+            return "NaN";
+        case ContentMutation::garbage:
+            return "garbage";
+        case ContentMutation::deepNesting:
+            return "deep nesting";
     }
     return "?";
 }
@@ -192,7 +254,8 @@ std::string MutateContent(const std::string& text, ContentMutation kind, Rng& rn
     if (kind == ContentMutation::truncate) return text.substr(0, text.empty() ? 0 : rng.Below(text.size()));
     if (kind == ContentMutation::garbage) {
         std::string s = text;
-        for (uint64_t i = 1 + rng.Below(8); i > 0 && !s.empty(); --i) s[rng.Below(s.size())] = static_cast<char>(rng.Below(256));
+        for (uint64_t i = 1 + rng.Below(8); i > 0 && !s.empty(); --i)
+            s[rng.Below(s.size())] = static_cast<char>(rng.Below(256));
         return s;
     }
     if (kind == ContentMutation::deepNesting) {
@@ -207,7 +270,10 @@ std::string MutateContent(const std::string& text, ContentMutation kind, Rng& rn
     switch (kind) {
         case ContentMutation::wrongType: {
             Json& v = doc[at];
-            v = v.is_string() ? Json(7) : v.is_number() ? Json("7") : v.is_array() ? Json::object() : Json::array();
+            v = v.is_string()   ? Json(7)
+                : v.is_number() ? Json("7")
+                : v.is_array()  ? Json::object()
+                                : Json::array();
             break;
         }
         case ContentMutation::missingKey: {
@@ -236,7 +302,8 @@ std::string MutateContent(const std::string& text, ContentMutation kind, Rng& rn
             if (p != std::string::npos) out.replace(p, marker.size(), rng.OneIn(2) ? "NaN" : "Infinity");
             return out;
         }
-        default: break;
+        default:
+            break;
     }
     return doc.dump(1);
 }

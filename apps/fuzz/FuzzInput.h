@@ -13,16 +13,18 @@ namespace zentharo::fuzz {
 
 // A small fast generator of our own (splitmix64): the input must not depend on the library.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : state_(seed) {}
     uint64_t Next();
     // 0 <= n < bound (bound > 0).
     uint64_t Below(uint64_t bound) { return Next() % bound; }
     bool OneIn(uint64_t n) { return Below(n) == 0; }
     template <class T>
-    const T& Pick(const std::vector<T>& items) { return items[Below(items.size())]; }
+    const T& Pick(const std::vector<T>& items) {
+        return items[Below(items.size())];
+    }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -35,14 +37,14 @@ struct DriverNames {
 };
 
 class LineGenerator {
-public:
+  public:
     LineGenerator(uint64_t seed, DriverNames names);
     // One line, without its newline. Mostly commands (a third of them mutated), some garbage.
     std::string Next();
     // A valid command with small, quick arguments (no quit, relaunch or boot).
     nlohmann::json Command();
 
-private:
+  private:
     nlohmann::json ExtremeValue();
     void Mutate(nlohmann::json& command);
     std::string Garbage();

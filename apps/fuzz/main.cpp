@@ -30,7 +30,9 @@ using zentharo::fuzz::ContentMutation;
 
 constexpr uint64_t kNoShow = ~uint64_t{0};
 
-std::string Shorten(const std::string& s) { return s.size() > 160 ? s.substr(0, 160) + "..." : s; }
+std::string Shorten(const std::string& s) {
+    return s.size() > 160 ? s.substr(0, 160) + "..." : s;
+}
 
 std::unique_ptr<zentharo::SimDriver> BootedDriver(const zentharo::SimOptions& options) {
     auto driver = std::make_unique<zentharo::SimDriver>(options);
@@ -62,8 +64,9 @@ int FuzzLines(const zentharo::SimOptions& options, uint64_t lines, uint64_t seed
         const auto t0 = Clock::now();
         const std::string reply = driver->HandleLine(line);
         const double took = std::chrono::duration<double>(Clock::now() - t0).count();
-        if (showFrom != kNoShow) std::printf("  %llu (%.3f s): %s -> %s\n", static_cast<unsigned long long>(i), took,
-                                             Shorten(line).c_str(), Shorten(reply).c_str());
+        if (showFrom != kNoShow)
+            std::printf("  %llu (%.3f s): %s -> %s\n", static_cast<unsigned long long>(i), took,
+                        Shorten(line).c_str(), Shorten(reply).c_str());
         if (took > slowest) slowest = took, slowestLine = line;
         if (took > slowSeconds) {
             ++slow;
@@ -89,18 +92,19 @@ int FuzzLines(const zentharo::SimOptions& options, uint64_t lines, uint64_t seed
         const std::string error = r.value("error", "");
         if (error.rfind("internal error", 0) == 0) {
             ++internal;
-            if (internal <= 20) std::printf("  internal error: %s -> %s\n", Shorten(line).c_str(), Shorten(error).c_str());
+            if (internal <= 20)
+                std::printf("  internal error: %s -> %s\n", Shorten(line).c_str(), Shorten(error).c_str());
         }
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("zentharo-fuzz --lines %llu --seed %llu: %llu ok, %llu refused (%llu internal errors), %llu skipped, "
-                "%llu bad replies, %llu slow; %llu relaunches; %.1f s wall, slowest line %.3f s: %s\n",
-                static_cast<unsigned long long>(lines), static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(ok), static_cast<unsigned long long>(refused),
-                static_cast<unsigned long long>(internal), static_cast<unsigned long long>(skipped),
-                static_cast<unsigned long long>(badReplies),
-                static_cast<unsigned long long>(slow), static_cast<unsigned long long>(relaunches), wall, slowest,
-                Shorten(slowestLine).c_str());
+    std::printf(
+        "zentharo-fuzz --lines %llu --seed %llu: %llu ok, %llu refused (%llu internal errors), %llu skipped, "
+        "%llu bad replies, %llu slow; %llu relaunches; %.1f s wall, slowest line %.3f s: %s\n",
+        static_cast<unsigned long long>(lines), static_cast<unsigned long long>(seed),
+        static_cast<unsigned long long>(ok), static_cast<unsigned long long>(refused),
+        static_cast<unsigned long long>(internal), static_cast<unsigned long long>(skipped),
+        static_cast<unsigned long long>(badReplies), static_cast<unsigned long long>(slow),
+        static_cast<unsigned long long>(relaunches), wall, slowest, Shorten(slowestLine).c_str());
     return internal == 0 && badReplies == 0 && slow == 0 ? 0 : 1;
 }
 
@@ -147,7 +151,8 @@ int FuzzContent(const zentharo::SimOptions& base, uint64_t rounds, uint64_t seed
     for (const fs::path& file : files) {
         const std::string original = ReadAll(file);
         for (uint64_t round = 0; round < rounds; ++round) {
-            const auto kind = static_cast<ContentMutation>((round + mutations) % zentharo::fuzz::kContentMutationKinds);
+            const auto kind =
+                static_cast<ContentMutation>((round + mutations) % zentharo::fuzz::kContentMutationKinds);
             const std::string mutated = zentharo::fuzz::MutateContent(original, kind, rng);
             if (mutated == original) continue;
             WriteAll(file, mutated);
@@ -166,8 +171,9 @@ int FuzzContent(const zentharo::SimOptions& base, uint64_t rounds, uint64_t seed
                     ++played;
                 } else {
                     ++unplayable;
-                    std::printf("  booted but no run: %s (%s): %s\n", file.string().c_str(), MutationName(kind),
-                                Shorten((click.value("ok", false) ? until : click).value("error", "")).c_str());
+                    std::printf(
+                        "  booted but no run: %s (%s): %s\n", file.string().c_str(), MutationName(kind),
+                        Shorten((click.value("ok", false) ? until : click).value("error", "")).c_str());
                 }
             } else {
                 ++refused;
@@ -183,16 +189,17 @@ int FuzzContent(const zentharo::SimOptions& base, uint64_t rounds, uint64_t seed
     }
     fs::remove_all(work, ec);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("zentharo-fuzz --content-rounds %llu --seed %llu: %zu files, %llu mutations (", 
+    std::printf("zentharo-fuzz --content-rounds %llu --seed %llu: %zu files, %llu mutations (",
                 static_cast<unsigned long long>(rounds), static_cast<unsigned long long>(seed), files.size(),
                 static_cast<unsigned long long>(mutations));
     for (int k = 0; k < zentharo::fuzz::kContentMutationKinds; ++k)
         std::printf("%s%s %llu", k ? ", " : "", MutationName(static_cast<ContentMutation>(k)),
                     static_cast<unsigned long long>(byKind[k]));
-    std::printf("): %llu refused at boot (%llu without the file), %llu booted and played, %llu booted without a "
-                "run; %.1f s wall\n",
-                static_cast<unsigned long long>(refused), static_cast<unsigned long long>(unnamed),
-                static_cast<unsigned long long>(played), static_cast<unsigned long long>(unplayable), wall);
+    std::printf(
+        "): %llu refused at boot (%llu without the file), %llu booted and played, %llu booted without a "
+        "run; %.1f s wall\n",
+        static_cast<unsigned long long>(refused), static_cast<unsigned long long>(unnamed),
+        static_cast<unsigned long long>(played), static_cast<unsigned long long>(unplayable), wall);
     return unnamed == 0 && unplayable == 0 ? 0 : 1;
 }
 
@@ -207,13 +214,15 @@ int main(int argc, char** argv) {
     app.add_option("--lines", lines, "generated driver lines to send");
     app.add_option("--content-rounds", rounds, "mutations of every content file outside ui/");
     app.add_option("--seed", seed, "the generator's seed");
-    app.add_option("--relaunch-every", relaunchEvery, "--lines: a fresh game after this many lines (0: never)");
+    app.add_option("--relaunch-every", relaunchEvery,
+                   "--lines: a fresh game after this many lines (0: never)");
     app.add_option("--slow-seconds", slowSeconds, "--lines: a line taking longer than this is a finding");
-    app.add_option("--show-from", showFrom, "--lines: send only the lines from this index on, each printed with its time");
+    app.add_option("--show-from", showFrom,
+                   "--lines: send only the lines from this index on, each printed with its time");
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // findings show as they come, even before a crash
-    options.store = {50, 1};  // nothing else holds these temporary profiles
+    options.store = {50, 1};                   // nothing else holds these temporary profiles
     int status = 0;
     if (lines > 0) status |= FuzzLines(options, lines, seed, relaunchEvery, slowSeconds, showFrom);
     if (rounds > 0) status |= FuzzContent(options, rounds, seed);

@@ -66,7 +66,6 @@ std::int64_t ToInt(const std::string& text) {
     return negative ? -v : v;
 }
 
-
 }  // namespace
 
 int LatestSchemaVersion() {
@@ -257,7 +256,8 @@ const std::string kWeekBoardSql =
     "SELECT name, avatar, score, score_week, id, likes, country FROM players WHERE week = $1 "
     "ORDER BY score_week DESC, id LIMIT $2";
 const std::string kCountryBoardSql =
-    "SELECT name, avatar, score, score_week, id, likes, country FROM players WHERE week = $1 AND country = $2 "
+    "SELECT name, avatar, score, score_week, id, likes, country FROM players WHERE week = $1 AND country = "
+    "$2 "
     "ORDER BY score_week DESC, id LIMIT $3";
 const std::string kDogeBoardSql =
     "SELECT name, avatar, score, score_doge, id, likes, country FROM players WHERE doge_week = $1 "

@@ -2,25 +2,25 @@
 // (docs/sim.md); --demo runs the game headless for a while and says what happened.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "game/app/SimDriver.h"
-#include "game/app/AutopilotRuns.h"
 #include "GameServer.h"
+#include "game/app/AutopilotRuns.h"
+#include "game/app/SimDriver.h"
 
 namespace {
 
@@ -49,8 +49,12 @@ std::vector<std::string> Visible(zentharo::SimDriver& driver) {
     return v.is_array() ? v.get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
-std::string Text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-double Number(const Json& v) { return v.is_number() ? v.get<double>() : std::nan(""); }
+std::string Text(const Json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+double Number(const Json& v) {
+    return v.is_number() ? v.get<double>() : std::nan("");
+}
 
 // Boots, taps play as a player would, runs the run for `seconds` of game time with a look at the
 // track every frame, and says what happened. Nothing is set behind the game's back: on a fresh
@@ -66,13 +70,16 @@ int Demo(zentharo::SimDriver& driver, double seconds) {
     std::printf("  boot: the menu is up at frame %llu (%.2f s of game time)\n",
                 static_cast<unsigned long long>(boot.value("frame", uint64_t{0})), boot.value("time", 0.0));
     const Json click = driver.Execute({{"cmd", "click"}, {"name", "ButtonPlay"}});
-    const Json until = driver.Execute({{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
+    const Json until = driver.Execute(
+        {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
     if (!click.value("ok", false) || !until.value("ok", false)) {
-        std::printf("  play: %s\n", (click.value("ok", false) ? until : click).value("error", std::string("?")).c_str());
+        std::printf("  play: %s\n",
+                    (click.value("ok", false) ? until : click).value("error", std::string("?")).c_str());
         return 1;
     }
     const bool lesson = Value(driver, "Modules.gameGuide") == "YES";
-    std::printf("  play: tapped %s; the run started at %.2f s%s\n", Text(click["path"]).c_str(), until.value("time", 0.0),
+    std::printf("  play: tapped %s; the run started at %.2f s%s\n", Text(click["path"]).c_str(),
+                until.value("time", 0.0),
                 lesson ? " (a first run: the lesson track, without obstacles or score)" : "");
 
     const auto frames = static_cast<uint64_t>(std::llround(seconds / driver.options().frameTime));
@@ -87,7 +94,8 @@ int Demo(zentharo::SimDriver& driver, double seconds) {
         std::vector<std::string> now = Visible(driver);
         laid += zentharo::ChunksLaidBetween(before, now);
         before = std::move(now);
-        if (endedAt < 0 && Value(driver, "Modules.statusGame") != "play") endedAt = step.value("time", 0.0) - startTime;
+        if (endedAt < 0 && Value(driver, "Modules.statusGame") != "play")
+            endedAt = step.value("time", 0.0) - startTime;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("  ran %llu frames of the run, %.1f s of game time, in %.2f s of wall time\n",
@@ -95,13 +103,15 @@ int Demo(zentharo::SimDriver& driver, double seconds) {
     std::string track;
     for (const std::string& code : before) track += (track.empty() ? "" : " ") + code;
     std::printf("  run: status %s, score %.0f, coins %s, speed %.3f, %zu chunks laid (now in view: %s)\n",
-                Text(Value(driver, "Modules.statusGame")).c_str(), Number(Value(driver, "Modules.scorePlayer")),
-                Text(Value(driver, "Modules.coinPlayer")).c_str(), Number(Value(driver, "Modules.speedGame")), laid,
-                track.c_str());
+                Text(Value(driver, "Modules.statusGame")).c_str(),
+                Number(Value(driver, "Modules.scorePlayer")),
+                Text(Value(driver, "Modules.coinPlayer")).c_str(), Number(Value(driver, "Modules.speedGame")),
+                laid, track.c_str());
     if (endedAt >= 0) std::printf("  the run ended %.1f s in (the demo does not steer)\n", endedAt);
     const Json log = driver.Execute({{"cmd", "log"}});
     zentharo::Game* game = driver.game();
-    std::printf("  scene: %zu objects; log: %zu lines\n", game ? game->engine().scene().objectCount() : size_t{0},
+    std::printf("  scene: %zu objects; log: %zu lines\n",
+                game ? game->engine().scene().objectCount() : size_t{0},
                 log.value("lines", Json::array()).size());
     std::printf("  drive it yourself: echo '{\"cmd\":\"boot\"}' | zentharo-sim   (protocol: docs/sim.md)\n");
     return 0;
@@ -123,8 +133,9 @@ double RssPeakMiB() {
 }
 
 void PrintSpread(const char* what, const zentharo::RunSpread& s) {
-    std::printf("%s: %zu runs; min %.1f s, 25%% %.1f s, median %.1f s, 75%% %.1f s, max %.1f s, mean %.1f s\n", what,
-                s.count, s.min, s.p25, s.median, s.p75, s.max, s.mean);
+    std::printf(
+        "%s: %zu runs; min %.1f s, 25%% %.1f s, median %.1f s, 75%% %.1f s, max %.1f s, mean %.1f s\n", what,
+        s.count, s.min, s.p25, s.median, s.p75, s.max, s.mean);
 }
 
 // The scenes' names from the content's scenes.json, by index ("scene N" where it cannot be read).
@@ -139,13 +150,15 @@ std::string SceneName(const std::string& contentDir, int index) {
             for (const auto& scene : doc["scenes"]) list.push_back(scene.value("name", std::string()));
         it = names.emplace(contentDir, list).first;
     }
-    if (index >= 0 && static_cast<size_t>(index) < it->second.size() && !it->second[static_cast<size_t>(index)].empty())
+    if (index >= 0 && static_cast<size_t>(index) < it->second.size() &&
+        !it->second[static_cast<size_t>(index)].empty())
         return it->second[static_cast<size_t>(index)];
     return "scene " + std::to_string(index);
 }
 
 // The share of two runs' first chunks that differ, slot by slot, over the shorter of the two.
-double SlotsDiffering(const std::vector<std::string>& a, const std::vector<std::string>& b, size_t* compared) {
+double SlotsDiffering(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                      size_t* compared) {
     const size_t n = std::min(a.size(), b.size());
     size_t differ = 0;
     for (size_t i = 0; i < n; ++i) differ += a[i] != b[i] ? 1 : 0;
@@ -176,41 +189,47 @@ void PrintScenes(const std::string& contentDir, const std::vector<zentharo::Auto
     for (const auto& [scene, s] : seconds) {
         const zentharo::RunSpread spread = zentharo::SpreadOf(stretches[scene]);
         std::printf("  %-10s %5.1f %%  seen in %2d of %zu runs  stretches %4zu: %6.1f / %6.1f / %6.1f s\n",
-                    SceneName(contentDir, scene).c_str(), total > 0 ? 100 * s / total : 0.0, seenIn[scene], runs.size(),
-                    spread.count, spread.min, spread.median, spread.max);
+                    SceneName(contentDir, scene).c_str(), total > 0 ? 100 * s / total : 0.0, seenIn[scene],
+                    runs.size(), spread.count, spread.min, spread.median, spread.max);
     }
     const zentharo::RunSpread c = zentharo::SpreadOf(changes), t = zentharo::SpreadOf(trains);
-    std::printf("scene changes per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", c.min, c.median, c.max, c.mean);
-    std::printf("trains laid ahead per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", t.min, t.median, t.max, t.mean);
+    std::printf("scene changes per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", c.min, c.median, c.max,
+                c.mean);
+    std::printf("trains laid ahead per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", t.min, t.median,
+                t.max, t.mean);
     double least = 1;
     for (size_t i = 1; i < runs.size(); ++i) {
         size_t n = 0;
         const double d = SlotsDiffering(runs[i - 1].laidCodes, runs[i].laidCodes, &n);
         if (i == 1)
             std::printf("seeds %llu and %llu: %.0f %% of the first %zu slots (5 minutes) differ\n",
-                        static_cast<unsigned long long>(runs[0].seed), static_cast<unsigned long long>(runs[1].seed),
-                        100 * d, n);
+                        static_cast<unsigned long long>(runs[0].seed),
+                        static_cast<unsigned long long>(runs[1].seed), 100 * d, n);
         least = std::min(least, d);
     }
-    if (runs.size() > 1) std::printf("neighbouring seeds: at least %.0f %% of the slots differ\n", 100 * least);
+    if (runs.size() > 1)
+        std::printf("neighbouring seeds: at least %.0f %% of the slots differ\n", 100 * least);
 }
 
 // One autopilot run per seed, each from a fresh profile of a returning player; prints every run
 // and the spread of their lengths.
-int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed, double maxMinutes, bool lesson) {
+int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed, double maxMinutes,
+                  bool lesson) {
     zentharo::AutopilotRunOptions o;
     o.contentDir = base.contentDir;
     o.frameTime = base.frameTime;
     o.maxSeconds = maxMinutes * 60;
     o.lesson = lesson;
-    std::printf("zentharo-sim --autopilot-runs %d: seeds %llu..%llu, each run stopped at %.0f s of game time\n", runs,
-                static_cast<unsigned long long>(firstSeed), static_cast<unsigned long long>(firstSeed + runs - 1),
-                o.maxSeconds);
+    std::printf(
+        "zentharo-sim --autopilot-runs %d: seeds %llu..%llu, each run stopped at %.0f s of game time\n", runs,
+        static_cast<unsigned long long>(firstSeed), static_cast<unsigned long long>(firstSeed + runs - 1),
+        o.maxSeconds);
     std::vector<double> lengths;
     std::vector<zentharo::AutopilotRunResult> results;
     double wall = 0, game = 0;
     for (int i = 0; i < runs; ++i) {
-        const zentharo::AutopilotRunResult r = zentharo::PlayAutopilotRun(firstSeed + static_cast<uint64_t>(i), o);
+        const zentharo::AutopilotRunResult r =
+            zentharo::PlayAutopilotRun(firstSeed + static_cast<uint64_t>(i), o);
         if (!r.started) {
             std::printf("  seed %llu: the run did not start\n", static_cast<unsigned long long>(r.seed));
             continue;
@@ -219,26 +238,31 @@ int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed
         results.push_back(r);
         wall += r.wallSeconds;
         game += r.seconds;
-        std::printf("  seed %3llu: %7.1f s%s  hero %-6s chunk %-4s lane %2d y %6.2f  score %8.0f  last move: %s\n",
-                    static_cast<unsigned long long>(r.seed), r.seconds, r.capped ? "+" : " ", r.heroState.c_str(),
-                    r.chunk.c_str(), r.lane, static_cast<double>(r.heroY), r.score, r.lastMove.c_str());
+        std::printf(
+            "  seed %3llu: %7.1f s%s  hero %-6s chunk %-4s lane %2d y %6.2f  score %8.0f  last move: %s\n",
+            static_cast<unsigned long long>(r.seed), r.seconds, r.capped ? "+" : " ", r.heroState.c_str(),
+            r.chunk.c_str(), r.lane, static_cast<double>(r.heroY), r.score, r.lastMove.c_str());
         std::string where;
         for (const auto& [scene, seconds] : r.sceneSeconds)
-            where += " " + SceneName(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, scene) +
-                     " " + std::to_string(static_cast<int>(seconds)) + " s,";
-        std::printf("            scenes:%s %d changes, %d trains\n", where.c_str(), r.sceneChanges, r.trainsMet);
+            where +=
+                " " +
+                SceneName(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, scene) +
+                " " + std::to_string(static_cast<int>(seconds)) + " s,";
+        std::printf("            scenes:%s %d changes, %d trains\n", where.c_str(), r.sceneChanges,
+                    r.trainsMet);
         std::fflush(stdout);
     }
     PrintSpread("run lengths", zentharo::SpreadOf(lengths));
     PrintScenes(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, results);
-    std::printf("(+: still running at the cap) %.0f s of runs in %.1f s of wall time: %.0fx real time\n", game, wall,
-                wall > 0 ? game / wall : 0.0);
+    std::printf("(+: still running at the cap) %.0f s of runs in %.1f s of wall time: %.0fx real time\n",
+                game, wall, wall > 0 ? game / wall : 0.0);
     return lengths.empty() ? 1 : 0;
 }
 
 // Plays for hours in this one process with the autopilot, relaunching only when the end of a run
 // leads nowhere, and reports memory, runs and log errors as it goes.
-int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes, double runMinutes, bool lesson) {
+int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes, double runMinutes,
+         bool lesson) {
     zentharo::SoakOptions o;
     o.runSeconds = runMinutes * 60;
     o.run.contentDir = base.contentDir;
@@ -251,10 +275,11 @@ int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes,
                 static_cast<unsigned long long>(o.seed));
     const zentharo::SoakReport r = zentharo::RunAutopilotSoak(o, [](const zentharo::SoakReport& now) {
         const zentharo::RunSpread s = zentharo::SpreadOf(now.runSeconds);
-        std::printf("  %6.0f s of game time (%6.1f s wall): %d runs ended (median %.1f s), %d relaunches, "
-                    "log %d errors %d warnings; RSS %.1f MiB now, %.1f MiB peak\n",
-                    now.gameSeconds, now.wallSeconds, now.runs, s.median, now.relaunches, now.errorLines,
-                    now.warningLines, RssNowMiB(), RssPeakMiB());
+        std::printf(
+            "  %6.0f s of game time (%6.1f s wall): %d runs ended (median %.1f s), %d relaunches, "
+            "log %d errors %d warnings; RSS %.1f MiB now, %.1f MiB peak\n",
+            now.gameSeconds, now.wallSeconds, now.runs, s.median, now.relaunches, now.errorLines,
+            now.warningLines, RssNowMiB(), RssPeakMiB());
         std::fflush(stdout);
     });
     PrintSpread("run lengths", zentharo::SpreadOf(r.runSeconds));
@@ -282,7 +307,8 @@ CLI::Validator Seed() {
     return CLI::Validator(
         [](std::string& text) {
             const std::string what = "must be a whole number from 0 to 18446744073709551615";
-            if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return what;
+            if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+                return what;
             errno = 0;
             std::strtoull(text.c_str(), nullptr, 10);
             return errno == ERANGE ? what : std::string();
@@ -305,25 +331,35 @@ int main(int argc, char** argv) {
         ->check(Decimal(zentharo::SimOptions::kMinFrameTime, 0.1,
                         "must be a number of seconds from 0.0001 to 0.1 (the engine clamps longer frames)"));
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
-    app.add_option("--script", script, "read commands from this file instead of stdin")->check(CLI::ExistingFile);
+    app.add_option("--script", script, "read commands from this file instead of stdin")
+        ->check(CLI::ExistingFile);
     app.add_flag("--verbose", verbose, "print the game's log lines on stderr");
     app.add_flag("--demo", demo, "boot, start a run, play it headless for a while and print what happened");
-    app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")->check(Decimal(0, 86400, "must be a number of seconds from 0 to 86400"));
+    app.add_option("--demo-seconds", demoSeconds, "game seconds of the run in --demo")
+        ->check(Decimal(0, 86400, "must be a number of seconds from 0 to 86400"));
     bool autopilot = false, lesson = false;
     int autopilotRuns = 0;
     double maxRunMinutes = 15, soakMinutes = 0, reportMinutes = 10, soakRunMinutes = 0;
-    app.add_flag("--autopilot", autopilot, "the autopilot plays from the first boot on (as {\"cmd\":\"autopilot\",\"on\":true})");
-    app.add_option("--autopilot-runs", autopilotRuns, "play one autopilot run for each of N seeds (from --seed) and print their lengths")
+    app.add_flag("--autopilot", autopilot,
+                 "the autopilot plays from the first boot on (as {\"cmd\":\"autopilot\",\"on\":true})");
+    app.add_option("--autopilot-runs", autopilotRuns,
+                   "play one autopilot run for each of N seeds (from --seed) and print their lengths")
         ->check(CLI::PositiveNumber);
-    app.add_option("--max-run-minutes", maxRunMinutes, "stop an --autopilot-runs run still going after this much game time")
+    app.add_option("--max-run-minutes", maxRunMinutes,
+                   "stop an --autopilot-runs run still going after this much game time")
         ->check(CLI::PositiveNumber);
-    app.add_option("--soak-minutes", soakMinutes, "play this much game time in one process with the autopilot, restarting after each crash")
+    app.add_option("--soak-minutes", soakMinutes,
+                   "play this much game time in one process with the autopilot, restarting after each crash")
         ->check(CLI::PositiveNumber);
-    app.add_option("--soak-run-minutes", soakRunMinutes,
-                   "--soak-minutes: stop steering each run after this long, so the soak goes through many crashes")
+    app.add_option(
+           "--soak-run-minutes", soakRunMinutes,
+           "--soak-minutes: stop steering each run after this long, so the soak goes through many crashes")
         ->check(CLI::PositiveNumber);
-    app.add_option("--report-minutes", reportMinutes, "how often --soak-minutes reports, in game minutes")->check(CLI::PositiveNumber);
-    app.add_flag("--lesson", lesson, "--autopilot-runs and --soak-minutes: play the first-run lesson instead of a returning player's run");
+    app.add_option("--report-minutes", reportMinutes, "how often --soak-minutes reports, in game minutes")
+        ->check(CLI::PositiveNumber);
+    app.add_flag(
+        "--lesson", lesson,
+        "--autopilot-runs and --soak-minutes: play the first-run lesson instead of a returning player's run");
     bool embeddedServer = false, offline = false;
     std::string serverData;
     app.add_option("--server", options.server, "the game server's base address (http://HOST:PORT)")
@@ -336,9 +372,11 @@ int main(int argc, char** argv) {
             },
             "URL"));
     app.add_flag("--embedded-server", embeddedServer,
-                 "start the game server in this process on 127.0.0.1 (an SQLite file in a temporary folder, or --server-data)");
+                 "start the game server in this process on 127.0.0.1 (an SQLite file in a temporary folder, "
+                 "or --server-data)");
     app.add_option("--server-data", serverData, "--embedded-server: the server's data folder (kept)");
-    app.add_flag("--offline", offline, "no game server: every request fails as when the network is down (the default)");
+    app.add_flag("--offline", offline,
+                 "no game server: every request fails as when the network is down (the default)");
     CLI11_PARSE(app, argc, argv);
     if (offline + embeddedServer + !options.server.empty() > 1) {
         std::fprintf(stderr, "zentharo-sim: --server, --embedded-server and --offline exclude each other\n");
@@ -358,7 +396,8 @@ int main(int argc, char** argv) {
         }
         auto started = zentharo::server::StartEmbedded(folder);
         if (!started.server) {
-            std::fprintf(stderr, "zentharo-sim: the embedded server did not start: %s\n", started.error.c_str());
+            std::fprintf(stderr, "zentharo-sim: the embedded server did not start: %s\n",
+                         started.error.c_str());
             return 2;
         }
         server = std::move(started.server);

@@ -46,7 +46,8 @@ int Engine::ExecutionOrderOf(const Behaviour& b) const {
 }
 
 namespace {
-bool RunsBefore(const Behaviour* a, int orderA, uint64_t seqA, const Behaviour* b, int orderB, uint64_t seqB) {
+bool RunsBefore(const Behaviour* a, int orderA, uint64_t seqA, const Behaviour* b, int orderB,
+                uint64_t seqB) {
     return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 }  // namespace

@@ -23,10 +23,10 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
-#include "platform/sched/Scheduler.h"
-#include "platform/sched/Sequence.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/sched/Scheduler.h"
+#include "platform/sched/Sequence.h"
 #include "platform/sound/Sound.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -36,7 +36,7 @@
 namespace zentharo::platform {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -70,7 +70,9 @@ public:
 
     // Per-class order within each phase (lower runs first; default 0).
     template <class T>
-    void SetExecutionOrder(int order) { executionOrder_[std::type_index(typeid(T))] = order; }
+    void SetExecutionOrder(int order) {
+        executionOrder_[std::type_index(typeid(T))] = order;
+    }
     int ExecutionOrderOf(const Behaviour& b) const;
 
     // Frees every object and clears every service's state (a relaunch inside one process).
@@ -89,7 +91,7 @@ public:
     void SendTriggerEnter(GameObject& to, Collider& other);
     void SendTriggerExit(GameObject& to, Collider& other);
 
-private:
+  private:
     template <class F>
     void ForEachBehaviour(F&& f);
     void MergePending();

@@ -45,8 +45,14 @@ constexpr int32_t SaturateInt32(int64_t v) {
            : v < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
                                                      : static_cast<int32_t>(v);
 }
-constexpr int32_t SaturatingAdd32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} + b); }
-constexpr int32_t SaturatingSub32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} - b); }
-constexpr int32_t SaturatingMul32(int32_t a, int32_t b) { return SaturateInt32(int64_t{a} * b); }
+constexpr int32_t SaturatingAdd32(int32_t a, int32_t b) {
+    return SaturateInt32(int64_t{a} + b);
+}
+constexpr int32_t SaturatingSub32(int32_t a, int32_t b) {
+    return SaturateInt32(int64_t{a} - b);
+}
+constexpr int32_t SaturatingMul32(int32_t a, int32_t b) {
+    return SaturateInt32(int64_t{a} * b);
+}
 
 }  // namespace zentharo::platform

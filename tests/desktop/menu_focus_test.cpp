@@ -20,10 +20,12 @@ namespace {
 using platform::Button;
 using platform::FocusMove;
 
-std::string NameOf(const Button* b) { return b ? b->gameObject().name() : "(none)"; }
+std::string NameOf(const Button* b) {
+    return b ? b->gameObject().name() : "(none)";
+}
 
 class MenuFocus : public ::testing::Test {
-protected:
+  protected:
     Game game;
     platform::UiFocus focus{game.engine().ui()};
 
@@ -55,7 +57,8 @@ TEST_F(MenuFocus, ArrowsReachEveryMenuButtonFromThePlayButton) {
     EXPECT_EQ(NameOf(focus.Move(FocusMove::Down)), "ButtonPlay");
     std::set<std::string> all;
     for (const Button* b : focus.Candidates()) all.insert(NameOf(b));
-    EXPECT_TRUE(all.count("ButtonHero") && all.count("ButtonSetting") && all.count("ButtonSkisMenu")) << all.size();
+    EXPECT_TRUE(all.count("ButtonHero") && all.count("ButtonSetting") && all.count("ButtonSkisMenu"))
+        << all.size();
 
     // Every button is reached by some path of arrows from the play button.
     std::set<std::string> seen{"ButtonPlay"};
@@ -129,7 +132,8 @@ TEST_F(MenuFocus, EveryPageTheMenuOpensIsLeftByKeys) {
             else
                 EXPECT_TRUE(focus.Press()) << NameOf(marked);
             Frames(90);
-            EXPECT_TRUE(menuShown()) << (escape ? "Escape" : "Enter on " + NameOf(marked)) << " did not lead back";
+            EXPECT_TRUE(menuShown()) << (escape ? "Escape" : "Enter on " + NameOf(marked))
+                                     << " did not lead back";
         }
     }
     EXPECT_GE(pages, 2) << "the menu opened no page";
@@ -137,4 +141,3 @@ TEST_F(MenuFocus, EveryPageTheMenuOpensIsLeftByKeys) {
 
 }  // namespace
 }  // namespace zentharo::test
-

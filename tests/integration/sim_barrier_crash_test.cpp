@@ -47,8 +47,12 @@ void MakeBlockedContent(const std::filesystem::path& dir, const std::string& typ
                  {"collider", {{"size", {4, 10, 3}}}},
                  {"shape", {{"look", "box"}, {"colour", {0.52, 0.52, 0.58}}}},
                  {"barrierInfo", {{"typeFalling", typeFalling}}}};
-    Json block = {{"name", "Block1"},      {"tag", "Barrier"}, {"layer", "ZQT-Barrier"},
-                  {"position", {0, 0, 0}}, {"barrier", {{"lengthBarrier", 3}}}, {"children", {body}}};
+    Json block = {{"name", "Block1"},
+                  {"tag", "Barrier"},
+                  {"layer", "ZQT-Barrier"},
+                  {"position", {0, 0, 0}},
+                  {"barrier", {{"lengthBarrier", 3}}},
+                  {"children", {body}}};
     objects.push_back({{"name", "Content"}, {"children", {block}}});
     chunk["objects"] = objects;
     WriteJson(dir / "chunks" / "x_block.json", chunk);
@@ -60,7 +64,7 @@ void MakeBlockedContent(const std::filesystem::path& dir, const std::string& typ
 }
 
 class SimBarrierCrash : public ::testing::Test {
-protected:
+  protected:
     // Boots over the blocked content with the first-run lesson done (the lesson hides every
     // barrier), then starts a run with the play button.
     void StartRun(const std::string& typeFalling) {
@@ -75,7 +79,8 @@ protected:
         // laid during it show their barriers.
         ASSERT_EQ(Send(R"({"cmd":"set","name":"Modules.gameGuide","value":"NO"})")["ok"], true);
         ASSERT_EQ(Send(R"({"cmd":"click","name":"MainGame/PageMain/Menu/ButtonPlay"})")["ok"], true);
-        const Json playing = Send(R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})");
+        const Json playing =
+            Send(R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})");
         ASSERT_EQ(playing["ok"], true) << playing;
         ASSERT_EQ(Get("HeroController.numberLaneNew"), 0);
     }
@@ -116,8 +121,9 @@ TEST_F(SimBarrierCrash, RunningIntoItWithoutABoardEndsTheRunWithItsDeathKind) {
         EXPECT_EQ(Get("Modules.useSkis"), false);
         const Json over = Send(R"({"cmd":"until","name":"Modules.statusGame","eq":"over","max_seconds":60})");
         ASSERT_EQ(over["ok"], true) << over;
-        const Json hero = Send(R"({"cmd":"get","names":["HeroController.statusHero","HeroController.mesAniRunNow",)"
-                               R"("HeroController.typeCollider","HeroController.numberLaneNew"]})")["values"];
+        const Json hero =
+            Send(R"({"cmd":"get","names":["HeroController.statusHero","HeroController.mesAniRunNow",)"
+                 R"("HeroController.typeCollider","HeroController.numberLaneNew"]})")["values"];
         EXPECT_EQ(hero["HeroController.statusHero"], c.statusHero);
         EXPECT_EQ(hero["HeroController.mesAniRunNow"], c.deathClip);
         EXPECT_EQ(hero["HeroController.typeCollider"], "front");  // straight ahead, not a side graze

@@ -39,7 +39,7 @@ std::string SimProgramPath() {
 }
 
 class Child {
-public:
+  public:
     explicit Child(const std::vector<std::string>& args) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -74,7 +74,8 @@ public:
     std::string ReadLine() {
         std::string line;
         int c;
-        while (fromChild_ && (c = fgetc(fromChild_)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+        while (fromChild_ && (c = fgetc(fromChild_)) != EOF && c != '\n')
+            line.push_back(static_cast<char>(c));
         return line;
     }
     std::vector<std::string> ReadAll() {
@@ -97,7 +98,7 @@ public:
         return exitCode_;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     int toChild_ = -1;
     FILE* fromChild_ = nullptr;
@@ -105,9 +106,10 @@ private:
 };
 
 class SimProgram : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(SimProgramPath())) << SimProgramPath() << " is missing: build the zentharo-sim target";
+        ASSERT_TRUE(fs::exists(SimProgramPath()))
+            << SimProgramPath() << " is missing: build the zentharo-sim target";
     }
     testing_support::TempFolder folder;
 };
@@ -127,7 +129,8 @@ TEST_F(SimProgram, AnswersEachLineAsItComesAndSurvivesBadOnes) {
     sim.WriteLine("");  // skipped: no reply
     sim.WriteLine(R"({"cmd":"step","seconds":2})");
     const std::string stepped = sim.ReadLine();
-    EXPECT_EQ(stepped.rfind(R"({"ok":true,"frame":)" + std::to_string(booted + 120) + R"(,"time":)", 0), 0u) << stepped;
+    EXPECT_EQ(stepped.rfind(R"({"ok":true,"frame":)" + std::to_string(booted + 120) + R"(,"time":)", 0), 0u)
+        << stepped;
     EXPECT_NEAR(Json::parse(stepped)["time"].get<double>(), boot["time"].get<double>() + 2.0, 1e-9);
     sim.WriteLine(R"({"cmd":"set","name":"store.SaveCoin","value":77})");
     sim.WriteLine(R"({"cmd":"get","names":["store.SaveCoin"]})");
@@ -186,7 +189,8 @@ TEST_F(SimProgram, DemoSaysWhatRan) {
     ASSERT_GE(lines.size(), 5u);
     EXPECT_NE(lines[0].find("headless"), std::string::npos);
     EXPECT_NE(lines[1].find("boot: the menu is up at frame "), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find("play: tapped MainGame/PageMain/Menu/ButtonPlay; the run started at "), std::string::npos)
+    EXPECT_NE(lines[2].find("play: tapped MainGame/PageMain/Menu/ButtonPlay; the run started at "),
+              std::string::npos)
         << lines[2];
     EXPECT_NE(lines[3].find("ran 120 frames of the run, 2.0 s of game time"), std::string::npos) << lines[3];
     // Two seconds of a first run: still running, one chunk or more laid.
@@ -199,9 +203,14 @@ TEST_F(SimProgram, BadOptionsAreRefusedWithAStatus) {
     // Each once passed or broke the boot: a seed that wraps round or is cut, a frame so short that
     // no frame count fits, a run length that never ends.
     const std::vector<std::vector<std::string>> cases = {
-        {"--frame-time", "-1"},         {"--frame-time", "1e-300"},  {"--frame-time", "nan"},
-        {"--seed", "-1"},               {"--seed", "18446744073709551616"}, {"--seed", "1e3"},
-        {"--demo", "--demo-seconds", "nan"}, {"--demo", "--demo-seconds", "1e300"},
+        {"--frame-time", "-1"},
+        {"--frame-time", "1e-300"},
+        {"--frame-time", "nan"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "1e3"},
+        {"--demo", "--demo-seconds", "nan"},
+        {"--demo", "--demo-seconds", "1e300"},
     };
     for (const auto& args : cases) {
         Child sim(args);

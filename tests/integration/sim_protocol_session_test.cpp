@@ -25,7 +25,7 @@ Json SendTo(SimDriver& driver, const std::string& line) {
 }
 
 class SimProtocolSession : public ::testing::Test {
-protected:
+  protected:
     Json Send(const std::string& line) { return SendTo(driver, line); }
     Json Boot() { return Send(R"({"cmd":"boot"})"); }
     SimDriver driver{SimOptions{}};
@@ -38,9 +38,12 @@ TEST_F(SimProtocolSession, BootLaunchesTheGameAndWaitsForTheMenu) {
     EXPECT_GE(r["frame"], 1);  // the main page starts in the first frame
     // The menu is what boot waited for: the main page is live and the shared state says so.
     EXPECT_EQ(driver.MenuCheck(), "");
-    EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"], "menu");
-    EXPECT_EQ(Send(R"({"cmd":"get","names":["PageMainGame.runIdNow"]})")["values"]["PageMainGame.runIdNow"], 0);
-    EXPECT_EQ(Send(R"({"cmd":"objects","under":"MainGame/PageMain/Menu/ButtonPlay"})")["under"]["active"], true);
+    EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"],
+              "menu");
+    EXPECT_EQ(Send(R"({"cmd":"get","names":["PageMainGame.runIdNow"]})")["values"]["PageMainGame.runIdNow"],
+              0);
+    EXPECT_EQ(Send(R"({"cmd":"objects","under":"MainGame/PageMain/Menu/ButtonPlay"})")["under"]["active"],
+              true);
     // Time runs and a second boot is refused.
     EXPECT_EQ(Send(R"({"cmd":"step","frames":5})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"boot"})")["error"],
@@ -56,10 +59,13 @@ TEST_F(SimProtocolSession, BadLinesGetOneErrorEachAndTheSessionGoesOn) {
         {R"({"cmd":"step","frames":1})", "step: the game is not running; send {\"cmd\":\"boot\"} first"},
         {R"({"cmd":"get","names":["store.x"]})", "get: the game is not running"},
     };
-    for (const Case& c : beforeBoot) EXPECT_EQ(Send(c.line)["error"].get<std::string>().rfind(c.error, 0), 0u) << c.line;
+    for (const Case& c : beforeBoot)
+        EXPECT_EQ(Send(c.line)["error"].get<std::string>().rfind(c.error, 0), 0u) << c.line;
     Boot();
     const Case cases[] = {
-        {R"({"cmd":"step","frames":)", "malformed JSON: parse error at line 1, column 24: syntax error while parsing value - unexpected end of input"},
+        {R"({"cmd":"step","frames":)",
+         "malformed JSON: parse error at line 1, column 24: syntax error while parsing value - unexpected "
+         "end of input"},
         {"not json", "malformed JSON: parse error at line 1, column 2"},
         {R"([1,2])", "a command is a JSON object"},
         {R"({"frames":1})", "missing \"cmd\""},
@@ -67,22 +73,30 @@ TEST_F(SimProtocolSession, BadLinesGetOneErrorEachAndTheSessionGoesOn) {
         {R"({"cmd":"jump"})", "unknown command \"jump\" (known: boot, step, until, key"},
         {R"({"cmd":"step","frame":1})", "step: unknown field \"frame\" (takes: frames, seconds)"},
         {R"({"cmd":"step"})", "step: give either frames or seconds"},
-        {R"({"cmd":"step","frames":"ten"})", "step: frames must be a whole number of at least 0: expected a whole number, got text \"ten\""},
-        {R"({"cmd":"step","frames":-3})", "step: frames must be a whole number of at least 0: whole number -3 is out of range"},
+        {R"({"cmd":"step","frames":"ten"})",
+         "step: frames must be a whole number of at least 0: expected a whole number, got text \"ten\""},
+        {R"({"cmd":"step","frames":-3})",
+         "step: frames must be a whole number of at least 0: whole number -3 is out of range"},
         {R"({"cmd":"step","seconds":-1})", "step: seconds must be a number of at least 0, got -1"},
         {R"({"cmd":"step","frames":99999999999})", "step: at most 10000000 frames in one command"},
-        {R"({"cmd":"key","key":"jump"})", "key: unknown key \"jump\" (left, right, up, down, space, escape, back)"},
+        {R"({"cmd":"key","key":"jump"})",
+         "key: unknown key \"jump\" (left, right, up, down, space, escape, back)"},
         {R"({"cmd":"key"})", "key: missing \"key\""},
-        {R"({"cmd":"key","key":"left","hold_frames":0})", "key: hold_frames must be a whole number from 1 to 600, got 0"},
+        {R"({"cmd":"key","key":"left","hold_frames":0})",
+         "key: hold_frames must be a whole number from 1 to 600, got 0"},
         {R"({"cmd":"swipe","dir":3})", "swipe: dir must be text, got the number 3"},
         {R"({"cmd":"pointer","phase":"tap","x":1,"y":1})", "pointer: unknown phase \"tap\" (down, move, up)"},
         {R"({"cmd":"pointer","phase":"down","x":"1","y":1})", "pointer: x must be a number, got text \"1\""},
         {R"({"cmd":"get","names":"store.x"})", "get: names must be a non-empty list"},
-        {R"({"cmd":"get","names":["NoSuchClass.field"]})", "get: unknown class \"NoSuchClass\" in \"NoSuchClass.field\""},
+        {R"({"cmd":"get","names":["NoSuchClass.field"]})",
+         "get: unknown class \"NoSuchClass\" in \"NoSuchClass.field\""},
         {R"({"cmd":"get","names":["speedGame"]})", "get: bad name \"speedGame\": expected Modules.<field>"},
         {R"({"cmd":"set","name":"store.SaveCoin"})", "set: missing \"value\""},
-        {R"({"cmd":"set","name":"store.SaveCoin","value":[1]})", "set: store.SaveCoin: a key holds a text, a whole number or null"},
-        {R"({"cmd":"set","name":"store.SaveCoin","value":2.5})", "set: store.SaveCoin: a key holds a text, a whole number or null (to delete): expected a whole number"},
+        {R"({"cmd":"set","name":"store.SaveCoin","value":[1]})",
+         "set: store.SaveCoin: a key holds a text, a whole number or null"},
+        {R"({"cmd":"set","name":"store.SaveCoin","value":2.5})",
+         "set: store.SaveCoin: a key holds a text, a whole number or null (to delete): expected a whole "
+         "number"},
         {R"({"cmd":"call","op":"Nope.Op"})", "call: unknown class \"Nope\""},
         {R"({"cmd":"until","name":"store.x","eq":1,"gt":2})", "until: give exactly one of eq, gt, lt"},
         {R"({"cmd":"until","name":"store.x","gt":"a"})", "until: gt compares numbers, got text \"a\""},
@@ -111,9 +125,12 @@ TEST_F(SimProtocolSession, StoreValuesRoundTripWithTheirTypes) {
     EXPECT_EQ(Send(R"({"cmd":"set","name":"store.SaveCoin","value":5000})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"set","name":"store.SaveName","value":"Ann"})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"set","name":"store.SaveDigits","value":"0042"})")["ok"], true);
-    const Json r = Send(R"({"cmd":"get","names":["store.SaveCoin","store.SaveName","store.SaveDigits","store.Unset"]})");
-    EXPECT_EQ(r["values"],
-              Json::parse(R"({"store.SaveCoin":5000,"store.SaveName":"Ann","store.SaveDigits":"0042","store.Unset":null})"));
+    const Json r =
+        Send(R"({"cmd":"get","names":["store.SaveCoin","store.SaveName","store.SaveDigits","store.Unset"]})");
+    EXPECT_EQ(
+        r["values"],
+        Json::parse(
+            R"({"store.SaveCoin":5000,"store.SaveName":"Ann","store.SaveDigits":"0042","store.Unset":null})"));
     EXPECT_EQ(Send(R"({"cmd":"set","name":"store.SaveName","value":null})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"get","names":["store.SaveName"]})")["values"]["store.SaveName"], nullptr);
 }
@@ -131,7 +148,8 @@ TEST_F(SimProtocolSession, SharedStateFieldsRoundTripByName) {
         {"Modules.valueSensitivity", "50"},
     };
     for (const Case& c : cases) {
-        const Json set = Send(std::string(R"({"cmd":"set","name":")") + c.name + R"(","value":)" + c.value + "}");
+        const Json set =
+            Send(std::string(R"({"cmd":"set","name":")") + c.name + R"(","value":)" + c.value + "}");
         EXPECT_EQ(set["ok"], true) << c.name << ": " << set;
         const Json got = Send(std::string(R"({"cmd":"get","names":[")") + c.name + R"("]})");
         EXPECT_EQ(got["values"][c.name], Json::parse(c.value)) << c.name;
@@ -148,7 +166,8 @@ TEST_F(SimProtocolSession, SharedStateFieldsRoundTripByName) {
               "get: Modules has no field \"noSuchField\"");
     // A relaunch starts the record again from its initial values.
     Send(R"({"cmd":"relaunch"})");
-    EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"], "menu");
+    EXPECT_EQ(Send(R"({"cmd":"get","names":["Modules.statusGame"]})")["values"]["Modules.statusGame"],
+              "menu");
 }
 
 TEST_F(SimProtocolSession, SharedStateOperationsTakePlainArguments) {
@@ -159,11 +178,16 @@ TEST_F(SimProtocolSession, SharedStateOperationsTakePlainArguments) {
     EXPECT_EQ(Send(R"({"cmd":"call","op":"Modules.SecondsToTimePerFrame","args":[10]})")["result"], 500);
     r = Send(R"({"cmd":"call","op":"Modules.GetTimeItemUse","args":["jetpak"]})");
     EXPECT_EQ(r["ok"], false);
-    EXPECT_EQ(r["error"].get<std::string>().rfind("call: Modules.GetTimeItemUse: argument 1: unknown TypeItems \"jetpak\"", 0), 0u)
+    EXPECT_EQ(r["error"].get<std::string>().rfind(
+                  "call: Modules.GetTimeItemUse: argument 1: unknown TypeItems \"jetpak\"", 0),
+              0u)
         << r;
     r = Send(R"({"cmd":"call","op":"Modules.GetTimeItemUse","args":[]})");
-    EXPECT_EQ(r["error"], "call: Modules.GetTimeItemUse: takes 1 argument, got 0 (signature GetTimeItemUse(TypeItems) -> vec2)");
-    EXPECT_EQ(Send(R"({"cmd":"call","op":"Modules.Fly"})")["error"], "call: Modules has no operation \"Fly\"");
+    EXPECT_EQ(r["error"],
+              "call: Modules.GetTimeItemUse: takes 1 argument, got 0 (signature GetTimeItemUse(TypeItems) -> "
+              "vec2)");
+    EXPECT_EQ(Send(R"({"cmd":"call","op":"Modules.Fly"})")["error"],
+              "call: Modules has no operation \"Fly\"");
 }
 
 TEST_F(SimProtocolSession, TheGamesClassesAreReachableByName) {

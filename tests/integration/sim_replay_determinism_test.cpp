@@ -41,9 +41,12 @@ void CollectObjects(SimDriver& driver, const Json& list, std::string& out) {
     for (const Json& o : list) {
         out += o.dump() + "\n";
         if (o["children"].get<size_t>() == 0) continue;
-        const Json under = Json::parse(driver.HandleLine(Json{{"cmd", "objects"}, {"under", o["path"]}}.dump()));
-        if (under["ok"] == true) CollectObjects(driver, under["objects"], out);
-        else out += under.dump() + "\n";
+        const Json under =
+            Json::parse(driver.HandleLine(Json{{"cmd", "objects"}, {"under", o["path"]}}.dump()));
+        if (under["ok"] == true)
+            CollectObjects(driver, under["objects"], out);
+        else
+            out += under.dump() + "\n";
     }
 }
 
@@ -66,7 +69,8 @@ std::string RunSession(testing_support::TempFolder& folder) {
     Json names = Json::array();
     for (const auto& [cls, info] : described["classes"].items())
         for (const Json& f : info["fields"]) names.push_back(cls + "." + f["name"].get<std::string>());
-    for (const Json& name : names) out += driver.HandleLine(Json{{"cmd", "get"}, {"names", {name}}}.dump()) + "\n";
+    for (const Json& name : names)
+        out += driver.HandleLine(Json{{"cmd", "get"}, {"names", {name}}}.dump()) + "\n";
     CollectObjects(driver, Json::parse(driver.HandleLine(R"({"cmd":"objects"})"))["objects"], out);
     return out;
 }
@@ -78,8 +82,8 @@ TEST(SimReplayDeterminism, TheSameSessionTwiceGivesTheSameGame) {
     EXPECT_EQ(first, second);
     // The script ran to the end: the run started, and the state dump covers the game's classes.
     EXPECT_NE(first.find(R"("value":"play")"), std::string::npos) << first.substr(0, 2000);
-    for (const char* name : {"\"Modules.statusGame\"", "\"TerrainController.visibleCodes\"", "\"HeroController.numberLaneNew\"",
-                             "\"path\":\"MainGame/Hero001\""})
+    for (const char* name : {"\"Modules.statusGame\"", "\"TerrainController.visibleCodes\"",
+                             "\"HeroController.numberLaneNew\"", "\"path\":\"MainGame/Hero001\""})
         EXPECT_NE(first.find(name), std::string::npos) << name;
 }
 

@@ -28,7 +28,7 @@ TEST(SimRunChunkCount, CountsWhatTheWindowAdds) {
 }
 
 class SimRunPlay : public ::testing::Test {
-protected:
+  protected:
     SimRunPlay() {
         SimOptions options;
         options.profilePath = folder.File("profile.db");
@@ -43,7 +43,9 @@ protected:
         return parsed;
     }
     Json Get(const std::string& name) { return Send({{"cmd", "get"}, {"names", {name}}})["values"][name]; }
-    std::vector<std::string> Visible() { return Get("TerrainController.visibleCodes").get<std::vector<std::string>>(); }
+    std::vector<std::string> Visible() {
+        return Get("TerrainController.visibleCodes").get<std::vector<std::string>>();
+    }
 
     // Boot to the menu, tap play and wait for the run to start.
     void StartRun() {

@@ -66,8 +66,12 @@ void MakeContent(const fs::path& dir, const std::string& kind) {
                     {"collider", {{"size", {4, 2, 30}}}},
                     {"shape", {{"look", "box"}, {"colour", {0.95, 0.76, 0.12}}}},
                     {"barrierInfo", Json::object()}};
-        Json slab = {{"name", "Slab1"},        {"tag", "Barrier"}, {"layer", "ZQT-Barrier"},
-                     {"position", {0, 0, 0}}, {"barrier", {{"lengthBarrier", 30}}}, {"children", {top}}};
+        Json slab = {{"name", "Slab1"},
+                     {"tag", "Barrier"},
+                     {"layer", "ZQT-Barrier"},
+                     {"position", {0, 0, 0}},
+                     {"barrier", {{"lengthBarrier", 30}}},
+                     {"children", {top}}};
         objects.push_back({{"name", "Content"}, {"children", {slab}}});
         chunk["objects"] = objects;
         chunk["roles"].erase("coinDisplays");

@@ -11,7 +11,7 @@ namespace {
 using platform::Animation;
 
 class AnimClipTest : public EngineTest {
-protected:
+  protected:
     Animation* Player() {
         Animation* a = scene().CreateObject("hero")->AddComponent<Animation>();
         a->SetClip("roll", 0.7f);

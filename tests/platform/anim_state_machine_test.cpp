@@ -44,7 +44,7 @@ AnimatorTable CountTable() {
 }
 
 class AnimStateMachineTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> journal;
     Animator* Machine(const std::string& label, AnimatorTable table) {
         GameObject* o = scene().CreateObject(label);

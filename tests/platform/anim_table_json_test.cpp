@@ -17,7 +17,7 @@ class AnimTableJsonTest : public EngineTest {};
 
 // Notes only the operations sent to it by name.
 class Listener : public platform::BehaviourT<Listener> {
-public:
+  public:
     std::vector<std::string> heard;
     void Ping() { heard.push_back("Ping"); }
     void Pong(int n) { heard.push_back("Pong" + std::to_string(n)); }

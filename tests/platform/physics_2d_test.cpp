@@ -16,7 +16,7 @@ using platform::Vec2;
 using platform::Vec3;
 
 class Listener2D : public platform::BehaviourT<Listener2D>, public platform::Contact2DListener {
-public:
+  public:
     Listener2D() = default;
     Listener2D(std::vector<std::string>* j, std::string l) : journal(j), label(std::move(l)) {}
     std::vector<std::string>* journal = nullptr;
@@ -33,7 +33,7 @@ public:
 };
 
 class Physics2DTest : public PhysicsTest {
-public:
+  public:
     GameObject* Panel(const std::string& name, Vec2 centre, Vec2 size, bool trigger = false) {
         GameObject* o = scene().CreateObject(name);
         o->SetPosition(Vec3(centre, 0));

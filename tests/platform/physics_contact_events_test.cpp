@@ -296,7 +296,7 @@ TEST_F(PhysicsContactEventsTest, OneEnterPerBodyAndTriggerWhateverTheBodysCollid
 
 // Takes a pick-up the way the rules do: hides it from inside the trigger callback.
 class Collector : public platform::BehaviourT<Collector> {
-public:
+  public:
     void OnTriggerEnter(platform::Collider& c) override { c.gameObject().SetActive(false); }
 };
 

@@ -15,7 +15,7 @@ using platform::Scene;
 using platform::Vec3;
 
 class PhysicsQueriesTest : public PhysicsTest {
-public:
+  public:
     // Down the middle lane: hero box, a coin trigger, a barrier on the barrier layer, the ground.
     void BuildLane() {
         MakeHero(Vec3(0, 0, 0), true);

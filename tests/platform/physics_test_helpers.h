@@ -14,7 +14,7 @@
 namespace zentharo::test {
 
 class ContactLog : public platform::BehaviourT<ContactLog> {
-public:
+  public:
     ContactLog() = default;
     ContactLog(std::vector<std::string>* j, std::string l) : journal(j), label(std::move(l)) {}
     std::vector<std::string>* journal = nullptr;
@@ -50,7 +50,7 @@ public:
 // Runs an action once, in the Update phase of the next frame (after that frame's fixed steps), as
 // the rules do.
 class InUpdate : public platform::BehaviourT<InUpdate> {
-public:
+  public:
     std::function<void()> action;
     void Update() override {
         if (!action) return;
@@ -62,7 +62,7 @@ public:
 
 // Members are public so the cases of table-driven tests can build their scenes.
 class PhysicsTest : public EngineTest {
-public:
+  public:
     using EngineTest::engine;
     using EngineTest::scene;
     using EngineTest::Tick;
@@ -128,7 +128,7 @@ public:
         return it == journal.end() ? -1 : static_cast<int>(it - journal.begin());
     }
 
-private:
+  private:
     InUpdate* doer_ = nullptr;
 };
 

@@ -25,7 +25,7 @@ struct Lane {
 
 // Holds handles every way a game component does.
 class Board : public platform::BehaviourT<Board> {
-public:
+  public:
     ObjectRef single;
     std::vector<ObjectRef> list;
     Lane lane;
@@ -40,7 +40,7 @@ public:
 // A clone that makes and drops handles of its own while it is copied: temporaries, a vector that
 // grows (its elements move and the old ones die) and a scratch list that is cleared.
 class Shuffler : public platform::ComponentT<Shuffler> {
-public:
+  public:
     Shuffler() = default;
     Shuffler(const Shuffler& other) : ComponentT(other) {
         std::vector<ObjectRef> scratch(other.kept.begin(), other.kept.end());
@@ -59,12 +59,12 @@ public:
 class Body : public platform::ComponentT<Body> {};
 
 class Rider : public platform::ComponentT<Rider> {
-public:
+  public:
     platform::CachedComponent<Body> body;
 };
 
 class SceneCopyRefsTest : public EngineTest {
-protected:
+  protected:
     // chunk (inactive template) with children "a" and "b" (b holds "c"), and a root "sky" outside.
     void SetUp() override {
         chunk = scene().CreateObject("chunk");

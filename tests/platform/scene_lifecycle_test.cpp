@@ -14,14 +14,14 @@ using platform::Vec3;
 // A behaviour that points into its own object's tree; a copy must point into the copy. The
 // handle is turned by the scene; the raw pointer needs the hook.
 class Holder : public platform::BehaviourT<Holder> {
-public:
+  public:
     ObjectRef target;
     Recorder* recorder = nullptr;
     void RemapRefs(const platform::RemapTable& remap) override { recorder = remap.Remap(recorder); }
 };
 
 class SceneLifecycleTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> journal;
     Recorder* AddRecorder(GameObject* o, const std::string& label) {
         return o->AddComponent<Recorder>(&journal, label);
@@ -34,8 +34,8 @@ TEST_F(SceneLifecycleTest, StartRunsAfterTheCallerSetFieldsAndBeforeTheFirstStep
     r->value = 42;  // set after creation: the first start must see it
     EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
     Tick();  // 1/60 s: no fixed step yet, so Start comes before the first Update
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start=42", "p:Update",
-                                                 "p:LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start=42", "p:Update", "p:LateUpdate"}));
 }
 
 TEST_F(SceneLifecycleTest, InactiveObjectsGetNoCallsAndActivationReachesThroughAncestors) {
@@ -71,7 +71,7 @@ TEST_F(SceneLifecycleTest, DisabledBehaviourStartsOnlyWhenEnabled) {
 
 TEST_F(SceneLifecycleTest, ExecutionOrderThenCreationOrder) {
     class Late : public Recorder {
-    public:
+      public:
         std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<Late>(*this); }
     };
     engine.SetExecutionOrder<Late>(100);

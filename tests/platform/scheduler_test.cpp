@@ -10,7 +10,7 @@ namespace zentharo::test {
 namespace {
 
 class SchedulerTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> journal;
     Recorder* r = nullptr;
     void SetUp() override {

@@ -22,7 +22,7 @@ struct Flag {
 };
 
 class Runner : public platform::BehaviourT<Runner> {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     Sequence WaitSeconds(std::string tag, float s) {
         journal->push_back(tag + ":begin");
@@ -51,7 +51,7 @@ public:
 };
 
 class SequenceTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> journal;
     Runner* runner = nullptr;
     void SetUp() override {

@@ -12,7 +12,7 @@ using platform::AudioSource;
 using platform::GameObject;
 
 class SoundVoiceTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         engine.sound().SetClip("coin", 0.5);
         engine.sound().SetClip("music", 2.0);

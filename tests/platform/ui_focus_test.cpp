@@ -22,7 +22,7 @@ using platform::UiFocus;
 using platform::UiRect;
 
 class UiFocusTest : public EngineTest {
-protected:
+  protected:
     GameObject* canvas = nullptr;
     std::vector<std::string> clicks;
 
@@ -40,7 +40,8 @@ protected:
         r->position = {x, -y};
         return r;
     }
-    Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
+    Button* MakeButton(const std::string& name, float x, float y, float w, float h,
+                       GameObject* parent = nullptr) {
         Button* b = Box(name, parent, x, y, w, h)->gameObject().AddComponent<Button>();
         b->onClick.push_back([this, name] { clicks.push_back(name); });
         return b;
@@ -77,7 +78,7 @@ TEST_F(UiFocusTest, ReachesOnlyButtonsATapWouldClickInReadingOrder) {
     MakeMenu();
     UiFocus focus(engine.ui());
     EXPECT_EQ(Names(focus.Candidates()), (std::vector<std::string>{"Settings", "Play", "Hero", "Shop", "Top",
-                                                                     "Setup", "Mission", "Word"}));
+                                                                   "Setup", "Mission", "Word"}));
 
     // Hidden, not interactable, switched off, off the screen or covered: out of reach.
     scene().FindAny("Hero")->SetActive(false);
@@ -101,12 +102,11 @@ TEST_F(UiFocusTest, ArrowsGoToTheNearestButtonInLine) {
     };
     // The first key lands on the main (largest) button; moves with nothing ahead stay put.
     const Step steps[] = {
-        {FocusMove::Down, "Play"},     {FocusMove::Down, "Shop"},  {FocusMove::Right, "Top"},
-        {FocusMove::Left, "Shop"},     {FocusMove::Left, "Hero"},
-        {FocusMove::Left, "Hero"},     {FocusMove::Down, "Setup"}, {FocusMove::Down, "Setup"},
-        {FocusMove::Right, "Mission"}, {FocusMove::Right, "Word"}, {FocusMove::Up, "Top"},
-        {FocusMove::Up, "Play"},       {FocusMove::Up, "Settings"}, {FocusMove::Right, "Settings"},
-        {FocusMove::Down, "Play"},
+        {FocusMove::Down, "Play"},   {FocusMove::Down, "Shop"},      {FocusMove::Right, "Top"},
+        {FocusMove::Left, "Shop"},   {FocusMove::Left, "Hero"},      {FocusMove::Left, "Hero"},
+        {FocusMove::Down, "Setup"},  {FocusMove::Down, "Setup"},     {FocusMove::Right, "Mission"},
+        {FocusMove::Right, "Word"},  {FocusMove::Up, "Top"},         {FocusMove::Up, "Play"},
+        {FocusMove::Up, "Settings"}, {FocusMove::Right, "Settings"}, {FocusMove::Down, "Play"},
     };
     for (const Step& s : steps) {
         const std::string landed = NameOf(focus.Move(s.move));

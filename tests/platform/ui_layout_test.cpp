@@ -14,7 +14,7 @@ using platform::UiRect;
 using platform::Vec2;
 
 class UiLayoutTest : public EngineTest {
-protected:
+  protected:
     GameObject* canvas = nullptr;
     void SetUp() override {
         canvas = scene().CreateObject("Canvas");

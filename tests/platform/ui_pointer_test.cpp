@@ -17,7 +17,7 @@ using platform::Vec2;
 
 // Notes only the operations sent to it by name.
 class ClickListener : public platform::BehaviourT<ClickListener> {
-public:
+  public:
     int clicks = 0;
     void ClickPlayGame() { ++clicks; }
     std::span<const platform::NamedOp> NamedOps() const override {
@@ -27,7 +27,7 @@ public:
 };
 
 class UiPointerTest : public EngineTest {
-protected:
+  protected:
     GameObject* canvas = nullptr;
     std::vector<std::string> clicks;
 

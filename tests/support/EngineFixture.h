@@ -10,7 +10,7 @@
 namespace zentharo::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     platform::Engine engine;
     platform::Scene& scene() { return engine.scene(); }
     // Objects are freed (and their OnDestroy runs) while the test's own members still live.
@@ -22,7 +22,7 @@ protected:
 
 // Records every entry point it receives, prefixed with its label, into a shared journal.
 class Recorder : public platform::BehaviourT<Recorder> {
-public:
+  public:
     Recorder() = default;
     Recorder(std::vector<std::string>* j, std::string l) : journal(j), label(std::move(l)) {}
     std::vector<std::string>* journal = nullptr;

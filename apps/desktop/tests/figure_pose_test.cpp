@@ -28,12 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"DownSkisMagnet", ClipKind::Roll}, NameCase{"DownCable", ClipKind::Roll},
                       NameCase{"JumpNormal", ClipKind::Jump}, NameCase{"JumpSkis", ClipKind::Jump},
                       NameCase{"FallNormal", ClipKind::Fall}, NameCase{"FallJetBall", ClipKind::Fall},
-                      NameCase{"LeftNormal", ClipKind::SideLeft}, NameCase{"RightMagnet", ClipKind::SideRight},
-                      NameCase{"RunSkis", ClipKind::Board}, NameCase{"RunCable", ClipKind::Board},
-                      NameCase{"DieBack", ClipKind::Death}, NameCase{"StumbleA", ClipKind::Stumble},
-                      NameCase{"FlyCamDown", ClipKind::Fly}, NameCase{"MoveDown", ClipKind::Fly},
-                      NameCase{"BalloonDriver", ClipKind::Fly}, NameCase{"IdleMenu", ClipKind::Idle},
-                      NameCase{"OhNoMenu", ClipKind::Idle}, NameCase{"", ClipKind::Run}),
+                      NameCase{"LeftNormal", ClipKind::SideLeft},
+                      NameCase{"RightMagnet", ClipKind::SideRight}, NameCase{"RunSkis", ClipKind::Board},
+                      NameCase{"RunCable", ClipKind::Board}, NameCase{"DieBack", ClipKind::Death},
+                      NameCase{"StumbleA", ClipKind::Stumble}, NameCase{"FlyCamDown", ClipKind::Fly},
+                      NameCase{"MoveDown", ClipKind::Fly}, NameCase{"BalloonDriver", ClipKind::Fly},
+                      NameCase{"IdleMenu", ClipKind::Idle}, NameCase{"OhNoMenu", ClipKind::Idle},
+                      NameCase{"", ClipKind::Run}),
     [](const ::testing::TestParamInfo<NameCase>& param) {
         return std::string(*param.param.clip ? param.param.clip : "Empty");
     });

@@ -20,7 +20,7 @@ using platform::Button;
 using platform::Key;
 
 class InputBridgeTest : public ::testing::Test {
-protected:
+  protected:
     platform::Engine engine;
     platform::UiFocus focus{engine.ui()};
     InputBridge bridge{engine.input(), focus};
@@ -35,7 +35,8 @@ protected:
         MakeButton(*canvas, "Shop", 140, 450, 200, 60);  // clear of where gamepad swipes start
     }
     void TearDown() override { engine.ResetWorld(); }
-    void MakeButton(platform::GameObject& canvas, const std::string& name, float x, float y, float w, float h) {
+    void MakeButton(platform::GameObject& canvas, const std::string& name, float x, float y, float w,
+                    float h) {
         auto* r = engine.scene().CreateObject(name, &canvas)->AddComponent<platform::UiRect>();
         r->SetAnchor({0, 1});
         r->pivot = {0, 1};

@@ -143,7 +143,8 @@ AutopilotRunResult PlayAutopilotRun(uint64_t seed, const AutopilotRunOptions& op
         if (const auto* h = hero->GetComponent<HeroController>()) {
             result.lane = h->numberLaneNew;
             const Json state = driver.Execute({{"cmd", "get"}, {"names", {"HeroController.statusHero"}}});
-            if (state.value("ok", false)) result.heroState = state["values"]["HeroController.statusHero"].get<std::string>();
+            if (state.value("ok", false))
+                result.heroState = state["values"]["HeroController.statusHero"].get<std::string>();
         }
     }
     result.chunk = ChunkUnderHero(engine);
@@ -166,7 +167,8 @@ RunSpread SpreadOf(std::vector<double> seconds) {
     return s;
 }
 
-SoakReport RunAutopilotSoak(const SoakOptions& options, const std::function<void(const SoakReport&)>& progress) {
+SoakReport RunAutopilotSoak(const SoakOptions& options,
+                            const std::function<void(const SoakReport&)>& progress) {
     SoakReport report;
     const auto start = WallClock::now();
     SimDriver driver(DriverOptions(options.run, options.seed));

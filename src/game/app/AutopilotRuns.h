@@ -15,24 +15,24 @@ namespace zentharo {
 class SimDriver;
 
 struct AutopilotRunOptions {
-    std::string contentDir;         // empty: the driver's default
+    std::string contentDir;  // empty: the driver's default
     double frameTime = 1.0 / 60.0;
-    double maxSeconds = 900;        // a run still going after this much game time is stopped there
-    bool lesson = false;            // false: a returning player (the first-run lesson is done)
+    double maxSeconds = 900;  // a run still going after this much game time is stopped there
+    bool lesson = false;      // false: a returning player (the first-run lesson is done)
 };
 
 struct AutopilotRunResult {
     uint64_t seed = 0;
-    double seconds = 0;             // game time from control to the crash (or the cap)
-    bool capped = false;            // still running at maxSeconds
-    bool started = false;           // the run began at all
-    std::string heroState;          // the hero's state at the end (fallA, fallB, fallC, ...)
-    std::string chunk;              // the chunk under the hero at the end
+    double seconds = 0;     // game time from control to the crash (or the cap)
+    bool capped = false;    // still running at maxSeconds
+    bool started = false;   // the run began at all
+    std::string heroState;  // the hero's state at the end (fallA, fallB, fallC, ...)
+    std::string chunk;      // the chunk under the hero at the end
     int lane = 0;
     float heroY = 0;
     double score = 0;
     double wallSeconds = 0;
-    std::string lastMove;           // the autopilot's last reason
+    std::string lastMove;  // the autopilot's last reason
     // Where the run went, sampled every half second of play: the play time in each scene (by
     // scene index), each stretch spent in one scene, the scene changes, the trains laid ahead of
     // the hero, and the codes of the chunks laid in the first five minutes, in order.
@@ -55,10 +55,10 @@ RunSpread SpreadOf(std::vector<double> seconds);
 struct SoakOptions {
     AutopilotRunOptions run;
     uint64_t seed = 1;
-    double gameSeconds = 7200;      // total game time to play (menus and pages included)
-    double reportEvery = 600;       // the progress callback's period, in game seconds
-    double stuckSeconds = 20;       // real seconds of an end-of-run with no way out before a relaunch
-    double runSeconds = 0;          // > 0: each run stops being steered after this long, so it crashes
+    double gameSeconds = 7200;  // total game time to play (menus and pages included)
+    double reportEvery = 600;   // the progress callback's period, in game seconds
+    double stuckSeconds = 20;   // real seconds of an end-of-run with no way out before a relaunch
+    double runSeconds = 0;      // > 0: each run stops being steered after this long, so it crashes
 };
 
 struct SoakReport {
@@ -71,6 +71,7 @@ struct SoakReport {
 
 // Plays `gameSeconds` of game time in one driver with the autopilot on. `progress` is called every
 // reportEvery game seconds and at the end, with the report so far.
-SoakReport RunAutopilotSoak(const SoakOptions& options, const std::function<void(const SoakReport&)>& progress = {});
+SoakReport RunAutopilotSoak(const SoakOptions& options,
+                            const std::function<void(const SoakReport&)>& progress = {});
 
 }  // namespace zentharo

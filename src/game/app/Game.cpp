@@ -9,7 +9,8 @@
 
 namespace zentharo {
 
-Game::Game(GameOptions options) : options_(std::move(options)), engine_(std::make_unique<platform::Engine>()) {}
+Game::Game(GameOptions options)
+    : options_(std::move(options)), engine_(std::make_unique<platform::Engine>()) {}
 
 Game::~Game() {
     // The shared record must not keep reaching an engine that is gone.

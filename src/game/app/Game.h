@@ -20,7 +20,7 @@ struct GameOptions {
 };
 
 class Game {
-public:
+  public:
     explicit Game(GameOptions options = {});
     ~Game();
 
@@ -34,7 +34,7 @@ public:
     const std::vector<std::string>& contentFaults() const { return contentFaults_; }
     void Frame(double dt) { engine_->Frame(dt); }
 
-private:
+  private:
     GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;
     std::vector<std::string> contentFaults_;

@@ -7,9 +7,9 @@
 
 #include "game/app/PageRegistry.h"
 #include "game/flow/FlowWiring.h"
-#include "game/rewards/RewardsWiring.h"
 #include "game/flow/PageMainGame.h"
 #include "game/missions/TaskWiring.h"
+#include "game/rewards/RewardsWiring.h"
 #include "game/run/CharacterTemplate.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/CheckUseSkis.h"
@@ -54,7 +54,7 @@ constexpr int kSoundVoices = 6;
 // boot scene's) is already in the scene, and then the main page's world is shown, so the page is
 // created, binds its references and resets to the menu over the loaded profile in that frame.
 class MainSceneStarter final : public platform::BehaviourT<MainSceneStarter> {
-public:
+  public:
     ObjectRef mainGame;
 
     void Start() override {
@@ -91,7 +91,8 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
     holder->SetActive(false);
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(contentDir) / "characters", ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(fs::path(contentDir) / "characters", ec), end; !ec && it != end;
+         it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     Modules::listHeroUse.clear();
@@ -112,7 +113,8 @@ void LoadCharacters(platform::Engine& engine, const std::string& contentDir, Mai
         Modules::listHeroUse.emplace_back(hero);
     }
     if (Modules::listHeroUse.empty())
-        Refuse(out, engine, (fs::path(contentDir) / "characters").string() + ": no character could be loaded");
+        Refuse(out, engine,
+               (fs::path(contentDir) / "characters").string() + ": no character could be loaded");
 }
 
 // The camera's run view, the chaser (a template the page copies for every run) and the dog on
@@ -143,12 +145,14 @@ void SetUpCameraAndChaser(platform::Engine& engine, const std::string& contentDi
 // The road overlay covers the screen in "BGEffectBonusRoadShow"; the road switches only then.
 std::shared_ptr<const platform::AnimatorTable> BonusOverlayTable() {
     platform::AnimatorTable table;
-    table.states = {{"BGEffectBonusRoadHide", 0, "", {}},
-                    {"BGEffectBonusRoadOpen", 0.25f, "BGEffectBonusRoadShow", {}},
-                    {"BGEffectBonusRoadShow", 0, "", {}},
-                    {"BGEffectBonusRoadClose", 0.25f, "", {{platform::AnimatorEvent::Kind::Deactivate, "", 0}}}};
-    table.transitions = {{"TriOpen", {"BGEffectBonusRoadHide", "BGEffectBonusRoadClose"}, "BGEffectBonusRoadOpen"},
-                         {"TriClose", {"BGEffectBonusRoadOpen", "BGEffectBonusRoadShow"}, "BGEffectBonusRoadClose"}};
+    table.states = {
+        {"BGEffectBonusRoadHide", 0, "", {}},
+        {"BGEffectBonusRoadOpen", 0.25f, "BGEffectBonusRoadShow", {}},
+        {"BGEffectBonusRoadShow", 0, "", {}},
+        {"BGEffectBonusRoadClose", 0.25f, "", {{platform::AnimatorEvent::Kind::Deactivate, "", 0}}}};
+    table.transitions = {
+        {"TriOpen", {"BGEffectBonusRoadHide", "BGEffectBonusRoadClose"}, "BGEffectBonusRoadOpen"},
+        {"TriClose", {"BGEffectBonusRoadOpen", "BGEffectBonusRoadShow"}, "BGEffectBonusRoadClose"}};
     return std::make_shared<const platform::AnimatorTable>(std::move(table));
 }
 
@@ -172,7 +176,7 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
         hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;
     }
     if (Modules::listIconItem.empty())
-        Modules::listIconItem = {"IconHoverboard", "IconSneaker", "IconMagnet", "IconJetpack",
+        Modules::listIconItem = {"IconHoverboard", "IconSneaker", "IconMagnet",  "IconJetpack",
                                  "IconXPoint",     "IconCable",   "IconJetBall", "IconDoubleCoin"};
     if (!ui.root()) return;
     const std::pair<const char*, ObjectRef*> panels[] = {

@@ -13,11 +13,11 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
-#include "game/rewards/RewardPages.h"
-#include "game/shop/ShopPages.h"
 #include "game/missions/TaskPages.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
+#include "game/rewards/RewardPages.h"
+#include "game/shop/ShopPages.h"
 #include "game/state/Modules.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
@@ -136,9 +136,9 @@ void AttachAchievement(PageSite& site) {
     for (size_t i = 0; i < PageAchievement::kTabNames.size(); ++i)
         site.bind.Bind(PageAchievement::kTabNames[i], page->parentList[i]);
     const std::pair<const char*, const char*> tabs[] = {{"ButtonTopFriend", "ButtonTopFacebookClick"},
-                                                         {"ButtonTopCountry", "ButtonTopCountryClick"},
-                                                         {"ButtonTopWorld", "ButtonTopWorldClick"},
-                                                         {"ButtonTopDogecoin", "ButtonTopDogecoinClick"}};
+                                                        {"ButtonTopCountry", "ButtonTopCountryClick"},
+                                                        {"ButtonTopWorld", "ButtonTopWorldClick"},
+                                                        {"ButtonTopDogecoin", "ButtonTopDogecoinClick"}};
     for (const auto& [button, operation] : tabs) site.bind.Wire(button, operation, site.camera);
     site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
     site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);

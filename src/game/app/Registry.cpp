@@ -9,37 +9,37 @@
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSaveMe.h"
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
 #include "game/missions/DailyRecordController.h"
 #include "game/missions/MessageListTask.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/missions/TaskData.h"
-#include "game/run/HeroController.h"
-#include "game/flow/ModulesFlow.h"
+#include "game/online/PageAchievement.h"
+#include "game/online/PageRank.h"
 #include "game/rewards/FreeRewards.h"
 #include "game/rewards/PageOpenMysteryBox.h"
 #include "game/rewards/PageScratchCard.h"
 #include "game/rewards/PageSpinWheel.h"
 #include "game/rewards/ScratchCover.h"
 #include "game/rewards/WheelParts.h"
+#include "game/run/HeroController.h"
+#include "game/run/items/ModulesItems.h"
 #include "game/shop/ItemBuyButtons.h"
 #include "game/shop/PageConstructHero.h"
 #include "game/shop/PageShopItems.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/StarterPackOffer.h"
-#include "game/online/PageAchievement.h"
-#include "game/online/PageRank.h"
-#include "game/run/items/ModulesItems.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
-#include "game/world/score/TerrainScore.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MagnetController.h"
+#include "game/world/score/TerrainScore.h"
 
 namespace zentharo {
 
@@ -75,17 +75,22 @@ std::string BadName(std::string_view name, std::string_view what) {
     return fmt::format("bad name {}: expected {}", DumpJson(std::string(name)), what);
 }
 
-Context ContextOf(platform::Engine& engine) { return Context{&engine.scene()}; }
+Context ContextOf(platform::Engine& engine) {
+    return Context{&engine.scene()};
+}
 
 }  // namespace
 
 void Registry::Add(Entry entry) {
     std::erase_if(entries_, [&](const Entry& e) { return e.name == entry.name; });
     entries_.push_back(std::move(entry));
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
 }
 
-void Registry::AddStatic(const ClassInfo& info) { Add({info.name(), &info, {}, std::nullopt}); }
+void Registry::AddStatic(const ClassInfo& info) {
+    Add({info.name(), &info, {}, std::nullopt});
+}
 
 void Registry::AddTable(std::string name, FieldTable table, const ClassInfo* ops) {
     Add({std::move(name), ops, {}, std::move(table)});
@@ -131,24 +136,27 @@ Registry::Result Registry::Single(platform::Engine& engine, const Entry& entry, 
     for (size_t i = 0; i < live.size() && i < 4; ++i)
         where += (i ? ", " : "") + (live[i].object ? live[i].object->Path() : std::string("?"));
     if (live.size() > 4) where += ", ...";
-    return Result::Error(fmt::format("{}: {} live instances ({}); a name reads exactly one", entry.name,
-                                     live.size(), where));
+    return Result::Error(
+        fmt::format("{}: {} live instances ({}); a name reads exactly one", entry.name, live.size(), where));
 }
 
 std::string Registry::CheckName(std::string_view name) const {
     std::string_view head, member;
-    if (!SplitName(name, head, member)) return BadName(name, "Modules.<field>, <Class>.<field> or store.<key>");
+    if (!SplitName(name, head, member))
+        return BadName(name, "Modules.<field>, <Class>.<field> or store.<key>");
     if (head == kStorePrefix) return {};
     const Entry* e = Find(head);
     if (!e) return UnknownClass(head, name);
-    const bool declared = e->table ? e->table->get(member).has_value() : e->info && e->info->FindField(member);
+    const bool declared =
+        e->table ? e->table->get(member).has_value() : e->info && e->info->FindField(member);
     if (!declared) return fmt::format("{} has no field {}", e->name, DumpJson(std::string(member)));
     return {};
 }
 
 Registry::Result Registry::Read(platform::Engine& engine, std::string_view name) const {
     std::string_view head, member;
-    if (!SplitName(name, head, member)) return Result::Error(BadName(name, "Modules.<field>, <Class>.<field> or store.<key>"));
+    if (!SplitName(name, head, member))
+        return Result::Error(BadName(name, "Modules.<field>, <Class>.<field> or store.<key>"));
     if (head == kStorePrefix) return ReadStore(engine, member);
     const Entry* e = Find(head);
     if (!e) return Result::Error(UnknownClass(head, name));
@@ -169,12 +177,14 @@ Registry::Result Registry::Read(platform::Engine& engine, std::string_view name)
 
 std::string Registry::Write(platform::Engine& engine, std::string_view name, const Json& value) const {
     std::string_view head, member;
-    if (!SplitName(name, head, member)) return BadName(name, "Modules.<field>, <Class>.<field> or store.<key>");
+    if (!SplitName(name, head, member))
+        return BadName(name, "Modules.<field>, <Class>.<field> or store.<key>");
     if (head == kStorePrefix) return WriteStore(engine, member, value);
     const Entry* e = Find(head);
     if (!e) return UnknownClass(head, name);
     if (e->table) {
-        if (!e->table->get(member)) return fmt::format("{} has no field {}", e->name, DumpJson(std::string(member)));
+        if (!e->table->get(member))
+            return fmt::format("{} has no field {}", e->name, DumpJson(std::string(member)));
         // The table may name the field itself; otherwise the line starts with the name.
         std::string error = e->table->set(member, value);
         if (error.empty() || error.rfind(name, 0) == 0) return error;
@@ -199,7 +209,8 @@ Registry::Result Registry::Call(platform::Engine& engine, std::string_view op, c
     const Entry* e = Find(head);
     if (!e) return Result::Error(UnknownClass(head, op));
     const platform::reflect::OpInfo* o = e->info ? e->info->FindOp(member) : nullptr;
-    if (!o) return Result::Error(fmt::format("{} has no operation {}", e->name, DumpJson(std::string(member))));
+    if (!o)
+        return Result::Error(fmt::format("{} has no operation {}", e->name, DumpJson(std::string(member))));
     Instance instance;
     if (!o->isStatic) {
         if (!e->find) return Result::Error(fmt::format("{} needs an instance", op));
@@ -225,7 +236,8 @@ Registry::Result Registry::Describe(std::string_view className) const {
         }
         if (e.info)
             for (const auto& o : e.info->ops()) ops.push_back(o.signature);
-        return Json{{"fields", std::move(fields)}, {"ops", std::move(ops)}, {"instance", static_cast<bool>(e.find)}};
+        return Json{
+            {"fields", std::move(fields)}, {"ops", std::move(ops)}, {"instance", static_cast<bool>(e.find)}};
     };
     if (className.empty()) {
         Json all = Json::object();
@@ -257,13 +269,15 @@ std::string Registry::WriteStore(platform::Engine& engine, std::string_view key,
         int32_t number = 0;
         std::string error;
         if (!platform::reflect::FromJson(value, number, {}, error))
-            return fmt::format("store.{}: a key holds a text, a whole number or null (to delete): {}", key, error);
+            return fmt::format("store.{}: a key holds a text, a whole number or null (to delete): {}", key,
+                               error);
         store.SetInt(key, number);
     }
     if (!store.Flush())
-        return fmt::format("store.{}: the write did not reach the profile file (see the log); the value is kept in "
-                           "memory and saved again at the next save",
-                           key);
+        return fmt::format(
+            "store.{}: the write did not reach the profile file (see the log); the value is kept in "
+            "memory and saved again at the next save",
+            key);
     return {};
 }
 

@@ -17,7 +17,7 @@
 namespace zentharo {
 
 class Registry {
-public:
+  public:
     using Json = platform::reflect::Json;
     using Result = platform::reflect::Result;
 
@@ -69,7 +69,7 @@ public:
     template <class T>
     static std::vector<T*> FindLive(platform::Scene& scene);
 
-private:
+  private:
     struct Entry {
         std::string name;
         const platform::reflect::ClassInfo* info = nullptr;

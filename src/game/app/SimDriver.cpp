@@ -29,10 +29,16 @@ using platform::reflect::DumpJson;
 constexpr uint64_t kMaxFramesPerCommand = 10'000'000;  // about 46 hours at 60 frames/s
 constexpr size_t kMaxKeptLogLines = 2000;
 
-Json Fail(std::string error) { return Json{{"ok", false}, {"error", std::move(error)}}; }
-Json Ok() { return Json{{"ok", true}}; }
+Json Fail(std::string error) {
+    return Json{{"ok", false}, {"error", std::move(error)}};
+}
+Json Ok() {
+    return Json{{"ok", true}};
+}
 
-std::string Quote(std::string_view s) { return DumpJson(std::string(s)); }
+std::string Quote(std::string_view s) {
+    return DumpJson(std::string(s));
+}
 
 // A non-negative number of the command, or the reason it is not one.
 bool NumberField(const Json& cmd, std::string_view key, double& out, std::string& error) {
@@ -109,7 +115,8 @@ SimDriver::SimDriver(SimOptions options, Registry registry)
     if (profilePath_.empty()) {
         tempFolder_ = MakeTempFolder();
         // Without a temp folder the store still opens (SQLite makes the file where it can).
-        profilePath_ = tempFolder_.empty() ? "zentharo-sim-profile.db" : (fs::path(tempFolder_) / "profile.db").string();
+        profilePath_ =
+            tempFolder_.empty() ? "zentharo-sim-profile.db" : (fs::path(tempFolder_) / "profile.db").string();
     }
 }
 
@@ -155,7 +162,8 @@ std::string SimDriver::HandleLine(std::string_view line) {
         if (!error.empty()) {
             reply = Fail("line refused: " + error);
             hadError_ = true;
-        } else if (!platform::reflect::ParseJson(line, command, error, platform::reflect::kDriverJsonLimits)) {
+        } else if (!platform::reflect::ParseJson(line, command, error,
+                                                 platform::reflect::kDriverJsonLimits)) {
             reply = Fail("malformed JSON: " + error);
             hadError_ = true;
         } else {
@@ -187,7 +195,8 @@ Json SimDriver::Execute(const Json& command) {
                 if (c.name == name) found = &c;
             if (!found) {
                 std::string known;
-                for (const Command& c : Commands()) known += (known.empty() ? "" : ", ") + std::string(c.name);
+                for (const Command& c : Commands())
+                    known += (known.empty() ? "" : ", ") + std::string(c.name);
                 reply = Fail(fmt::format("unknown command {} (known: {})", Quote(name), known));
             } else {
                 std::string unknownField;
@@ -240,7 +249,9 @@ Json SimDriver::StartGame() {
             logLines_.erase(logLines_.begin());
             ++logDropped_;
         }
-        const char* tag = level == platform::LogLevel::Error ? "error: " : level == platform::LogLevel::Warning ? "warning: " : "info: ";
+        const char* tag = level == platform::LogLevel::Error     ? "error: "
+                          : level == platform::LogLevel::Warning ? "warning: "
+                                                                 : "info: ";
         logLines_.push_back(tag + std::string(line));
     });
 
@@ -271,9 +282,9 @@ Json SimDriver::StartGame() {
     bool worthWaiting = true;
     std::string why = MenuCheck(&worthWaiting);
     const double bootFrames = std::ceil(options_.bootSeconds / options_.frameTime);
-    const uint64_t maxFrames =
-        bootFrames >= 0 && bootFrames <= static_cast<double>(kMaxFramesPerCommand) ? static_cast<uint64_t>(bootFrames)
-                                                                                    : kMaxFramesPerCommand;
+    const uint64_t maxFrames = bootFrames >= 0 && bootFrames <= static_cast<double>(kMaxFramesPerCommand)
+                                   ? static_cast<uint64_t>(bootFrames)
+                                   : kMaxFramesPerCommand;
     for (uint64_t i = 0; !why.empty() && worthWaiting && i < maxFrames; ++i) {
         Frames(1);
         why = MenuCheck(&worthWaiting);
@@ -295,7 +306,8 @@ std::string SimDriver::MenuCheck(bool* worthWaiting) {
     if (registry_.Live(engine(), "PageMainGame").empty()) return "no main screen: no live PageMainGame";
     const auto status = registry_.Read(engine(), "Modules.statusGame");
     if (!status.ok()) return "no game state: " + status.error;
-    if (status.value != "menu") return "the main screen is up but Modules.statusGame is " + DumpJson(status.value);
+    if (status.value != "menu")
+        return "the main screen is up but Modules.statusGame is " + DumpJson(status.value);
     return {};
 }
 
@@ -313,7 +325,9 @@ Json SimDriver::Clock(Json reply) const {
 }
 
 Json SimDriver::Boot(const Json&) {
-    if (game_) return Clock(Fail("boot: the game is already running; send {\"cmd\":\"relaunch\"} to start it again"));
+    if (game_)
+        return Clock(
+            Fail("boot: the game is already running; send {\"cmd\":\"relaunch\"} to start it again"));
     return StartGame();
 }
 
@@ -326,7 +340,8 @@ Json SimDriver::Relaunch(const Json&) {
 // relaunches. Without a running game the choice waits for the next boot.
 Json SimDriver::Autopilot(const Json& cmd) {
     if (cmd.contains("on")) {
-        if (!cmd["on"].is_boolean()) return Fail("autopilot: on must be true or false, got " + DescribeJson(cmd["on"]));
+        if (!cmd["on"].is_boolean())
+            return Fail("autopilot: on must be true or false, got " + DescribeJson(cmd["on"]));
         autopilot_ = cmd["on"].get<bool>();
         if (game_) SetAutopilot(engine(), autopilot_);
     }
@@ -346,15 +361,17 @@ Json SimDriver::Autopilot(const Json& cmd) {
 Json SimDriver::ClockCommand(const Json& cmd) {
     const bool hasSet = cmd.contains("set"), hasAdvance = cmd.contains("advance");
     if (hasSet == hasAdvance) return Fail("clock: give either set or advance");
-    double now = clockSeconds_ ? *clockSeconds_
-                               : (game_ ? engine().clock().Now() : platform::FakeClock().Now()).SecondsSinceEpoch();
+    double now = clockSeconds_
+                     ? *clockSeconds_
+                     : (game_ ? engine().clock().Now() : platform::FakeClock().Now()).SecondsSinceEpoch();
     if (hasSet) {
-        if (!cmd["set"].is_string()) return Fail("clock: set must be a text \"YYYY-MM-DDTHH:MM:SS\", got " + DescribeJson(cmd["set"]));
+        if (!cmd["set"].is_string())
+            return Fail("clock: set must be a text \"YYYY-MM-DDTHH:MM:SS\", got " + DescribeJson(cmd["set"]));
         const std::string text = cmd["set"].get<std::string>();
         platform::LocalDateTime t;
         char tail = 0;
-        if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                        &t.second, &tail) != 6 ||
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
+                        &t.minute, &t.second, &tail) != 6 ||
             !t.Valid() || t.hour > 23 || t.minute > 59 || t.second > 59)
             return Fail("clock: set must be a date and time \"YYYY-MM-DDTHH:MM:SS\", got " + Quote(text));
         now = t.SecondsSinceEpoch();
@@ -372,7 +389,8 @@ Json SimDriver::ClockCommand(const Json& cmd) {
     }
     const platform::LocalDateTime t = platform::LocalDateTime::FromSecondsSinceEpoch(now);
     Json ok = Ok();
-    ok["now"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    ok["now"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                            t.second);
     return game_ ? Clock(std::move(ok)) : ok;
 }
 
@@ -413,12 +431,13 @@ Json SimDriver::Step(const Json& cmd) {
         // Counted in frames so a frozen game clock cannot make it run for ever.
         const double wanted = std::round(seconds / options_.frameTime);
         if (!(wanted <= static_cast<double>(kMaxFramesPerCommand)))
-            return Fail(fmt::format("step: at most {} frames in one command, asked for {} s", kMaxFramesPerCommand,
-                                    seconds));
+            return Fail(fmt::format("step: at most {} frames in one command, asked for {} s",
+                                    kMaxFramesPerCommand, seconds));
         frames = static_cast<uint64_t>(wanted);
     }
     if (frames > kMaxFramesPerCommand)
-        return Fail(fmt::format("step: at most {} frames in one command, asked for {}", kMaxFramesPerCommand, frames));
+        return Fail(fmt::format("step: at most {} frames in one command, asked for {}", kMaxFramesPerCommand,
+                                frames));
     Frames(frames);
     return Clock(Ok());
 }
@@ -435,9 +454,11 @@ Json SimDriver::Until(const Json& cmd) {
     if (!op) return Fail("until: give one of eq, gt, lt");
     const Json& target = cmd[op];
     const bool numeric = op[0] != 'e';
-    if (numeric && !target.is_number()) return Fail(fmt::format("until: {} compares numbers, got {}", op, DescribeJson(target)));
+    if (numeric && !target.is_number())
+        return Fail(fmt::format("until: {} compares numbers, got {}", op, DescribeJson(target)));
     double maxSeconds = 60;
-    if (cmd.contains("max_seconds") && !NumberField(cmd, "max_seconds", maxSeconds, error)) return Fail("until: " + error);
+    if (cmd.contains("max_seconds") && !NumberField(cmd, "max_seconds", maxSeconds, error))
+        return Fail("until: " + error);
     const double wantedFrames = std::round(maxSeconds / options_.frameTime);
     if (!(wantedFrames <= static_cast<double>(kMaxFramesPerCommand)))
         return Fail(fmt::format("until: max_seconds allows at most {} frames", kMaxFramesPerCommand));
@@ -469,8 +490,9 @@ Json SimDriver::Until(const Json& cmd) {
         Frames(1);
         value = registry_.Read(engine(), name);
     }
-    Json reply = Fail(fmt::format("until: {} {} {} not reached within {} s; it is {}", name, op, DumpJson(target),
-                                  maxSeconds, value.ok() ? DumpJson(value.value) : "unreadable: " + value.error));
+    Json reply =
+        Fail(fmt::format("until: {} {} {} not reached within {} s; it is {}", name, op, DumpJson(target),
+                         maxSeconds, value.ok() ? DumpJson(value.value) : "unreadable: " + value.error));
     if (value.ok()) reply["value"] = value.value;
     return Clock(std::move(reply));
 }
@@ -483,11 +505,14 @@ Json SimDriver::KeyPress(const Json& cmd) {
     const KeyName* found = nullptr;
     for (const KeyName& k : kKeys)
         if (k.name == name) found = &k;
-    if (!found) return Fail(fmt::format("key: unknown key {} (left, right, up, down, space, escape, back)", Quote(name)));
+    if (!found)
+        return Fail(
+            fmt::format("key: unknown key {} (left, right, up, down, space, escape, back)", Quote(name)));
     uint64_t hold = 2;
     if (cmd.contains("hold_frames") &&
         (!platform::reflect::FromJson(cmd["hold_frames"], hold, {}, error) || hold < 1 || hold > 600))
-        return Fail("key: hold_frames must be a whole number from 1 to 600, got " + DumpJson(cmd["hold_frames"]));
+        return Fail("key: hold_frames must be a whole number from 1 to 600, got " +
+                    DumpJson(cmd["hold_frames"]));
     // Down on one frame, held for `hold` frames, released on the next: a player's key press.
     engine().input().QueueKey(found->key, true);
     Frames(hold);
@@ -504,11 +529,16 @@ Json SimDriver::Swipe(const Json& cmd) {
     platform::Vec2 step{0, 0};
     // A quarter of the screen over four moves: well past the swipe threshold (about a tenth of
     // the screen along the swipe), and straight, so the main axis is never in doubt.
-    if (dir == "left") step = {-w / 16, 0};
-    else if (dir == "right") step = {w / 16, 0};
-    else if (dir == "up") step = {0, -h / 16};  // pointer y grows downwards
-    else if (dir == "down") step = {0, h / 16};
-    else return Fail(fmt::format("swipe: unknown dir {} (left, right, up, down)", Quote(dir)));
+    if (dir == "left")
+        step = {-w / 16, 0};
+    else if (dir == "right")
+        step = {w / 16, 0};
+    else if (dir == "up")
+        step = {0, -h / 16};  // pointer y grows downwards
+    else if (dir == "down")
+        step = {0, h / 16};
+    else
+        return Fail(fmt::format("swipe: unknown dir {} (left, right, up, down)", Quote(dir)));
     platform::Vec2 at{w / 2, h / 2};
     in.QueuePointer(0, at);
     Frames(1);
@@ -528,8 +558,10 @@ Json SimDriver::Pointer(const Json& cmd) {
     int code = phase == "down" ? 0 : phase == "move" ? 1 : phase == "up" ? 2 : -1;
     if (code < 0) return Fail(fmt::format("pointer: unknown phase {} (down, move, up)", Quote(phase)));
     double x = 0, y = 0;
-    if (!cmd.contains("x") || !cmd.contains("y")) return Fail("pointer: give x and y in pixels (y down from the top)");
-    if (!NumberField(cmd, "x", x, error) || !NumberField(cmd, "y", y, error)) return Fail("pointer: " + error);
+    if (!cmd.contains("x") || !cmd.contains("y"))
+        return Fail("pointer: give x and y in pixels (y down from the top)");
+    if (!NumberField(cmd, "x", x, error) || !NumberField(cmd, "y", y, error))
+        return Fail("pointer: " + error);
     uint64_t frames = 1;
     if (cmd.contains("frames") && !platform::reflect::FromJson(cmd["frames"], frames, {}, error))
         return Fail("pointer: frames must be a whole number: " + error);
@@ -708,8 +740,10 @@ Json SimDriver::Click(const Json& cmd) {
     if (found.empty()) return Fail(fmt::format("click: no active button {}", Quote(name)));
     if (found.size() > 1) {
         std::string paths;
-        for (size_t i = 0; i < found.size() && i < 4; ++i) paths += (i ? ", " : "") + found[i]->gameObject().Path();
-        return Fail(fmt::format("click: {} active buttons named {} ({}); give a path", found.size(), Quote(name), paths));
+        for (size_t i = 0; i < found.size() && i < 4; ++i)
+            paths += (i ? ", " : "") + found[i]->gameObject().Path();
+        return Fail(fmt::format("click: {} active buttons named {} ({}); give a path", found.size(),
+                                Quote(name), paths));
     }
     platform::Button* button = found.front();
     const std::string path = button->gameObject().Path();
@@ -722,7 +756,8 @@ Json SimDriver::Click(const Json& cmd) {
         const platform::Vec2 at = rect->screenBox().centre();
         if (engine().ui().ButtonAt(at) != button) {
             platform::GameObject* over = engine().ui().TargetAt(at);
-            return Fail(fmt::format("click: button {} is covered at its centre ({}, {}) by {}", Quote(path), at.x, at.y,
+            return Fail(fmt::format("click: button {} is covered at its centre ({}, {}) by {}", Quote(path),
+                                    at.x, at.y,
                                     over ? Quote(over->Path()) : std::string("nothing that reaches it")));
         }
         platform::Input& in = engine().input();

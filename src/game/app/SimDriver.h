@@ -18,13 +18,13 @@ namespace zentharo {
 
 struct SimOptions {
     static constexpr double kMinFrameTime = 1e-4;
-    std::string profilePath;         // the settings store file; empty: a fresh temporary one
+    std::string profilePath;  // the settings store file; empty: a fresh temporary one
     uint64_t seed = 1;
-    double frameTime = 1.0 / 60.0;   // seconds per frame, as fed to Game::Frame
+    double frameTime = 1.0 / 60.0;  // seconds per frame, as fed to Game::Frame
     std::string contentDir = ZENTHARO_CONTENT_DIR;
-    double bootSeconds = 60;         // how long boot and relaunch wait for the menu
-    bool logToStderr = false;        // also print the game's log lines on stderr
-    bool autopilot = false;          // the autopilot plays from the first boot on
+    double bootSeconds = 60;             // how long boot and relaunch wait for the menu
+    bool logToStderr = false;            // also print the game's log lines on stderr
+    bool autopilot = false;              // the autopilot plays from the first boot on
     platform::SqliteStoreOptions store;  // how long a save waits for another process's lock
     // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
     // fails as when it is down.
@@ -32,7 +32,7 @@ struct SimOptions {
 };
 
 class SimDriver {
-public:
+  public:
     using Json = nlohmann::json;
 
     explicit SimDriver(SimOptions options, Registry registry = GameRegistry());
@@ -60,7 +60,7 @@ public:
     // stepping cannot change the answer (the page's class does not exist in this build).
     std::string MenuCheck(bool* worthWaiting = nullptr);
 
-private:
+  private:
     using Handler = Json (SimDriver::*)(const Json&);
     struct Command {
         std::string_view name;
@@ -106,7 +106,7 @@ private:
     uint64_t logDropped_ = 0;
     bool quit_ = false;
     bool hadError_ = false;
-    bool autopilot_ = false;  // kept across relaunches
+    bool autopilot_ = false;              // kept across relaunches
     std::optional<double> clockSeconds_;  // the local time the session set, kept across relaunches
 };
 

@@ -147,7 +147,11 @@ bool AutopilotController::FollowLesson() {
     // A player reads the hint first, and does not press again while the move plays.
     const double now = engine().time().unscaledTime();
     if (now - lastLessonPress_ < 1.0) return true;
-    struct Hint { const char* picture; platform::Key key; float arrowAngle; };
+    struct Hint {
+        const char* picture;
+        platform::Key key;
+        float arrowAngle;
+    };
     static constexpr Hint kHints[] = {{"KeyLeft", platform::Key::Left, 0},
                                       {"KeyDown", platform::Key::Down, 90},
                                       {"KeyRight", platform::Key::Right, 180},
@@ -190,7 +194,9 @@ void AutopilotController::Drive() {
     v.canJump = !v.airborne && hero->CheckAniAllowJump();
     v.rolling = hero->isDown;
     // A rough time to touch down: the jump's hang and fall take longer the higher the feet are.
-    v.landIn = v.airborne ? 0.1f + 0.13f * std::max(v.position.y - planner.groundY(), 0.0f) : v.canJump ? 0.0f : 0.15f;
+    v.landIn = v.airborne  ? 0.1f + 0.13f * std::max(v.position.y - planner.groundY(), 0.0f)
+               : v.canJump ? 0.0f
+                           : 0.15f;
     v.onBoard = Modules::useSkis;
     v.flying = Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall;
     v.controls = !Modules::lockControll && !Modules::runCrossroads && time.timeScale() > 0;
@@ -211,18 +217,29 @@ void AutopilotController::Drive() {
         lastBoardPress_ = time.unscaledTime();
     }
     switch (d.move) {
-        case AutopilotMove::none: return;
-        case AutopilotMove::left: Press(platform::Key::Left), ++lanesChanged; break;
-        case AutopilotMove::right: Press(platform::Key::Right), ++lanesChanged; break;
-        case AutopilotMove::jump: Press(platform::Key::Up), ++jumps; break;
-        case AutopilotMove::roll: Press(platform::Key::Down), ++rolls; break;
-        case AutopilotMove::hoverboard: Press(platform::Key::Space), ++boardsUsed; break;
+        case AutopilotMove::none:
+            return;
+        case AutopilotMove::left:
+            Press(platform::Key::Left), ++lanesChanged;
+            break;
+        case AutopilotMove::right:
+            Press(platform::Key::Right), ++lanesChanged;
+            break;
+        case AutopilotMove::jump:
+            Press(platform::Key::Up), ++jumps;
+            break;
+        case AutopilotMove::roll:
+            Press(platform::Key::Down), ++rolls;
+            break;
+        case AutopilotMove::hoverboard:
+            Press(platform::Key::Space), ++boardsUsed;
+            break;
     }
     lastWhy = d.why;
     if (trace)
-        engine().log().Info(fmt::format("autopilot {:.2f}s: {} (lane {} -> {}, x {:.2f}, y {:.2f}, ground {:.2f}, speed {:.1f})",
-                                        runSeconds, d.why, v.lane, d.targetLane, v.position.x, v.position.y,
-                                        planner.groundY(), v.speed));
+        engine().log().Info(fmt::format(
+            "autopilot {:.2f}s: {} (lane {} -> {}, x {:.2f}, y {:.2f}, ground {:.2f}, speed {:.1f})",
+            runSeconds, d.why, v.lane, d.targetLane, v.position.x, v.position.y, planner.groundY(), v.speed));
 }
 
 }  // namespace zentharo

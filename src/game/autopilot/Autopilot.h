@@ -27,17 +27,16 @@ class Engine;
 namespace zentharo {
 
 class AutopilotController : public platform::BehaviourT<AutopilotController> {
-public:
+  public:
     // Runs after every other behaviour: it sees the frame as drawn.
     static constexpr int kExecutionOrder = 2000;
 
     AutopilotController() = default;
 
     ZT_REFLECT(AutopilotController, ZT_FIELD(menuDelay), ZT_FIELD(leaveDelay), ZT_FIELD(trace),
-               ZT_FIELD(stopSteeringAfter), ZT_READ(runsStarted),
-               ZT_READ(runsEnded), ZT_READ(lastRunSeconds), ZT_READ(runSeconds), ZT_READ(lanesChanged),
-               ZT_READ(jumps), ZT_READ(rolls), ZT_READ(boardsUsed), ZT_READ(lastWhy), ZT_READ(stuckFor),
-               ZT_READ(targetLane))
+               ZT_FIELD(stopSteeringAfter), ZT_READ(runsStarted), ZT_READ(runsEnded), ZT_READ(lastRunSeconds),
+               ZT_READ(runSeconds), ZT_READ(lanesChanged), ZT_READ(jumps), ZT_READ(rolls),
+               ZT_READ(boardsUsed), ZT_READ(lastWhy), ZT_READ(stuckFor), ZT_READ(targetLane))
 
     // Seconds of menu before it taps play, and of an ended run before it taps a way out.
     float menuDelay = 1.0f;
@@ -56,7 +55,7 @@ public:
     double runSeconds = 0;      // of the run in progress
     int lanesChanged = 0, jumps = 0, rolls = 0, boardsUsed = 0;
     std::string lastWhy;
-    double stuckFor = 0;        // real seconds since the game was last in the menu or a run
+    double stuckFor = 0;  // real seconds since the game was last in the menu or a run
     int targetLane = 0;
 
     AutopilotPlanner planner;
@@ -66,7 +65,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     void Drive();
     void Press(platform::Key key);
     bool TapButton(std::string_view name);
@@ -76,7 +75,7 @@ private:
     bool FollowLesson();
 
     TrackView view_;
-    int pendingRelease_ = -1;   // a pointer press waiting for its release
+    int pendingRelease_ = -1;  // a pointer press waiting for its release
     platform::Vec2 pressAt_{0, 0};
     double menuFor_ = 0, overFor_ = 0;
     bool inRun_ = false;

@@ -14,9 +14,13 @@ constexpr float kSeam = 0.35f;       // floor boxes closer than this join up
 constexpr float kFront = 0.5f;       // the hero's front face (its box is 1 deep, centred on z 0)
 constexpr float kDropSpeed = 25.0f;  // how fast a roll started in the air brings the hero down
 
-float ClosingSpeed(const HeroView& hero, const SeenThing& t) { return std::max(hero.speed + t.ownSpeed, 1.0f); }
+float ClosingSpeed(const HeroView& hero, const SeenThing& t) {
+    return std::max(hero.speed + t.ownSpeed, 1.0f);
+}
 
-float TimeTo(const HeroView& hero, const SeenThing& t, float z) { return (z - kFront) / ClosingSpeed(hero, t); }
+float TimeTo(const HeroView& hero, const SeenThing& t, float z) {
+    return (z - kFront) / ClosingSpeed(hero, t);
+}
 
 // Height of a tilted ramp's surface at z (its bounds rise from the near end to the far end).
 float RampSurfaceAt(const SeenThing& t, float z) {
@@ -26,19 +30,27 @@ float RampSurfaceAt(const SeenThing& t, float z) {
     return t.min.y + f * (t.max.y - t.min.y);
 }
 
-bool IsFloorKind(SeenKind k) { return k == SeenKind::ground || k == SeenKind::water || k == SeenKind::gap || k == SeenKind::ramp; }
+bool IsFloorKind(SeenKind k) {
+    return k == SeenKind::ground || k == SeenKind::water || k == SeenKind::gap || k == SeenKind::ramp;
+}
 
 }  // namespace
 
 AutopilotPlanner::Role AutopilotPlanner::RoleOf(const SeenThing& t, float g) {
     switch (t.kind) {
         case SeenKind::ground:
-        case SeenKind::water: return Role::floor;
-        case SeenKind::gap: return Role::gap;
-        case SeenKind::wall: return Role::wall;
-        case SeenKind::ramp: return Role::ramp;
-        case SeenKind::crossroads: return Role::none;
-        case SeenKind::barrier: break;
+        case SeenKind::water:
+            return Role::floor;
+        case SeenKind::gap:
+            return Role::gap;
+        case SeenKind::wall:
+            return Role::wall;
+        case SeenKind::ramp:
+            return Role::ramp;
+        case SeenKind::crossroads:
+            return Role::none;
+        case SeenKind::barrier:
+            break;
     }
     const float top = t.max.y - g, bottom = t.min.y - g;
     if (top <= 0.35f) return Role::floor;
@@ -62,25 +74,30 @@ float AutopilotPlanner::FindGround(const HeroView& hero, std::span<const SeenThi
     for (const SeenThing& t : things) {
         if (t.min.z > 0.6f || t.max.z < -0.6f || !InBand(t, x - half, x + half)) continue;
         float top = -1e9f;
-        if (t.kind == SeenKind::ground || t.kind == SeenKind::water) top = t.max.y;
-        else if (t.kind == SeenKind::ramp) top = RampSurfaceAt(t, 0);
-        else if (t.kind == SeenKind::barrier && (t.train || t.neverFall)) top = t.max.y;
-        else continue;
+        if (t.kind == SeenKind::ground || t.kind == SeenKind::water)
+            top = t.max.y;
+        else if (t.kind == SeenKind::ramp)
+            top = RampSurfaceAt(t, 0);
+        else if (t.kind == SeenKind::barrier && (t.train || t.neverFall))
+            top = t.max.y;
+        else
+            continue;
         if (top <= feet + kStepUp) best = std::max(best, top);
     }
     if (best > -1e8f) return best;
     return hero.airborne ? groundY_ : feet;
 }
 
-AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const SeenThing> things,
-                                                    bool inLaneNow) const {
+AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& hero,
+                                                    std::span<const SeenThing> things, bool inLaneNow) const {
     LaneFacts f;
     const float c = LaneCentre(lane), half = settings.heroHalfWidth + 0.2f;
     const float g = groundY_;
     const float reach = settings.lookAhead * std::max(hero.speed, 10.0f);
     const int steps = std::abs(lane - hero.lane);
     // Where the hero can first be in this lane: a lane change covers this much track.
-    const float enterZ = inLaneNow ? -1.0f : hero.speed * settings.laneChangeTime * static_cast<float>(steps) + 1.0f;
+    const float enterZ =
+        inLaneNow ? -1.0f : hero.speed * settings.laneChangeTime * static_cast<float>(steps) + 1.0f;
 
     auto block = [&](float z, float time) {
         if (time < f.blockTime) {
@@ -102,16 +119,29 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
             f.busy.emplace_back(TimeTo(hero, t, t.min.z - 1.0f), TimeTo(hero, t, t.max.z + 1.5f));
         switch (RoleOf(t, g)) {
             case Role::tall:
-                if (t.train) cars.push_back(&t);
-                else block(t.min.z, TimeTo(hero, t, t.min.z));
+                if (t.train)
+                    cars.push_back(&t);
+                else
+                    block(t.min.z, TimeTo(hero, t, t.min.z));
                 break;
-            case Role::wall: block(t.min.z, TimeTo(hero, t, t.min.z)); break;
-            case Role::ramp: ramps.push_back(&t); break;
+            case Role::wall:
+                block(t.min.z, TimeTo(hero, t, t.min.z));
+                break;
+            case Role::ramp:
+                ramps.push_back(&t);
+                break;
             case Role::low:
-            case Role::gap: lows.push_back(&t); break;
-            case Role::gate: (settings.jumpGates ? lows : highs).push_back(&t); break;
-            case Role::high: highs.push_back(&t); break;
-            default: break;
+            case Role::gap:
+                lows.push_back(&t);
+                break;
+            case Role::gate:
+                (settings.jumpGates ? lows : highs).push_back(&t);
+                break;
+            case Role::high:
+                highs.push_back(&t);
+                break;
+            default:
+                break;
         }
     }
     std::sort(floors.begin(), floors.end());
@@ -124,7 +154,8 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
 
     // Train cars: a ramp met from the lane's own start carries the hero onto the first roof, and
     // roofs close behind each other carry him on; any other car is a wall.
-    std::sort(cars.begin(), cars.end(), [](const SeenThing* a, const SeenThing* b) { return a->min.z < b->min.z; });
+    std::sort(cars.begin(), cars.end(),
+              [](const SeenThing* a, const SeenThing* b) { return a->min.z < b->min.z; });
     float roofEnd = -1e9f;
     for (const SeenThing* r : ramps) {
         const bool onIt = inLaneNow && r->min.z <= kFront && r->max.z >= -kFront;
@@ -143,11 +174,13 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
     // Jumps and rolls: a jump that would still be in the air at a bar is as bad as a wall, and so
     // is a barrier to jump that comes before the hero can take off, or while the jump over the one
     // before it comes down.
-    std::sort(lows.begin(), lows.end(), [](const SeenThing* a, const SeenThing* b) { return a->min.z < b->min.z; });
+    std::sort(lows.begin(), lows.end(),
+              [](const SeenThing* a, const SeenThing* b) { return a->min.z < b->min.z; });
     constexpr float kRiseToClear = 0.17f, kOneJumpClears = 0.55f, kJumpAgain = 1.25f;
     for (size_t i = 0; i < lows.size(); ++i) {
         const float t = TimeTo(hero, *lows[i], lows[i]->min.z);
-        if (lows[i]->max.z > -kFront && t < hero.landIn + kRiseToClear) block(lows[i]->min.z, std::max(t, 0.0f));
+        if (lows[i]->max.z > -kFront && t < hero.landIn + kRiseToClear)
+            block(lows[i]->min.z, std::max(t, 0.0f));
         if (i == 0) continue;
         const float gap = t - TimeTo(hero, *lows[i - 1], lows[i - 1]->min.z);
         if (gap > kOneJumpClears && gap < kJumpAgain) block(lows[i]->min.z, t);
@@ -178,11 +211,14 @@ bool AutopilotPlanner::LaneFacts::ClearDuring(float from, float to) const {
     return true;
 }
 
-bool AutopilotPlanner::WallBetween(int from, int to, const HeroView& hero, std::span<const SeenThing> things) const {
-    const float a = std::min(LaneCentre(from), LaneCentre(to)), b = std::max(LaneCentre(from), LaneCentre(to));
+bool AutopilotPlanner::WallBetween(int from, int to, const HeroView& hero,
+                                   std::span<const SeenThing> things) const {
+    const float a = std::min(LaneCentre(from), LaneCentre(to)),
+                b = std::max(LaneCentre(from), LaneCentre(to));
     const float reach = hero.speed * settings.laneChangeTime * 2 + 2;
     for (const SeenThing& t : things)
-        if (t.kind == SeenKind::wall && t.min.x < b && t.max.x > a && t.max.z > -1 && t.min.z < reach) return true;
+        if (t.kind == SeenKind::wall && t.min.x < b && t.max.x > a && t.max.z > -1 && t.min.z < reach)
+            return true;
     return false;
 }
 
@@ -214,8 +250,10 @@ bool AutopilotPlanner::EntryClear(int lane, const HeroView& hero, std::span<cons
             case Role::tall:
                 if (t.train && feet >= t.max.y - 0.5f) break;  // roof to roof
                 return false;
-            case Role::wall: return false;
-            default: break;
+            case Role::wall:
+                return false;
+            default:
+                break;
         }
     }
     return floor || feet > g + 1.0f;
@@ -226,7 +264,8 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
     d.targetLane = hero.lane;
     groundY_ = FindGround(hero, things);
     // A lane outside the track (a value set from outside) is not one the planner can reason about.
-    if (!hero.controls || hero.flying || hero.lane < settings.minLane || hero.lane > settings.maxLane) return d;
+    if (!hero.controls || hero.flying || hero.lane < settings.minLane || hero.lane > settings.maxLane)
+        return d;
 
     const int lanes = settings.maxLane - settings.minLane + 1;
     std::vector<LaneFacts> facts(static_cast<size_t>(lanes));
@@ -254,11 +293,15 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
     }
     if (next) {
-        const float lead = nextRole == Role::gap ? settings.gapLead : nextRole == Role::gate ? settings.gateLead : settings.jumpLead;
+        const float lead = nextRole == Role::gap    ? settings.gapLead
+                           : nextRole == Role::gate ? settings.gateLead
+                                                    : settings.jumpLead;
         if (nextRole != Role::high && nextTime <= lead) {
             if (hero.canJump && hero.position.y <= next->max.y + 0.2f) {
                 d.move = AutopilotMove::jump;
-                d.why = nextRole == Role::gap ? "jump the gap" : nextRole == Role::gate ? "jump the gate" : "jump the low barrier";
+                d.why = nextRole == Role::gap    ? "jump the gap"
+                        : nextRole == Role::gate ? "jump the gate"
+                                                 : "jump the low barrier";
                 return d;
             }
         } else if (nextRole == Role::high && nextTime <= settings.rollLead && !hero.rolling) {

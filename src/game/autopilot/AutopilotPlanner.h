@@ -24,32 +24,32 @@ struct HeroView {
     platform::Vec3 position{0, 0, 0};  // the feet
     int lane = 0;                      // the lane it is in or moving to
     bool changingLane = false;
-    bool canJump = true;               // on the ground and not in a jump
-    bool airborne = false;             // in a jump or falling
+    bool canJump = true;    // on the ground and not in a jump
+    bool airborne = false;  // in a jump or falling
     bool rolling = false;
-    float landIn = 0;                  // seconds until the hero can take off again
-    bool onBoard = false;              // riding a hoverboard
-    bool flying = false;               // a jetpack, trampoline, cable or jet ball flight
-    bool controls = true;              // the run takes moves now
+    float landIn = 0;      // seconds until the hero can take off again
+    bool onBoard = false;  // riding a hoverboard
+    bool flying = false;   // a jetpack, trampoline, cable or jet ball flight
+    bool controls = true;  // the run takes moves now
     int boardsLeft = 0;
-    int chaserSteps = 2;               // how far the chaser is behind (1: one stumble from a catch)
-    float speed = 26;                  // the track's speed towards the hero, u/s
+    int chaserSteps = 2;  // how far the chaser is behind (1: one stumble from a catch)
+    float speed = 26;     // the track's speed towards the hero, u/s
 };
 
 struct PlannerSettings {
     float laneWidth = 5;
     int minLane = -2, maxLane = 2;
     float heroHalfWidth = 0.8f;
-    float jumpLead = 0.30f;     // seconds before a low barrier's front reaches the hero
-    float gateLead = 0.45f;     // before a jump-or-roll gate, jumped: the feet clear 3.4 from 0.3 s on
-    float gapLead = 0.16f;      // seconds before a gap's edge
-    float rollLead = 0.32f;     // seconds before a high bar
-    float airTime = 1.15f;      // a normal jump, take-off to landing
+    float jumpLead = 0.30f;  // seconds before a low barrier's front reaches the hero
+    float gateLead = 0.45f;  // before a jump-or-roll gate, jumped: the feet clear 3.4 from 0.3 s on
+    float gapLead = 0.16f;   // seconds before a gap's edge
+    float rollLead = 0.32f;  // seconds before a high bar
+    float airTime = 1.15f;   // a normal jump, take-off to landing
     float laneChangeTime = 0.22f;
-    float lookAhead = 3.0f;     // seconds: a lane free this long is as good as free
-    float panicTime = 0.28f;    // a crash closer than this that no move avoids: the hoverboard
+    float lookAhead = 3.0f;   // seconds: a lane free this long is as good as free
+    float panicTime = 0.28f;  // a crash closer than this that no move avoids: the hoverboard
     bool useBoardAgainstChaser = true;
-    bool jumpGates = true;      // over a gate rather than under it
+    bool jumpGates = true;  // over a gate rather than under it
     // What a lane's jumps and rolls cost when choosing lanes, in seconds of free track: a lane
     // that needs nothing is taken over one that needs a roll.
     float jumpCost = 0.25f, rollCost = 1.0f;
@@ -64,7 +64,7 @@ struct PlannerDecision {
 };
 
 class AutopilotPlanner {
-public:
+  public:
     PlannerSettings settings;
     // Pick-ups to steer for (world centres), set before each decision; a free lane that leads to
     // one is taken over an equally free lane.
@@ -80,12 +80,12 @@ public:
     enum class Role { none, floor, overhead, low, high, gate, tall, ramp, gap, wall };
     static Role RoleOf(const SeenThing& t, float g);
 
-private:
+  private:
     struct LaneFacts {
-        float blockZ = 1e9f;    // nearest near end of what cannot be passed in this lane
-        float blockTime = 1e9f; // and when it arrives
-        float actionCost = 0;   // of the jumps and rolls needed within the look-ahead
-        float actionTime = 1e9f; // when the first of them arrives
+        float blockZ = 1e9f;      // nearest near end of what cannot be passed in this lane
+        float blockTime = 1e9f;   // and when it arrives
+        float actionCost = 0;     // of the jumps and rolls needed within the look-ahead
+        float actionTime = 1e9f;  // when the first of them arrives
         // When something stands in the lane at the hero's z (anything not run over), in seconds.
         std::vector<std::pair<float, float>> busy;
         bool ClearDuring(float from, float to) const;

@@ -21,7 +21,9 @@ constexpr float kOwnSpeedScale = 50;
 // How long a chunk that left the view keeps its list (it is usually laid again soon).
 constexpr uint64_t kForgetAfterFrames = 3600;
 
-bool IsTrainTag(const platform::GameObject& o) { return o.CompareTag("GroundTrain") || o.CompareTag("MonoTrain"); }
+bool IsTrainTag(const platform::GameObject& o) {
+    return o.CompareTag("GroundTrain") || o.CompareTag("MonoTrain");
+}
 
 bool IsWanted(const ItemInformation* item) {
     if (!item) return false;
@@ -62,10 +64,14 @@ TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
         part.object = &o;
         part.collider = c;
         if (c->isTrigger) {
-            if (o.CompareTag("WaterTemple")) part.kind = SeenKind::gap;
-            else if (o.GetComponent<Crossroads>()) part.kind = SeenKind::crossroads;
-            else if (IsWanted(o.GetComponent<ItemInformation>())) part.pickup = true;
-            else continue;  // other pick-ups and track markers are walked through
+            if (o.CompareTag("WaterTemple"))
+                part.kind = SeenKind::gap;
+            else if (o.GetComponent<Crossroads>())
+                part.kind = SeenKind::crossroads;
+            else if (IsWanted(o.GetComponent<ItemInformation>()))
+                part.pickup = true;
+            else
+                continue;  // other pick-ups and track markers are walked through
             list.parts.push_back(part);
             continue;
         }
@@ -133,8 +139,10 @@ const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
         for (const Part& part : it->second.parts) Add(part, gameSpeed);
     }
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.seenFrame + kForgetAfterFrames < frame_) it = chunks_.erase(it);
-        else ++it;
+        if (it->second.seenFrame + kForgetAfterFrames < frame_)
+            it = chunks_.erase(it);
+        else
+            ++it;
     }
     return things_;
 }

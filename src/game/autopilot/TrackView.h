@@ -39,13 +39,13 @@ enum class SeenKind {
 struct SeenThing {
     SeenKind kind = SeenKind::barrier;
     platform::Vec3 min{0, 0, 0}, max{0, 0, 0};  // world bounds
-    float ownSpeed = 0;    // its own speed towards the hero (an oncoming train), u/s
-    bool train = false;    // a car of a train (its root is tagged as one)
+    float ownSpeed = 0;                         // its own speed towards the hero (an oncoming train), u/s
+    bool train = false;                         // a car of a train (its root is tagged as one)
     bool neverFall = false;
 };
 
 class TrackView {
-public:
+  public:
     // Things whose far end is behind this z, or whose near end is beyond the horizon, are left out.
     float behind = -4;
     float horizon = 170;
@@ -64,7 +64,7 @@ public:
     // The live track of the scene, found once and kept (a search of the whole scene is costly).
     TerrainController* Track(platform::Engine& engine);
 
-private:
+  private:
     struct Part {
         platform::ObjectRef object;
         platform::Collider* collider = nullptr;

@@ -10,9 +10,9 @@
 namespace zentharo {
 
 class EffectUpScore : public platform::BehaviourT<EffectUpScore> {
-public:
-    ZT_REFLECT(EffectUpScore, ZT_FIELD(timeEffect), ZT_READ(timeHalfEffect), ZT_READ(scoreNew), ZT_READ(scoreRun),
-               ZT_READ(runTime), ZT_READ(runUp), ZT_READ(mesEffect), ZT_CALL(StartEffect))
+  public:
+    ZT_REFLECT(EffectUpScore, ZT_FIELD(timeEffect), ZT_READ(timeHalfEffect), ZT_READ(scoreNew),
+               ZT_READ(scoreRun), ZT_READ(runTime), ZT_READ(runUp), ZT_READ(mesEffect), ZT_CALL(StartEffect))
 
     int timeEffect = 10;
     int timeHalfEffect = 5;
@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
-private:
+  private:
     float size_ = 20;  // the size the steps move, rounded into the label
 };
 

@@ -2,25 +2,59 @@
 
 namespace zentharo {
 
-void BuyButtonService::CreateButtonItemBuys() { Unbuilt("BuyButtonService.CreateButtonItemBuys"); }
-void BuyButtonService::ReCreateButtonItemBuys() { Unbuilt("BuyButtonService.ReCreateButtonItemBuys"); }
-void BuyButtonService::OpenBuyHoverboard() { Unbuilt("BuyButtonService.OpenBuyHoverboard"); }
-void BuyButtonService::OpenBuyScoreBooster() { Unbuilt("BuyButtonService.OpenBuyScoreBooster"); }
+void BuyButtonService::CreateButtonItemBuys() {
+    Unbuilt("BuyButtonService.CreateButtonItemBuys");
+}
+void BuyButtonService::ReCreateButtonItemBuys() {
+    Unbuilt("BuyButtonService.ReCreateButtonItemBuys");
+}
+void BuyButtonService::OpenBuyHoverboard() {
+    Unbuilt("BuyButtonService.OpenBuyHoverboard");
+}
+void BuyButtonService::OpenBuyScoreBooster() {
+    Unbuilt("BuyButtonService.OpenBuyScoreBooster");
+}
 
-void MissionService::ResetMissions() { Unbuilt("MissionService.ResetMissions"); }
-void MissionService::ResetChallenge() { Unbuilt("MissionService.ResetChallenge"); }
-void MissionService::PrepareMissionsChallengeMessages() { Unbuilt("MissionService.PrepareMissionsChallengeMessages"); }
-void MissionService::RefreshMissionsValues() { Unbuilt("MissionService.RefreshMissionsValues"); }
-void MissionService::RefreshChallengeValues() { Unbuilt("MissionService.RefreshChallengeValues"); }
+void MissionService::ResetMissions() {
+    Unbuilt("MissionService.ResetMissions");
+}
+void MissionService::ResetChallenge() {
+    Unbuilt("MissionService.ResetChallenge");
+}
+void MissionService::PrepareMissionsChallengeMessages() {
+    Unbuilt("MissionService.PrepareMissionsChallengeMessages");
+}
+void MissionService::RefreshMissionsValues() {
+    Unbuilt("MissionService.RefreshMissionsValues");
+}
+void MissionService::RefreshChallengeValues() {
+    Unbuilt("MissionService.RefreshChallengeValues");
+}
 
-void AdsService::ShowRewardedRevive() { Unbuilt("AdsService.ShowRewardedRevive"); }
-void AdsService::RequestInterstitial() { Unbuilt("AdsService.RequestInterstitial"); }
-void AdsService::RequestRewardedKeys() { Unbuilt("AdsService.RequestRewardedKeys"); }
-void AdsService::RequestRewardedVideo() { Unbuilt("AdsService.RequestRewardedVideo"); }
+void AdsService::ShowRewardedRevive() {
+    Unbuilt("AdsService.ShowRewardedRevive");
+}
+void AdsService::RequestInterstitial() {
+    Unbuilt("AdsService.RequestInterstitial");
+}
+void AdsService::RequestRewardedKeys() {
+    Unbuilt("AdsService.RequestRewardedKeys");
+}
+void AdsService::RequestRewardedVideo() {
+    Unbuilt("AdsService.RequestRewardedVideo");
+}
 
-void MenuService::PrepareSettings() { Unbuilt("MenuService.PrepareSettings"); }
-void MenuService::ShareText() { Unbuilt("MenuService.ShareText"); }
-void MenuService::InviteFriends() { Unbuilt("MenuService.InviteFriends"); }
-void MenuService::RewardKeysSkis(bool) { Unbuilt("MenuService.RewardKeysSkis"); }
+void MenuService::PrepareSettings() {
+    Unbuilt("MenuService.PrepareSettings");
+}
+void MenuService::ShareText() {
+    Unbuilt("MenuService.ShareText");
+}
+void MenuService::InviteFriends() {
+    Unbuilt("MenuService.InviteFriends");
+}
+void MenuService::RewardKeysSkis(bool) {
+    Unbuilt("MenuService.RewardKeysSkis");
+}
 
 }  // namespace zentharo

@@ -10,7 +10,7 @@ namespace zentharo {
 
 // The in-run item buttons (head start, score booster) and the buy dialogs.
 class BuyButtonService {
-public:
+  public:
     virtual ~BuyButtonService() = default;
     virtual void CreateButtonItemBuys();
     virtual void ReCreateButtonItemBuys();
@@ -20,7 +20,7 @@ public:
 
 // Missions and challenges: the run's reset, the menu messages, the run's panels.
 class MissionService {
-public:
+  public:
     virtual ~MissionService() = default;
     virtual void ResetMissions();
     virtual void ResetChallenge();
@@ -32,7 +32,7 @@ public:
 // Videos and interstitials. A rewarded video answers through MessageSaveMe::VideoStarted and
 // VideoFinished; with nobody to show it, the save-me wait runs out.
 class AdsService {
-public:
+  public:
     virtual ~AdsService() = default;
     virtual void ShowRewardedRevive();
     virtual void RequestInterstitial();
@@ -46,7 +46,7 @@ public:
 
 // Settings, sharing and the timed free rewards of the menu.
 class MenuService {
-public:
+  public:
     virtual ~MenuService() = default;
     virtual void PrepareSettings();
     virtual void ShareText();

@@ -10,7 +10,7 @@ namespace zentharo {
 namespace {
 
 class FlowRunService final : public RunFlowService {
-public:
+  public:
     void HandleGameOver() override { ModulesFlow::HandleGameOver(); }
     void UpdateScoreNow() override {
         if (PageMainGame* page = PageMainGame::Find()) page->UpdateScoreNow();
@@ -18,7 +18,7 @@ public:
 };
 
 class FlowRewardService final : public RewardService {
-public:
+  public:
     void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus) override {
         ModulesFlow::BonusMissionsChallenge(indexBonus, title, valueBonus, platform::Vec3(0), false);
     }

@@ -4,14 +4,14 @@
 // online win message that the key dialog routes to.
 #include <algorithm>
 
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
+#include "game/lang/LangText.h"
 #include "game/run/HeroController.h"
+#include "game/run/items/ModulesItems.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
-#include "game/flow/ModulesFlow.h"
-#include "game/run/items/ModulesItems.h"
-#include "game/lang/LangText.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -30,7 +30,8 @@ void OpenWithTrigger(const platform::ObjectRef& ref) {
 
 // The character of the run: the trial when one is in use, else the selected one.
 GameObject* CurrentCharacterTemplate() {
-    const std::string& code = Modules::codeHeroTrying.empty() ? Modules::codeHeroUse : Modules::codeHeroTrying;
+    const std::string& code =
+        Modules::codeHeroTrying.empty() ? Modules::codeHeroUse : Modules::codeHeroTrying;
     for (const platform::ObjectRef& t : Modules::listHeroUse) {
         GameObject* o = t.Get();
         auto* hero = o ? o->GetComponent<HeroController>() : nullptr;
@@ -140,6 +141,5 @@ void ModulesFlow::ShowMessageWinRunning() {
     parent->SetActive(true);
     box->SetActive(true);
 }
-
 
 }  // namespace zentharo

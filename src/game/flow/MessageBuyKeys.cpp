@@ -1,15 +1,16 @@
 #include "game/flow/MessageBuyKeys.h"
 
-#include "game/flow/PageMainGame.h"
-#include "game/state/Modules.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/flow/PageMainGame.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
 
 std::span<const platform::NamedOp> MessageBuyKeys::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(MessageBuyKeys, StartShowMessage), ZT_OP(MessageBuyKeys, ButtonApply),
+    static const platform::NamedOp ops[] = {ZT_OP(MessageBuyKeys, StartShowMessage),
+                                            ZT_OP(MessageBuyKeys, ButtonApply),
                                             ZT_OP(MessageBuyKeys, ButtonCancel)};
     return ops;
 }

@@ -15,7 +15,7 @@
 namespace zentharo {
 
 class MessageBuyKeys : public platform::BehaviourT<MessageBuyKeys> {
-public:
+  public:
     ZT_REFLECT(MessageBuyKeys, ZT_CALL(StartShowMessage), ZT_CALL(ButtonApply), ZT_CALL(ButtonCancel))
 
     void StartShowMessage();
@@ -27,12 +27,12 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     uint64_t shownFrame_ = 0;
 };
 
 class MessageBonusFirst : public platform::BehaviourT<MessageBonusFirst> {
-public:
+  public:
     ZT_REFLECT(MessageBonusFirst, ZT_CALL(ButtonCloseBox))
 
     void ButtonCloseBox();

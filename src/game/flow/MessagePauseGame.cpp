@@ -1,10 +1,10 @@
 #include "game/flow/MessagePauseGame.h"
 
 #include "game/flow/MessageTimeCount.h"
-#include "game/flow/PageMainGame.h"
-#include "game/state/Modules.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/flow/PageMainGame.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 

@@ -15,7 +15,7 @@
 namespace zentharo {
 
 class MessagePauseGame : public platform::BehaviourT<MessagePauseGame> {
-public:
+  public:
     ZT_REFLECT(MessagePauseGame, ZT_CALL(ShowMessageBox), ZT_CALL(ButtonCloseClick), ZT_CALL(ButtonHomeClick))
 
     // Configured: the resume count panel (its MessageTimeCount), the count effect template, texts.
@@ -31,7 +31,7 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     uint64_t shownFrame_ = 0;  // the back key of the opening frame opened it; it must not close it
 };
 

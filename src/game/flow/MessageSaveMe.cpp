@@ -1,13 +1,13 @@
 #include "game/flow/MessageSaveMe.h"
 
-#include "game/flow/MessageBuyKeys.h"
-#include "game/flow/PageRefs.h"
-#include "game/state/Modules.h"
-#include "game/flow/ModulesFlow.h"
-#include "game/sound/ModulesSound.h"
 #include "game/flow/FlowServices.h"
+#include "game/flow/MessageBuyKeys.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/flow/PageRefs.h"
 #include "game/lang/LangText.h"
 #include "game/run/RunWorld.h"
+#include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
@@ -17,8 +17,9 @@ namespace zentharo {
 using platform::GameObject;
 
 std::span<const platform::NamedOp> MessageSaveMe::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(MessageSaveMe, StartShowMessage), ZT_OP(MessageSaveMe, savemebutton),
-                                            ZT_OP(MessageSaveMe, close), ZT_OP(MessageSaveMe, timecounter),
+    static const platform::NamedOp ops[] = {ZT_OP(MessageSaveMe, StartShowMessage),
+                                            ZT_OP(MessageSaveMe, savemebutton), ZT_OP(MessageSaveMe, close),
+                                            ZT_OP(MessageSaveMe, timecounter),
                                             ZT_OP(MessageSaveMe, ButtonKeysClick)};
     return ops;
 }
@@ -28,7 +29,9 @@ MessageSaveMe* MessageSaveMe::Find() {
     return o ? o->GetComponent<MessageSaveMe>() : nullptr;
 }
 
-bool MessageSaveMe::RunIsOver() const { return Modules::statusGame == StatusGame::over && ModulesFlow::RunIdNow() != 0; }
+bool MessageSaveMe::RunIsOver() const {
+    return Modules::statusGame == StatusGame::over && ModulesFlow::RunIdNow() != 0;
+}
 
 bool MessageSaveMe::Waiting() const {
     GameObject* wait = waitme.Get();

@@ -17,7 +17,7 @@
 namespace zentharo {
 
 class MessageSaveMe : public platform::BehaviourT<MessageSaveMe> {
-public:
+  public:
     ZT_REFLECT(MessageSaveMe, ZT_READ(waitingtime), ZT_FIELD(ringPerSecond), ZT_GETTER(fill, Fill),
                ZT_GETTER(videoShowing, VideoShowing), ZT_CALL(StartShowMessage), ZT_CALL(savemebutton),
                ZT_CALL(close), ZT_CALL(ButtonKeysClick), ZT_CALL(VideoStarted), ZT_CALL(VideoFinished))
@@ -52,7 +52,7 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     bool RunIsOver() const;
     bool Waiting() const;
 

@@ -1,11 +1,11 @@
 #include "game/flow/MessageTimeCount.h"
 
-#include "game/flow/PageMainGame.h"
-#include "game/run/HeroController.h"
-#include "game/state/Modules.h"
-#include "game/sound/ModulesSound.h"
 #include "game/flow/FlowServices.h"
+#include "game/flow/PageMainGame.h"
 #include "game/lang/LangText.h"
+#include "game/run/HeroController.h"
+#include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -61,7 +61,8 @@ void UpdateCountTime::UpdateValueCount() {
     // The pause stopped the music and the boat's engine; both come back with the run.
     if (musicHolder && Modules::statusGame == StatusGame::play)
         ModulesSound::PlayAudioClipLoop(Modules::audioBackgrond, musicHolder, true, true);
-    if (Modules::useBoat) ModulesSound::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
+    if (Modules::useBoat)
+        ModulesSound::PlayAudioClipLoop(Modules::audioBoatRun, Modules::containMainGame.Get(), false, true);
     if (Modules::useSkisAfterBuy) {
         if (GameObject* hero = Modules::mainCharacter.Get())
             if (auto* controller = hero->GetComponent<HeroController>()) controller->UseSkis();

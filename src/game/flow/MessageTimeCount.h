@@ -13,7 +13,7 @@
 namespace zentharo {
 
 class MessageTimeCount : public platform::BehaviourT<MessageTimeCount> {
-public:
+  public:
     ZT_REFLECT(MessageTimeCount, ZT_FIELD(numberBegin), ZT_CALL(StartCount))
 
     platform::ObjectRef effectTimeShow;  // the count effect template
@@ -25,12 +25,12 @@ public:
     // The effect counting now, if any.
     platform::GameObject* Counting() const { return counting_.Get(); }
 
-private:
+  private:
     platform::ObjectRef counting_;
 };
 
 class UpdateCountTime : public platform::BehaviourT<UpdateCountTime> {
-public:
+  public:
     ZT_REFLECT(UpdateCountTime, ZT_READ(timeBegin), ZT_CALL(UpdateValueCount))
 
     platform::ObjectRef parentMe;  // the count panel
@@ -45,7 +45,7 @@ public:
     void Start() override { ShowNumber(); }
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     bool done_ = false;
 };
 

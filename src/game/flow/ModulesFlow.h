@@ -2,9 +2,9 @@
 // The shared record's operations of the run's flow: the run reset in its fixed order, revivals,
 // settling a run once however it ends, the end-of-run pages and the reward panel. The main screen
 // (PageMainGame) and the end-of-run dialogs drive them.
-#include "game/state/Modules.h"
 #include <cstdint>
 #include <string>
+#include "game/state/Modules.h"
 
 #include "platform/Math.h"
 
@@ -21,7 +21,6 @@ namespace zentharo {
 struct ModulesFlow : Modules {
     // The operations the driver may call, as "Modules.<op>" (the app merges them into the record).
     static const platform::reflect::ClassInfo& Reflection();
-
 
     // ---- the run (ModulesRun.cpp) --------------------------------------------------------
     // Every per-run value back to its run value, in the fixed order of the run reset (the

@@ -4,23 +4,23 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/flow/FlowServices.h"
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
+#include "game/run/RunWorld.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/ItemInformation.h"
-#include "game/flow/ModulesFlow.h"
-#include "game/sound/ModulesSound.h"
-#include "game/flow/FlowServices.h"
-#include "game/run/RunWorld.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/reflect/Reflect.h"
 
 namespace zentharo {
 
@@ -50,7 +50,8 @@ void ResetGuideOverlay() {
     for (GameObject* child : panel->children()) child->SetActive(true);
     if (GameObject* text = panel->FindPath("TextGuide"))
         if (auto* label = text->GetComponent<platform::Label>()) label->text = "Swipe left";
-    if (GameObject* arrow = panel->FindPath("ArrowGuide")) arrow->SetLocalEulerAngles(platform::Vec3(0, 0, 0));
+    if (GameObject* arrow = panel->FindPath("ArrowGuide"))
+        arrow->SetLocalEulerAngles(platform::Vec3(0, 0, 0));
     if (GameObject* icon = panel->FindPath("IconItemBuy"))
         if (auto* picture = icon->GetComponent<platform::Picture>()) picture->SetEnabled(false);
 }
@@ -76,8 +77,8 @@ bool CanRevive() {
 
 // What the hero wore in the run that ended: the worn models, the secret box's pending bonus.
 void ResetItemUse(HeroController& hero) {
-    static constexpr const char* kWorn[] = {"Skis", "ShoeLeft", "ShoeRight", "Magnet",
-                                            "Rocket", "Parasol", "Cable", "JetBall"};
+    static constexpr const char* kWorn[] = {"Skis",   "ShoeLeft", "ShoeRight", "Magnet",
+                                            "Rocket", "Parasol",  "Cable",     "JetBall"};
     platform::Engine* engine = Modules::engine();
     for (const char* name : kWorn)
         while (GameObject* worn = hero.gameObject().FindDescendant(name)) {
@@ -220,7 +221,6 @@ bool ModulesFlow::HandleReborn() {
     SaveKey();
     return RebornNow();
 }
-
 
 const platform::reflect::ClassInfo& ModulesFlow::Reflection() {
     using Self = ModulesFlow;

@@ -1,11 +1,11 @@
 #include "game/flow/PageHighScore.h"
 
 #include "game/flow/EffectUpScore.h"
-#include "game/run/HeroController.h"
-#include "game/state/Modules.h"
 #include "game/flow/ModulesFlow.h"
-#include "game/sound/ModulesSound.h"
 #include "game/lang/LangText.h"
+#include "game/run/HeroController.h"
+#include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
@@ -27,7 +27,8 @@ void SetText(const platform::ObjectRef& ref, const std::string& text) {
 }  // namespace
 
 std::span<const platform::NamedOp> PageHighScore::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(PageHighScore, CallStart), ZT_OP(PageHighScore, TapToContinue)};
+    static const platform::NamedOp ops[] = {ZT_OP(PageHighScore, CallStart),
+                                            ZT_OP(PageHighScore, TapToContinue)};
     return ops;
 }
 
@@ -59,7 +60,8 @@ void PageHighScore::CallStart() {
         myHero = model;
         break;
     }
-    if (!Modules::audioBGOpenBox.empty()) ModulesSound::PlayAudioClipLoop(Modules::audioBGOpenBox, &gameObject(), true, true);
+    if (!Modules::audioBGOpenBox.empty())
+        ModulesSound::PlayAudioClipLoop(Modules::audioBGOpenBox, &gameObject(), true, true);
 }
 
 void PageHighScore::TapToContinue() {
@@ -72,8 +74,10 @@ void PageHighScore::TapToContinue() {
 
 void PageHighScore::Update() {
     if (GameObject* model = myHero.Get())
-        model->SetPosition(platform::MoveTowards(model->position(), pointShowHero, speedMove * engine().time().deltaTime()));
-    if (engine().time().frameCount() != startFrame_ && engine().input().KeyDown(platform::Key::Escape)) TapToContinue();
+        model->SetPosition(
+            platform::MoveTowards(model->position(), pointShowHero, speedMove * engine().time().deltaTime()));
+    if (engine().time().frameCount() != startFrame_ && engine().input().KeyDown(platform::Key::Escape))
+        TapToContinue();
 }
 
 }  // namespace zentharo

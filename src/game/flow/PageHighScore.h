@@ -7,15 +7,16 @@
 // Driven by: ModulesFlow::HandleGameOver ("CallStart" on the page's "MainCamera"), its tap area.
 #include <span>
 
+#include "game/flow/ModulesFlow.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
-#include "game/flow/ModulesFlow.h"
 
 namespace zentharo {
 
 class PageHighScore : public platform::BehaviourT<PageHighScore> {
-public:
-    ZT_REFLECT(PageHighScore, ZT_FIELD(speedMove), ZT_FIELD(pointShowHero), ZT_CALL(CallStart), ZT_CALL(TapToContinue))
+  public:
+    ZT_REFLECT(PageHighScore, ZT_FIELD(speedMove), ZT_FIELD(pointShowHero), ZT_CALL(CallStart),
+               ZT_CALL(TapToContinue))
 
     // Bound by the scene.
     platform::ObjectRef textHighScore, textTitleHighScore, textTapToContinue;
@@ -33,7 +34,7 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     uint64_t startFrame_ = 0;
 };
 

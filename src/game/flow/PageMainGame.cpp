@@ -5,18 +5,18 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/FlowServices.h"
+#include "game/flow/ModulesFlow.h"
+#include "game/lang/LangText.h"
 #include "game/run/HeroController.h"
+#include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
-#include "game/world/score/TerrainScore.h"
-#include "game/flow/ModulesFlow.h"
-#include "game/sound/ModulesSound.h"
-#include "game/flow/FlowServices.h"
-#include "game/lang/LangText.h"
-#include "game/run/RunServices.h"
-#include "game/run/RunWorld.h"
 #include "game/world/WorldServices.h"
+#include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Ui.h"
@@ -30,7 +30,7 @@ using platform::Vec3;
 
 // The page's input reader sends its moves to the run's hero and the hoverboard to the page.
 class PageMainGameInput final : public HeroInputActions {
-public:
+  public:
     explicit PageMainGameInput(PageMainGame& page) : page_(page) {}
     void MoveLeft(bool more) override {
         if (HeroController* h = page_.Hero()) h->MoveLeft(more);
@@ -47,7 +47,7 @@ public:
     void UseHoverboard() override { page_.UseHoverboard(); }
     void BackKey() override {}
 
-private:
+  private:
     PageMainGame& page_;
 };
 
@@ -62,21 +62,35 @@ platform::Animator* AnimatorOf(const ObjectRef& ref) {
 
 std::span<const platform::NamedOp> PageMainGame::NamedOps() const {
     static const platform::NamedOp ops[] = {
-        ZT_OP(PageMainGame, EffectAddSkisKeys), ZT_OP(PageMainGame, loadingfinish),
-        ZT_OP(PageMainGame, RunJumpIdleMenu),   ZT_OP(PageMainGame, CheckAvatarEnemy),
-        ZT_OP(PageMainGame, UpdateAvatarTop),   ZT_OP(PageMainGame, AudoHideChallenge),
-        ZT_OP(PageMainGame, HideBackgroundMeter), ZT_OP(PageMainGame, HideMesWeekReward),
-        ZT_OP(PageMainGame, HideCarPolice),     ZT_OP(PageMainGame, UpdateNewTotalSkis),
-        ZT_OP(PageMainGame, StartMainGame),     ZT_OP(PageMainGame, ResetGame),
+        ZT_OP(PageMainGame, EffectAddSkisKeys),
+        ZT_OP(PageMainGame, loadingfinish),
+        ZT_OP(PageMainGame, RunJumpIdleMenu),
+        ZT_OP(PageMainGame, CheckAvatarEnemy),
+        ZT_OP(PageMainGame, UpdateAvatarTop),
+        ZT_OP(PageMainGame, AudoHideChallenge),
+        ZT_OP(PageMainGame, HideBackgroundMeter),
+        ZT_OP(PageMainGame, HideMesWeekReward),
+        ZT_OP(PageMainGame, HideCarPolice),
+        ZT_OP(PageMainGame, UpdateNewTotalSkis),
+        ZT_OP(PageMainGame, StartMainGame),
+        ZT_OP(PageMainGame, ResetGame),
         // The controls of the page's layout.
-        {"ButtonPlayClick", [](platform::Behaviour& b, int) { static_cast<PageMainGame&>(b).ClickPlayGame(true); }},
-        ZT_OP(PageMainGame, ButtonSkisMenuClick), ZT_OP(PageMainGame, ButtonKeyMenuClick),
-        ZT_OP(PageMainGame, ButtonHeroClick),     ZT_OP(PageMainGame, ButtonShopClick),
-        ZT_OP(PageMainGame, ButtonRankingClick),  ZT_OP(PageMainGame, ButtonRankClick),
-        ZT_OP(PageMainGame, ButtonSpinWheel),     ZT_OP(PageMainGame, ButtonSettingClick),
-        ZT_OP(PageMainGame, ButtonMissionsClick), ZT_OP(PageMainGame, ButtonChallengeClick),
-        ZT_OP(PageMainGame, ButtonTaskClick),     ZT_OP(PageMainGame, ButtonViewAdsClick),
-        ZT_OP(PageMainGame, ButtonPauseGameClick), ZT_OP(PageMainGame, UseHoverboard),
+        {"ButtonPlayClick",
+         [](platform::Behaviour& b, int) { static_cast<PageMainGame&>(b).ClickPlayGame(true); }},
+        ZT_OP(PageMainGame, ButtonSkisMenuClick),
+        ZT_OP(PageMainGame, ButtonKeyMenuClick),
+        ZT_OP(PageMainGame, ButtonHeroClick),
+        ZT_OP(PageMainGame, ButtonShopClick),
+        ZT_OP(PageMainGame, ButtonRankingClick),
+        ZT_OP(PageMainGame, ButtonRankClick),
+        ZT_OP(PageMainGame, ButtonSpinWheel),
+        ZT_OP(PageMainGame, ButtonSettingClick),
+        ZT_OP(PageMainGame, ButtonMissionsClick),
+        ZT_OP(PageMainGame, ButtonChallengeClick),
+        ZT_OP(PageMainGame, ButtonTaskClick),
+        ZT_OP(PageMainGame, ButtonViewAdsClick),
+        ZT_OP(PageMainGame, ButtonPauseGameClick),
+        ZT_OP(PageMainGame, UseHoverboard),
     };
     return ops;
 }
@@ -102,12 +116,24 @@ bool PageMainGame::RunAcceptsControls() const {
 }
 
 bool PageMainGame::CheckNoMessageShow() const {
-    const ObjectRef* dialogs[] = {&mesSetting,         &mesPauseGame,         &Modules::mesSaveMeBox,
-                                  &Modules::mesSaveMeFullBox, &Modules::mesNotEnoughKey, &getSkisBox,
-                                  &getKeysBox,         &missionsBox,          &challengeBox,
-                                  &listLanguageBox,    &mesCountTime,         &rateBox,
-                                  &shareFBBox,         &inviteFBBox,          &Modules::bonusFirstBox,
-                                  &Modules::resultOnlineBox, &listTaskBox,     &mesBuyHoverMore,
+    const ObjectRef* dialogs[] = {&mesSetting,
+                                  &mesPauseGame,
+                                  &Modules::mesSaveMeBox,
+                                  &Modules::mesSaveMeFullBox,
+                                  &Modules::mesNotEnoughKey,
+                                  &getSkisBox,
+                                  &getKeysBox,
+                                  &missionsBox,
+                                  &challengeBox,
+                                  &listLanguageBox,
+                                  &mesCountTime,
+                                  &rateBox,
+                                  &shareFBBox,
+                                  &inviteFBBox,
+                                  &Modules::bonusFirstBox,
+                                  &Modules::resultOnlineBox,
+                                  &listTaskBox,
+                                  &mesBuyHoverMore,
                                   &mesBuyScoreMore};
     for (const ObjectRef* d : dialogs)
         if (GameObject* o = d->Get(); o && o->activeSelf()) return false;
@@ -301,9 +327,9 @@ void PageMainGame::ResetGame() {
         a->SetTrigger("TriReset");
     // 3.
     ShowObject(Modules::containMainGame, true);
-    for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
-                            &Modules::containHighScore, &Modules::containOpenBox, &Modules::containWheelSpin,
-                            &Modules::containScratchCard, &Modules::containRank})
+    for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement,
+                            &Modules::containShopItem, &Modules::containHighScore, &Modules::containOpenBox,
+                            &Modules::containWheelSpin, &Modules::containScratchCard, &Modules::containRank})
         ShowObject(*page, false);
     // 4.
     Service<MissionService>().PrepareMissionsChallengeMessages();
@@ -355,7 +381,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     RunWorld::PlayDogAnim("Run", 1.5f, 0);
     if (playAudio) ModulesSound::PlayAudioClipFree(Modules::audioTapPlay, false);
     const auto lang = static_cast<size_t>(std::max(0, Modules::indexLanguage));
-    if (lang < Modules::audioPoStart.size()) ModulesSound::PlayAudioClipFree(Modules::audioPoStart[lang], false);
+    if (lang < Modules::audioPoStart.size())
+        ModulesSound::PlayAudioClipFree(Modules::audioPoStart[lang], false);
     ShowObject(rateBox, false);
     ShowObject(containUIMenu, false);
     if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniRunStart, 1.35f);
@@ -405,7 +432,8 @@ void PageMainGame::StepIntro(float dt) {
     if (runTimeAniStart < timeAniStart) {
         const float step = 7.5f * dt;
         if (HeroController* hero = Hero())
-            hero->gameObject().SetPosition(platform::MoveTowards(hero->gameObject().position(), pointHeroTarget, step));
+            hero->gameObject().SetPosition(
+                platform::MoveTowards(hero->gameObject().position(), pointHeroTarget, step));
         if (GameObject* chaser = createEnemyLeft.Get())
             chaser->SetPosition(platform::MoveTowards(chaser->position(), pointEnemyLeftTarget, step));
         runTimeAniStart += dt;
@@ -446,7 +474,8 @@ void PageMainGame::GiveControl() {
     if (guide) {
         guide->SetActive(true);
         if (GameObject* text = guide->FindPath("TextGuide"))
-            if (auto* label = text->GetComponent<platform::Label>()) label->text = lang::LangText("playSwipeLeft");
+            if (auto* label = text->GetComponent<platform::Label>())
+                label->text = lang::LangText("playSwipeLeft");
         const bool handheld = engine().device().IsHandheld();
         if (GameObject* arrow = guide->FindPath("ArrowGuide")) arrow->SetActive(handheld);
         for (const char* key : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"})
@@ -458,7 +487,9 @@ void PageMainGame::GiveControl() {
     Modules::distanceEnemy(2);
 }
 
-void PageMainGame::loadingfinish() { ShowObject(Modules::shoppanel, false); }
+void PageMainGame::loadingfinish() {
+    ShowObject(Modules::shoppanel, false);
+}
 
 // ---- the frame -----------------------------------------------------------------------------
 
@@ -472,11 +503,13 @@ void PageMainGame::InputButtonDown(platform::Vec2 position) {
 void PageMainGame::InputButtonStay() {
     const platform::Input& in = engine().input();
     PageMainGameInput actions(*this);
-    input.InputButtonStay(in.PointerPosition(), input.Thresholds(in.screenWidth(), in.screenHeight(), Modules::KTCScenes),
-                          actions);
+    input.InputButtonStay(in.PointerPosition(),
+                          input.Thresholds(in.screenWidth(), in.screenHeight(), Modules::KTCScenes), actions);
 }
 
-void PageMainGame::InputButtonUp() { input.InputButtonUp(); }
+void PageMainGame::InputButtonUp() {
+    input.InputButtonUp();
+}
 
 void PageMainGame::ReadKeys() {
     using platform::Key;
@@ -510,7 +543,8 @@ void PageMainGame::Update() {
     const float dt = engine().time().deltaTime();
     input.minSwipeDistX = minSwipeDistX;
     input.minSwipeDistY = minSwipeDistY;
-    if (auto* area = touchArea ? touchArea->GetComponent<platform::PointerArea>() : nullptr; area && area->held())
+    if (auto* area = touchArea ? touchArea->GetComponent<platform::PointerArea>() : nullptr;
+        area && area->held())
         InputButtonStay();
     // 2. Keys, one per frame.
     ReadKeys();

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/run/HeroInput.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/run/HeroInput.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
@@ -27,7 +27,7 @@ class EnemyController;
 class HeroController;
 
 class PageMainGame : public platform::BehaviourT<PageMainGame> {
-public:
+  public:
     // Runs before every other behaviour: its input reaches the hero in the same frame.
     static constexpr int kExecutionOrder = -100;
 
@@ -36,16 +36,16 @@ public:
                ZT_FIELD(maxTime), ZT_READ(Runtime), ZT_FIELD(timeWaitTop), ZT_READ(runTimeWait),
                ZT_FIELD(timeRanJump), ZT_READ(mesFakeJump), ZT_READ(timeRunJump), ZT_READ(mesAniStart),
                ZT_FIELD(timeAniStart), ZT_READ(runTimeAniStart), ZT_READ(pointHeroTarget),
-               ZT_FIELD(pointShowHero), ZT_READ(runIdNow), ZT_READ(runIdSettled), ZT_READ(bindErrors), ZT_CALL(ResetGame),
-               ZT_CALL(CheckTapNow), ZT_CALL(ClickPlayGame), ZT_CALL(ClickPlayGameDogecoin),
-               ZT_CALL(StartMainGame), ZT_CALL(UseHoverboard), ZT_CALL(ButtonPauseGameClick),
-               ZT_CALL(RunEffectScoreBooster), ZT_CALL(BuyScoreBooster), ZT_CALL(UpdateScoreNow),
-               ZT_CALL(UpdateKeys), ZT_CALL(UpdateNeedKeys), ZT_CALL(ShowMissionsChallenge),
-               ZT_CALL(CheckNoMessageShow), ZT_CALL(CreateCharacters), ZT_CALL(ButtonHeroClick),
-               ZT_CALL(ButtonShopClick), ZT_CALL(ButtonRankingClick), ZT_CALL(ButtonRankClick),
-               ZT_CALL(ButtonSpinWheel), ZT_CALL(ButtonSettingClick), ZT_CALL(ButtonSkisMenuClick),
-               ZT_CALL(ButtonKeyMenuClick), ZT_CALL(ButtonViewAdsClick), ZT_CALL(ButtonMissionsClick),
-               ZT_CALL(ButtonChallengeClick), ZT_CALL(ButtonTaskClick))
+               ZT_FIELD(pointShowHero), ZT_READ(runIdNow), ZT_READ(runIdSettled), ZT_READ(bindErrors),
+               ZT_CALL(ResetGame), ZT_CALL(CheckTapNow), ZT_CALL(ClickPlayGame),
+               ZT_CALL(ClickPlayGameDogecoin), ZT_CALL(StartMainGame), ZT_CALL(UseHoverboard),
+               ZT_CALL(ButtonPauseGameClick), ZT_CALL(RunEffectScoreBooster), ZT_CALL(BuyScoreBooster),
+               ZT_CALL(UpdateScoreNow), ZT_CALL(UpdateKeys), ZT_CALL(UpdateNeedKeys),
+               ZT_CALL(ShowMissionsChallenge), ZT_CALL(CheckNoMessageShow), ZT_CALL(CreateCharacters),
+               ZT_CALL(ButtonHeroClick), ZT_CALL(ButtonShopClick), ZT_CALL(ButtonRankingClick),
+               ZT_CALL(ButtonRankClick), ZT_CALL(ButtonSpinWheel), ZT_CALL(ButtonSettingClick),
+               ZT_CALL(ButtonSkisMenuClick), ZT_CALL(ButtonKeyMenuClick), ZT_CALL(ButtonViewAdsClick),
+               ZT_CALL(ButtonMissionsClick), ZT_CALL(ButtonChallengeClick), ZT_CALL(ButtonTaskClick))
 
     // ---- configured ----------------------------------------------------------------------
     // The page's interface root (its layout); references below are bound from it by path.
@@ -169,7 +169,7 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     friend class PageMainGameInput;
     void BindReferences();
     void BindTouchArea();

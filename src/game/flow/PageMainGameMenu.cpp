@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/FlowServices.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/WornModels.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/EnemyController.h"
-#include "game/sound/ModulesSound.h"
-#include "game/flow/FlowServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/Physics.h"
@@ -68,17 +68,21 @@ void PageMainGame::CreateCharacters() {
                 break;
             }
         if (chosen.empty())
-            if (const HeroController* first = Modules::listHeroUse.empty() ? nullptr : TemplateHero(Modules::listHeroUse.front()))
+            if (const HeroController* first =
+                    Modules::listHeroUse.empty() ? nullptr : TemplateHero(Modules::listHeroUse.front()))
                 chosen = first->idHero;
         if (!chosen.empty() && chosen != Modules::codeHeroUse) {
-            engine().log().Info(fmt::format("Main screen: character \"{}\" is not owned or not in the catalogue; using \"{}\"",
-                                            Modules::codeHeroUse, chosen));
+            engine().log().Info(fmt::format(
+                "Main screen: character \"{}\" is not owned or not in the catalogue; using \"{}\"",
+                Modules::codeHeroUse, chosen));
             Modules::codeHeroUse = chosen;
             Modules::SaveBodyHero();
         }
     }
-    if (!Modules::codeHeroTrying.empty() && !InCatalogue(Modules::codeHeroTrying)) Modules::codeHeroTrying.clear();
-    GameObject* original = TemplateFor(Modules::codeHeroTrying.empty() ? Modules::codeHeroUse : Modules::codeHeroTrying);
+    if (!Modules::codeHeroTrying.empty() && !InCatalogue(Modules::codeHeroTrying))
+        Modules::codeHeroTrying.clear();
+    GameObject* original =
+        TemplateFor(Modules::codeHeroTrying.empty() ? Modules::codeHeroUse : Modules::codeHeroTrying);
     if (original) {
         GameObject* hero = scene.Instantiate(*original, Modules::containMainGame.Get(), false);
         hero->SetActive(true);
@@ -117,7 +121,8 @@ void PageMainGame::CreateCharacters() {
         auto hit = engine().physics().Raycast(hero->position() + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 1000,
                                               platform::Scene::kAllLayers, true);
         if (hit && hit->gameObject && hit->gameObject->CompareTag("WaterSurface")) {
-            if (!seaPathUse) seaPathUse = scene.Instantiate(*seaPath.Get(), Modules::containMainGame.Get(), false);
+            if (!seaPathUse)
+                seaPathUse = scene.Instantiate(*seaPath.Get(), Modules::containMainGame.Get(), false);
             if (GameObject* sea = seaPathUse.Get()) {
                 sea->SetActive(true);
                 sea->SetLocalPosition(Vec3(0, 0, 0));
@@ -137,7 +142,8 @@ void PageMainGame::CreateCharacters() {
 }
 
 bool PageMainGame::BoardIsHoverbike() const {
-    const std::string& board = Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying;
+    const std::string& board =
+        Modules::codeSkisTrying.empty() ? Modules::codeSkisUse : Modules::codeSkisTrying;
     return std::find(Modules::listIDSkisHover.begin(), Modules::listIDSkisHover.end(), board) !=
            Modules::listIDSkisHover.end();
 }
@@ -150,7 +156,9 @@ void PageMainGame::ScheduleTrickJump() {
     Invoke("RunJumpIdleMenu", engine().random().Range(timeRanJump.x, timeRanJump.y));
 }
 
-float PageMainGame::CurveLength() const { return curveJump.empty() ? 0 : curveJump.back().x; }
+float PageMainGame::CurveLength() const {
+    return curveJump.empty() ? 0 : curveJump.back().x;
+}
 
 float PageMainGame::CurveAt(float t) const {
     if (curveJump.empty()) return 0;
@@ -203,12 +211,14 @@ void PageMainGame::EffectAddSkisKeys() {
     if (Modules::statusGame != StatusGame::menu) return;
     if (Modules::totalSkis != oldValueSkis) {
         if (GameObject* at = parentSkis.Get())
-            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalSkis, oldValueSkis), at->position(), at, 0.3f);
+            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalSkis, oldValueSkis),
+                                             at->position(), at, 0.3f);
         oldValueSkis = Modules::totalSkis;
     }
     if (Modules::totalKey != oldValueKeys) {
         if (GameObject* at = parentKey.Get())
-            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalKey, oldValueKeys), at->position(), at, 0.3f);
+            Modules::ShowPanelEffectAddPoint(platform::SaturatingSub32(Modules::totalKey, oldValueKeys),
+                                             at->position(), at, 0.3f);
         oldValueKeys = Modules::totalKey;
     }
 }
@@ -216,14 +226,16 @@ void PageMainGame::EffectAddSkisKeys() {
 void PageMainGame::UpdateMyInfo() {
     const std::string saved = engine().store().GetString("CodeCountry", "");
     if (GameObject* flag = myFlag.Get())
-        if (auto* p = flag->GetComponent<platform::Picture>()) p->sprite = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
+        if (auto* p = flag->GetComponent<platform::Picture>())
+            p->sprite = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
     GameObject* panel = panelIconMe.Get();
     auto* badge = myBadge ? myBadge->GetComponent<platform::Picture>() : nullptr;
     const std::string now = Modules::GetBadgesSprite(platform::RoundHalfEven(Modules::totalScore));
     platform::Animator* anim = panel ? panel->GetComponent<platform::Animator>() : nullptr;
     const bool changed = badge && badge->sprite != now;
     if (badge) badge->sprite = now;
-    if (anim && anim->table() && anim->IsLive()) anim->SetTrigger(firstChangeBadge || !changed ? "TriIdle" : "TriPlay");
+    if (anim && anim->table() && anim->IsLive())
+        anim->SetTrigger(firstChangeBadge || !changed ? "TriIdle" : "TriPlay");
     firstChangeBadge = false;
 }
 
@@ -248,13 +260,22 @@ void PageMainGame::ShowDialog(const ObjectRef& dialog) {
     }
 }
 
-void PageMainGame::ButtonHeroClick() { OpenPage(Modules::containHeroConstruct, "CallStart"); }
-void PageMainGame::ButtonShopClick() { OpenPage(Modules::containShopItem, "CallStart"); }
-void PageMainGame::ButtonRankingClick() { OpenPage(Modules::containAchievement, "CallStart"); }
-void PageMainGame::ButtonRankClick() { OpenPage(Modules::containRank, "CallStart"); }
+void PageMainGame::ButtonHeroClick() {
+    OpenPage(Modules::containHeroConstruct, "CallStart");
+}
+void PageMainGame::ButtonShopClick() {
+    OpenPage(Modules::containShopItem, "CallStart");
+}
+void PageMainGame::ButtonRankingClick() {
+    OpenPage(Modules::containAchievement, "CallStart");
+}
+void PageMainGame::ButtonRankClick() {
+    OpenPage(Modules::containRank, "CallStart");
+}
 // The wheel goes back to the menu when it is left; the button is usable only while a spin waits.
 void PageMainGame::ButtonSpinWheel() {
-    if (Modules::totalWheelSpin < 1 || Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
+    if (Modules::totalWheelSpin < 1 || Modules::statusGame != StatusGame::menu || !CheckNoMessageShow())
+        return;
     Modules::nextPageWheelSpin = "MenuGame";
     OpenPage(Modules::containWheelSpin, "CallStart");
 }
@@ -285,11 +306,19 @@ void PageMainGame::ButtonViewAdsClick() {
     Service<AdsService>().RequestRewardedKeys();
 }
 
-void PageMainGame::CallReward(bool finished) { Service<MenuService>().RewardKeysSkis(finished); }
+void PageMainGame::CallReward(bool finished) {
+    Service<MenuService>().RewardKeysSkis(finished);
+}
 
-void PageMainGame::ButtonMissionsClick() { ShowDialog(missionsBox); }
-void PageMainGame::ButtonChallengeClick() { ShowDialog(challengeBox); }
-void PageMainGame::ButtonTaskClick() { ShowDialog(listTaskBox); }
+void PageMainGame::ButtonMissionsClick() {
+    ShowDialog(missionsBox);
+}
+void PageMainGame::ButtonChallengeClick() {
+    ShowDialog(challengeBox);
+}
+void PageMainGame::ButtonTaskClick() {
+    ShowDialog(listTaskBox);
+}
 
 void PageMainGame::ButtonRateClick(const std::string& url) {
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);

@@ -6,15 +6,15 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/FlowServices.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
+#include "game/lang/LangText.h"
 #include "game/run/HeroController.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
-#include "game/sound/ModulesSound.h"
-#include "game/flow/FlowServices.h"
-#include "game/lang/LangText.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
@@ -35,7 +35,8 @@ std::string Upper(std::string text) {
 
 void Trigger(GameObject* o, std::string_view trigger) {
     if (!o) return;
-    if (auto* a = o->GetComponent<platform::Animator>(); a && a->table() && a->IsLive()) a->SetTrigger(trigger);
+    if (auto* a = o->GetComponent<platform::Animator>(); a && a->table() && a->IsLive())
+        a->SetTrigger(trigger);
 }
 
 }  // namespace
@@ -119,9 +120,13 @@ void PageMainGame::StepMeterNeedle(float dt) {
     needle->SetLocalRotation(platform::Slerp(needle->localRotation(), target, 5 * dt));
 }
 
-void PageMainGame::HideBackgroundMeter() { ShowObject(backgroundMeter, false); }
+void PageMainGame::HideBackgroundMeter() {
+    ShowObject(backgroundMeter, false);
+}
 
-void PageMainGame::BuyScoreBooster() { Service<BuyButtonService>().OpenBuyScoreBooster(); }
+void PageMainGame::BuyScoreBooster() {
+    Service<BuyButtonService>().OpenBuyScoreBooster();
+}
 
 // ---- opponents and the world's best ---------------------------------------------------------
 
@@ -183,9 +188,13 @@ void PageMainGame::ShowMissionsChallenge() {
     }
 }
 
-void PageMainGame::AudoHideChallenge() { ShowObject(Modules::panelChallenge, false); }
+void PageMainGame::AudoHideChallenge() {
+    ShowObject(Modules::panelChallenge, false);
+}
 
-void PageMainGame::UpdateKeys() { SetLabelText(textTotalKeySave, std::to_string(Modules::totalKey)); }
+void PageMainGame::UpdateKeys() {
+    SetLabelText(textTotalKeySave, std::to_string(Modules::totalKey));
+}
 
 void PageMainGame::UpdateNeedKeys(int total) {
     SetLabelText(textNeedKeys, lang::LangText("playKeyNeed") + " " + std::to_string(total));
@@ -232,6 +241,8 @@ void PageMainGame::StepWeekReward() {
     Invoke("HideMesWeekReward", 10);
 }
 
-void PageMainGame::HideMesWeekReward() { ShowObject(mesWeekReward, false); }
+void PageMainGame::HideMesWeekReward() {
+    ShowObject(mesWeekReward, false);
+}
 
 }  // namespace zentharo

@@ -2,8 +2,8 @@
 
 #include "game/flow/PageMainGame.h"
 #include "game/flow/RewardPageChain.h"
-#include "game/state/Modules.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
 
@@ -12,7 +12,8 @@ namespace zentharo {
 using platform::GameObject;
 
 std::span<const platform::NamedOp> PagePlaceholder::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(PagePlaceholder, CallStart), ZT_OP(PagePlaceholder, CallStartFromMenu),
+    static const platform::NamedOp ops[] = {ZT_OP(PagePlaceholder, CallStart),
+                                            ZT_OP(PagePlaceholder, CallStartFromMenu),
                                             ZT_OP(PagePlaceholder, ButtonHomeClick)};
     return ops;
 }

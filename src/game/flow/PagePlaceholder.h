@@ -13,7 +13,7 @@
 namespace zentharo {
 
 class PagePlaceholder : public platform::BehaviourT<PagePlaceholder> {
-public:
+  public:
     platform::ObjectRef pageRoot;  // the page root this controller shows and hides
     // The reward page's next-page text (a field of Modules), or null for the other pages.
     const std::string* nextPage = nullptr;
@@ -27,7 +27,7 @@ public:
     void Update() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     bool fromMenu_ = false;
 };
 

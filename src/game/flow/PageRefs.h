@@ -14,7 +14,8 @@ inline void ShowObject(const platform::ObjectRef& ref, bool on) {
 
 inline void SetLabelText(const platform::ObjectRef& ref, const std::string& text) {
     if (platform::GameObject* o = ref.Get())
-        if (auto* label = o->GetComponent<platform::Label>(); label && label->text != text) label->text = text;
+        if (auto* label = o->GetComponent<platform::Label>(); label && label->text != text)
+            label->text = text;
 }
 
 }  // namespace zentharo

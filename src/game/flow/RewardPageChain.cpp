@@ -1,9 +1,9 @@
 #include "game/flow/RewardPageChain.h"
 
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/state/Modules.h"
-#include "game/flow/ModulesFlow.h"
 #include "platform/scene/GameObject.h"
 
 namespace zentharo {
@@ -12,7 +12,9 @@ using platform::GameObject;
 
 namespace {
 
-const char* AfterWheel() { return Modules::totalMysteryBox >= 1 ? "ShowOpenBox" : "ShowAchievement"; }
+const char* AfterWheel() {
+    return Modules::totalMysteryBox >= 1 ? "ShowOpenBox" : "ShowAchievement";
+}
 
 void BackToMenu() {
     ShowObject(Modules::containMainGame, true);
@@ -32,7 +34,9 @@ void OpenRewardPage(GameObject* root, std::string_view operation) {
 void ModulesFlow::CheckNextPageGameOver(GameObject* objectHide) {
     if (objectHide) objectHide->SetActive(false);
     if (totalScratchCard >= 1) {
-        nextPageScratchCard = totalWheelSpin >= 1 ? "ShowWheelSpin" : totalMysteryBox >= 1 ? "ShowOpenBox" : "ShowAchievement";
+        nextPageScratchCard = totalWheelSpin >= 1    ? "ShowWheelSpin"
+                              : totalMysteryBox >= 1 ? "ShowOpenBox"
+                                                     : "ShowAchievement";
         OpenRewardPage(containScratchCard.Get());
     } else if (totalWheelSpin >= 1) {
         nextPageWheelSpin = AfterWheel();
@@ -72,7 +76,8 @@ void ShowScratchCardPage() {
     Modules::nextPageScratchCard = "MenuGame";
     PageMainGame* page = PageMainGame::Find();
     // Leaving the page must reset the main screen when it was left in the middle of something.
-    if (page && page->containUIMenu && !page->containUIMenu->activeSelf()) Modules::statusGame = StatusGame::over;
+    if (page && page->containUIMenu && !page->containUIMenu->activeSelf())
+        Modules::statusGame = StatusGame::over;
     main->SetActive(false);
     OpenRewardPage(Modules::containScratchCard.Get());
 }

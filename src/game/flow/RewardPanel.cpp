@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/flow/FlowServices.h"
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageRefs.h"
 #include "game/flow/RewardPageChain.h"
-#include "game/state/Modules.h"
-#include "game/flow/ModulesFlow.h"
-#include "game/flow/FlowServices.h"
 #include "game/lang/LangText.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/random/Random.h"
@@ -23,14 +23,18 @@ using platform::GameObject;
 
 namespace {
 
-platform::Label* LabelOf(GameObject* o) { return o ? o->GetComponent<platform::Label>() : nullptr; }
+platform::Label* LabelOf(GameObject* o) {
+    return o ? o->GetComponent<platform::Label>() : nullptr;
+}
 
 void AddCapped(int32_t& total, int32_t amount, int32_t limit) {
     const int64_t sum = static_cast<int64_t>(total) + amount;
     total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, limit));
 }
 
-void AddUncapped(int32_t& total, int32_t amount) { AddCapped(total, amount, INT32_MAX); }
+void AddUncapped(int32_t& total, int32_t amount) {
+    AddCapped(total, amount, INT32_MAX);
+}
 
 }  // namespace
 
@@ -39,8 +43,8 @@ int32_t ModulesFlow::RoundCoinReward(int32_t valueBonus) {
     return platform::RoundHalfEven(static_cast<double>(atLeast) / 100.0) * 100;
 }
 
-void ModulesFlow::BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus, Vec3,
-                                     bool bonusCard) {
+void ModulesFlow::BonusMissionsChallenge(int32_t indexBonus, const std::string& title, int32_t valueBonus,
+                                         Vec3, bool bonusCard) {
     GameObject* panel = panelBonus.Get();
     if (panel) panel->SetActive(true);
     GameObject* titleText = panel ? panel->child(0) : nullptr;
@@ -87,7 +91,9 @@ void ModulesFlow::BonusMissionsChallenge(int32_t indexBonus, const std::string& 
             AddUncapped(totalScratchCard, granted);
             break;
         default:
-            if (engine_) engine_->log().Warning("BonusMissionsChallenge: no reward kind " + std::to_string(indexBonus));
+            if (engine_)
+                engine_->log().Warning("BonusMissionsChallenge: no reward kind " +
+                                       std::to_string(indexBonus));
             break;
     }
     if (auto* picture = icon ? icon->GetComponent<platform::Picture>() : nullptr) {
@@ -101,7 +107,7 @@ void ModulesFlow::BonusMissionsChallenge(int32_t indexBonus, const std::string& 
 }
 
 void ModulesFlow::ShowMessageWinLose(int32_t typeMessage, const std::string& textTitle, int32_t valueBonus,
-                                 const std::string& textSpecial) {
+                                     const std::string& textSpecial) {
     GameObject* panel = panelTextEffectWinLose.Get();
     if (!panel) return;
     panel->SetActive(true);

@@ -5,14 +5,14 @@
 // after its configured time.
 #include <span>
 
+#include "game/flow/ModulesFlow.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
-#include "game/flow/ModulesFlow.h"
 
 namespace zentharo {
 
 class DisableMe : public platform::BehaviourT<DisableMe> {
-public:
+  public:
     ZT_REFLECT(DisableMe, ZT_FIELD(timeShow), ZT_CALL(DisableShowCardPage))
 
     float timeShow = 2.5f;  // seconds shown when the panel has no animation of its own

@@ -81,9 +81,9 @@ const HeroClipField* FindClipField(std::string_view name) {
 
 // Values that would make the hero stand still or move backwards.
 constexpr std::string_view kPositive[] = {
-    "moveLeftRight", "speedMoveLeftRight", "speedMoveBack", "speedJumpNormal", "speedJumpPower",
-    "speedJumpRocket", "speedJumpJumper", "speedJumpCable", "speedJumpJetBall", "speedJumpBonus",
-    "speedBalloonFly", "speedFly", "numSpeedAni", "numSpeedAct"};
+    "moveLeftRight",   "speedMoveLeftRight", "speedMoveBack",  "speedJumpNormal",  "speedJumpPower",
+    "speedJumpRocket", "speedJumpJumper",    "speedJumpCable", "speedJumpJetBall", "speedJumpBonus",
+    "speedBalloonFly", "speedFly",           "numSpeedAni",    "numSpeedAct"};
 
 // Durations in seconds: never negative, and a typing error of minutes for seconds is refused.
 constexpr std::string_view kDurations[] = {"timeFlying", "timeFallJumper", "timeFallPower", "timeFallNormal"};
@@ -109,7 +109,8 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
 
     if (json.contains("settings")) {
         const Json& s = json["settings"];
-        if (!s.is_object()) r.Fail("/settings", "expected an object");
+        if (!s.is_object())
+            r.Fail("/settings", "expected an object");
         else
             for (const auto& [key, value] : s.items()) {
                 const std::string path = "/settings/" + key;
@@ -149,7 +150,8 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
             if (box.contains("size") && r.Vector(box["size"], "/box/size", t.boxSize) &&
                 !(t.boxSize.x > 0 && t.boxSize.y > 0 && t.boxSize.z > 0))
                 r.Fail("/box/size", "every side must be above 0");
-            if (r.error.empty() && box.contains("centreY")) r.Number(box["centreY"], "/box/centreY", t.boxCentreY);
+            if (r.error.empty() && box.contains("centreY"))
+                r.Number(box["centreY"], "/box/centreY", t.boxCentreY);
         }
     }
     if (r.error.empty() && json.contains("shape")) {
@@ -159,11 +161,13 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
         else if (auto bad = ReadLook(shape, "/shape", false, t.look))
             r.Fail(bad->path, bad->what);
     }
-    if (r.error.empty() && json.contains("pointCheckRay")) r.Vector(json["pointCheckRay"], "/pointCheckRay", t.pointCheckRay);
+    if (r.error.empty() && json.contains("pointCheckRay"))
+        r.Vector(json["pointCheckRay"], "/pointCheckRay", t.pointCheckRay);
 
     if (r.error.empty() && json.contains("clipLengths")) {
         const Json& lengths = json["clipLengths"];
-        if (!lengths.is_object()) r.Fail("/clipLengths", "expected an object");
+        if (!lengths.is_object())
+            r.Fail("/clipLengths", "expected an object");
         else
             for (const auto& [name, value] : lengths.items()) {
                 const std::string path = "/clipLengths/" + name;
@@ -186,7 +190,8 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
                 }
                 // A clip that never ends would hold the hero in it (a run that never leaves its start).
                 if (!(clip.length > 0 && clip.length <= kMaxClipSeconds)) {
-                    r.Fail(path, fmt::format("the length must be above 0 and at most {} seconds", kMaxClipSeconds));
+                    r.Fail(path,
+                           fmt::format("the length must be above 0 and at most {} seconds", kMaxClipSeconds));
                     break;
                 }
                 t.clipTable[name] = clip;
@@ -195,7 +200,8 @@ CharacterLoad ParseCharacterTemplate(const Json& json, std::string_view file) {
 
     if (r.error.empty() && json.contains("clips")) {
         const Json& clips = json["clips"];
-        if (!clips.is_object()) r.Fail("/clips", "expected an object");
+        if (!clips.is_object())
+            r.Fail("/clips", "expected an object");
         else
             for (const auto& [key, value] : clips.items()) {
                 const std::string path = "/clips/" + key;
@@ -238,7 +244,8 @@ CharacterLoad LoadCharacterTemplate(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string body = text.str();
-    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits); !over.empty())
+    if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+        !over.empty())
         return {std::nullopt, fmt::format("{}: /: refused: {}", path, over)};
     Json json = Json::parse(body, nullptr, false);
     if (json.is_discarded()) return {std::nullopt, fmt::format("{}: /: not valid JSON", path)};

@@ -2,8 +2,8 @@
 // clip kind last started, and the return to running when a clip ends.
 #include "game/run/ClipChoice.h"
 #include "game/run/HeroController.h"
-#include "game/state/Modules.h"
 #include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 
@@ -33,10 +33,12 @@ const std::string* HeroController::PickClip(const ClipList& clip) {
     return &clip[static_cast<size_t>(engine().random().Range(0, static_cast<int32_t>(clip.size())))];
 }
 
-platform::Animation* HeroController::Player() { return animation_.Get(gameObject()); }
+platform::Animation* HeroController::Player() {
+    return animation_.Get(gameObject());
+}
 
-void HeroController::CallAniNew(const ClipList& clip, TypeAniRun kind, bool loop, float speedMore, float speedAdd,
-                                float maxSpeed) {
+void HeroController::CallAniNew(const ClipList& clip, TypeAniRun kind, bool loop, float speedMore,
+                                float speedAdd, float maxSpeed) {
     if (takeBag) CheckFinishTakeBag();
     // The kind is recorded even when the clip is missing: a missing clip counts as ended at once,
     // so the state it stands for (a roll, a stumble) ends at the next return to running instead of
@@ -80,9 +82,13 @@ bool HeroController::CheckAniAllowJump() const {
     return !InKinds(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::jumpSkisMagnetPower) && !FlightActive();
 }
 
-bool HeroController::CheckAniAllowDown() const { return !FlightActive(); }
+bool HeroController::CheckAniAllowDown() const {
+    return !FlightActive();
+}
 
-bool HeroController::CheckAniAllowSkis() const { return !FlightActive() && !Modules::useSkis; }
+bool HeroController::CheckAniAllowSkis() const {
+    return !FlightActive() && !Modules::useSkis;
+}
 
 // ---- clips of the running mode ---------------------------------------------------------
 
@@ -127,16 +133,20 @@ void HeroController::ReturnRunBasic() {
             case TypeAniRun::balloonDown:
             case TypeAniRun::flyCamDown:
                 // A board hidden for the ride comes back with its run clip.
-                if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) ShowSkisHidden();
+                if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet)
+                    ShowSkisHidden();
                 SetAniRunBasic();
                 statusHero = StatusHero::run;
                 Modules::statusGame = StatusGame::play;
                 break;
-            case TypeAniRun::balloonUp: FlyBalloon(); break;
+            case TypeAniRun::balloonUp:
+                FlyBalloon();
+                break;
             case TypeAniRun::flyCamUp:
                 CallAniNew(aniFlyCamSway, TypeAniRun::flyCamSway, true, 1, 0, -1);
                 break;
-            default: break;
+            default:
+                break;
         }
         return;
     }

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
+#include "game/run/RunWorld.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierInformation.h"
-#include "game/sound/ModulesSound.h"
-#include "game/run/RunWorld.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 
@@ -26,9 +26,13 @@ constexpr float kSameLane = 1.5f;        // laterally nearer than this to the la
 constexpr float kLowHit = 2;             // the hero this far below the barrier's root: a low hit
 constexpr float kUnderTop = 2.5f;        // feet this far under an obstacle's top: not ground
 
-bool IsWall(const BarrierInformation* info) { return info && (info->isWallLeft || info->isWallRight); }
+bool IsWall(const BarrierInformation* info) {
+    return info && (info->isWallLeft || info->isWallRight);
+}
 
-float Top(const GameObject& o) { return o.position().y + o.lossyScale().y * 0.5f; }
+float Top(const GameObject& o) {
+    return o.position().y + o.lossyScale().y * 0.5f;
+}
 
 }  // namespace
 
@@ -49,7 +53,8 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
     // not been revived has no grace (at launch the clock is near the initial revival time 0).
     const double now = engine().time().time();
     if (Modules::timeSaveMe > 0 && platform::RoundHalfEven(heroPos.x) == 0 &&
-        now - static_cast<double>(Modules::timeSaveMeLatest) < static_cast<double>(Modules::timeSaveMeAllow) &&
+        now - static_cast<double>(Modules::timeSaveMeLatest) <
+            static_cast<double>(Modules::timeSaveMeAllow) &&
         !IsWall(info))
         return;
 
@@ -75,14 +80,16 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
     const Vec3 p = collision.ContactCentre();
     auto* box = myCollider.Get();
     auto* boxCollider = box ? box->GetComponent<platform::BoxCollider>() : nullptr;
-    const Vec3 l = boxCollider ? boxCollider->BoxCoordinates(p)
-                               : (box ? box->InverseTransformPoint(p) : p - heroPos);
+    const Vec3 l =
+        boxCollider ? boxCollider->BoxCoordinates(p) : (box ? box->InverseTransformPoint(p) : p - heroPos);
     lastContactLocal = l;
     const Vec3 otherPos = other->position();
     const bool inLaneLeft = std::fabs(otherPos.x - oldPointBefore.x) < kSameLane;
     const auto sideFromX = [&](float x) {
-        if (x > kStraightAhead) typeCollider = TypeCollider::right;
-        else if (x < -kStraightAhead) typeCollider = TypeCollider::left;
+        if (x > kStraightAhead)
+            typeCollider = TypeCollider::right;
+        else if (x < -kStraightAhead)
+            typeCollider = TypeCollider::left;
     };
 
     if (!low) {
@@ -129,9 +136,12 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
             resetLane = true;
         }
         if (typeCollider == TypeCollider::front || typeCollider == TypeCollider::bottom) {
-            if (info->isWallLeft) typeCollider = TypeCollider::left;
-            else if (info->isWallRight) typeCollider = TypeCollider::right;
-            else if (typeCollider == TypeCollider::bottom) checkEnterExitCol = collision.otherId;
+            if (info->isWallLeft)
+                typeCollider = TypeCollider::left;
+            else if (info->isWallRight)
+                typeCollider = TypeCollider::right;
+            else if (typeCollider == TypeCollider::bottom)
+                checkEnterExitCol = collision.otherId;
         }
     }
 
@@ -139,15 +149,21 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
 
     const bool side = typeCollider == TypeCollider::left || typeCollider == TypeCollider::right;
     if (other->layerName() == "ZQT-Terrain" && !side) {
-        if (state != StatusGame::flyScene && other->CompareTag("WaterSurface") && !Modules::useBoat) CallBoats();
+        if (state != StatusGame::flyScene && other->CompareTag("WaterSurface") && !Modules::useBoat)
+            CallBoats();
         // Back on land: the boat stays at the bank.
-        else if (Modules::useBoat && !other->CompareTag("WaterSurface")) RemoveSkisItem(true, false);
+        else if (Modules::useBoat && !other->CompareTag("WaterSurface"))
+            RemoveSkisItem(true, false);
     }
 
     switch (typeCollider) {
-        case TypeCollider::bottom: LandOn(*other, info); break;
+        case TypeCollider::bottom:
+            LandOn(*other, info);
+            break;
         case TypeCollider::left:
-        case TypeCollider::right: SideHit(other, info, resetLane); break;
+        case TypeCollider::right:
+            SideHit(other, info, resetLane);
+            break;
         case TypeCollider::front:
             if (!info) break;
             if (Modules::useSkis) {
@@ -158,11 +174,13 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
             }
             break;
         case TypeCollider::slower:
-            if (!Modules::useBoat && !Modules::useSkis) CallAniNew(aniStumble, TypeAniRun::stumble, false, 1, 0, -1);
+            if (!Modules::useBoat && !Modules::useSkis)
+                CallAniNew(aniStumble, TypeAniRun::stumble, false, 1, 0, -1);
             stumbleSlow = true;
             ColliderObjectSlowSpeed(0.5f);
             break;
-        case TypeCollider::top: break;
+        case TypeCollider::top:
+            break;
     }
     oldCol = collision.otherId;
 }
@@ -203,8 +221,10 @@ void HeroController::LandOn(const GameObject& other, const BarrierInformation* i
 void HeroController::SideHit(const GameObject* other, const BarrierInformation* info, bool resetLane) {
     (void)other;
     if (mesStartBack) {
-        if (Modules::useSkis) RebornSkis(resetLane);
-        else ColliderWithBarrier(TypeFalling::backScene);
+        if (Modules::useSkis)
+            RebornSkis(resetLane);
+        else
+            ColliderWithBarrier(TypeFalling::backScene);
         return;
     }
     if (handleJumpSkisWall != 0) return;
@@ -238,8 +258,8 @@ void HeroController::CheckStumbleSide(float pointA, float pointB) {
     }
     typeCollider = TypeCollider::bottom;
     const bool left = pointA < pointB;
-    CallAniNew(left ? aniSeeSideLeft : aniSeeSideRight, left ? TypeAniRun::seeSideLeft : TypeAniRun::seeSideRight,
-               false, 1, 0, -1);
+    CallAniNew(left ? aniSeeSideLeft : aniSeeSideRight,
+               left ? TypeAniRun::seeSideLeft : TypeAniRun::seeSideRight, false, 1, 0, -1);
     if (auto* stars = effectStunned.Get()) stars->SetActive(true);
     stumbleSide = true;
     ColliderObjectSlowSpeed(0);

@@ -2,10 +2,9 @@
 // scheduled operations.
 #include "game/run/HeroController.h"
 
-
-#include "game/state/Modules.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
@@ -36,9 +35,13 @@ std::span<const platform::NamedOp> HeroController::NamedOps() const {
     return ops;
 }
 
-platform::RigidBody* HeroController::body() const { return body_.Get(gameObject()); }
+platform::RigidBody* HeroController::body() const {
+    return body_.Get(gameObject());
+}
 
-float HeroController::DeltaTime() const { return engine().time().deltaTime(); }
+float HeroController::DeltaTime() const {
+    return engine().time().deltaTime();
+}
 
 Vec3 HeroController::RayOrigin() const {
     if (auto* point = pointCheckRay.Get()) return point->position();
@@ -53,7 +56,9 @@ bool HeroController::IsHoverbikeNow() const {
     return Modules::useSkis && RunWorld::IsHoverbike(skisNow.Get());
 }
 
-void HeroController::PlaySound(const std::string& clip) const { RunWorld::PlayAudioClipFree(clip); }
+void HeroController::PlaySound(const std::string& clip) const {
+    RunWorld::PlayAudioClipFree(clip);
+}
 
 // ---- life cycle --------------------------------------------------------------------------
 
@@ -195,20 +200,23 @@ void HeroController::SetLaneFollowItem(float x) {
 }
 
 int HeroController::GetTotalLaneNow() const {
-    auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
+    auto hit =
+        engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     if (!hit || !hit->gameObject) return 3;
     return RunWorld::TotalLaneOf(*hit->gameObject);
 }
 
 bool HeroController::CheckNearGround(float height) const {
-    auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
+    auto hit =
+        engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     if (!hit) return true;
     if (hit->distance <= height) return true;
     return hit->gameObject && RunWorld::IsCollapseWaiting(*hit->gameObject);
 }
 
 bool HeroController::CheckOnTheAir() const {
-    auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
+    auto hit =
+        engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     if (!hit) return true;
     return gameObject().position().y - hit->point.y >= 1;
 }
@@ -216,7 +224,8 @@ bool HeroController::CheckOnTheAir() const {
 bool HeroController::HasHeadroom() const {
     const float y = gameObject().position().y;
     if (Modules::underBridge && y - RunWorld::CameraBaseHeight() > 4) return false;
-    auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit, platform::Scene::kAllLayers, false);
+    auto hit =
+        engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit, platform::Scene::kAllLayers, false);
     return !(hit && hit->point.y <= y + jumpPowerHeight + 3.6f);
 }
 
@@ -230,7 +239,8 @@ void HeroController::UpdateFarEnemy() {
 void HeroController::CheckCeintBlock() {
     if (Modules::statusGame == StatusGame::play && Modules::gameGuide != "YES" && !Modules::useBonus &&
         !Modules::useTemple) {
-        auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit, platform::Scene::kAllLayers, false);
+        auto hit = engine().physics().Raycast(RayOrigin(), Vec3(0, 1, 0), kNoLimit,
+                                              platform::Scene::kAllLayers, false);
         if (!hit) {
             RunWorld::SetAllowHoverbike(true);
         } else if (!hit->gameObject || hit->gameObject->layerName() != "Default") {
@@ -245,6 +255,8 @@ void HeroController::RemoveBoatSpeedUp() {
     RunWorld::StopSpeedEffect();
 }
 
-bool HeroController::OnHoverbike() const { return RunWorld::IsHoverbike(skisNow.Get()); }
+bool HeroController::OnHoverbike() const {
+    return RunWorld::IsHoverbike(skisNow.Get());
+}
 
 }  // namespace zentharo

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "game/run/HeroClips.h"
-#include "game/world/RunningHero.h"
 #include "game/run/HeroSettings.h"
 #include "game/run/JumpKinds.h"
 #include "game/state/Enums.h"
+#include "game/world/RunningHero.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CachedComponent.h"
@@ -39,52 +39,61 @@ namespace zentharo {
 struct RideFacts;
 
 // Tutorial actions, in the order the lesson expects them (the step they complete).
-enum class GuideAction { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, catchFlyCam = 4,
-                         useHoverboard = 5, useHeadStart = 6 };
+enum class GuideAction {
+    swipeLeft = 0,
+    swipeRight = 1,
+    swipeUp = 2,
+    swipeDown = 3,
+    catchFlyCam = 4,
+    useHoverboard = 5,
+    useHeadStart = 6
+};
 
 class HeroController : public platform::BehaviourT<HeroController>,
                        public HeroSettings,
                        public HeroClips,
                        public RunningHero {
-public:
+  public:
     HeroController() = default;
 
     // What the headless driver and the tests may read, write and call.
     ZT_REFLECT(HeroController, ZT_FIELD(statusHero), ZT_FIELD(typeAniRun), ZT_FIELD(mesAniRunNow),
-               ZT_FIELD(numberLaneOld), ZT_FIELD(numberLaneNew), ZT_FIELD(oldPointBefore), ZT_FIELD(speedMove),
-               ZT_FIELD(mesStartMove), ZT_FIELD(doneMoveLeftRight), ZT_FIELD(stopMoveLeftRight),
-               ZT_FIELD(mesStartJump), ZT_FIELD(doneJumpHero), ZT_FIELD(speedJump), ZT_FIELD(maxHeightJump),
-               ZT_FIELD(timeBeginJump), ZT_FIELD(checkFalling), ZT_FIELD(isDown), ZT_FIELD(mesStartBack),
-               ZT_FIELD(doneBackHero), ZT_FIELD(speedBack), ZT_FIELD(handleJumpSkisWall), ZT_FIELD(addMoreMove),
-               ZT_FIELD(typeCollider), ZT_FIELD(typeRunOn), ZT_FIELD(stumbleSlow), ZT_FIELD(stumbleSide),
-               ZT_FIELD(oldSpeedRun), ZT_FIELD(onlyShowMenu), ZT_READ(originScaleY), ZT_READ(originPointY),
-               ZT_FIELD(moveLeftRight), ZT_FIELD(speedMoveLeftRight), ZT_FIELD(speedMoveBack),
-               ZT_FIELD(jumpNormalHeight), ZT_FIELD(speedJumpNormal), ZT_FIELD(jumpPowerHeight),
-               ZT_FIELD(speedJumpPower), ZT_FIELD(numSpeedAni), ZT_FIELD(numSpeedAct), ZT_FIELD(timeFallNormal),
+               ZT_FIELD(numberLaneOld), ZT_FIELD(numberLaneNew), ZT_FIELD(oldPointBefore),
+               ZT_FIELD(speedMove), ZT_FIELD(mesStartMove), ZT_FIELD(doneMoveLeftRight),
+               ZT_FIELD(stopMoveLeftRight), ZT_FIELD(mesStartJump), ZT_FIELD(doneJumpHero),
+               ZT_FIELD(speedJump), ZT_FIELD(maxHeightJump), ZT_FIELD(timeBeginJump), ZT_FIELD(checkFalling),
+               ZT_FIELD(isDown), ZT_FIELD(mesStartBack), ZT_FIELD(doneBackHero), ZT_FIELD(speedBack),
+               ZT_FIELD(handleJumpSkisWall), ZT_FIELD(addMoreMove), ZT_FIELD(typeCollider),
+               ZT_FIELD(typeRunOn), ZT_FIELD(stumbleSlow), ZT_FIELD(stumbleSide), ZT_FIELD(oldSpeedRun),
+               ZT_FIELD(onlyShowMenu), ZT_READ(originScaleY), ZT_READ(originPointY), ZT_FIELD(moveLeftRight),
+               ZT_FIELD(speedMoveLeftRight), ZT_FIELD(speedMoveBack), ZT_FIELD(jumpNormalHeight),
+               ZT_FIELD(speedJumpNormal), ZT_FIELD(jumpPowerHeight), ZT_FIELD(speedJumpPower),
+               ZT_FIELD(numSpeedAni), ZT_FIELD(numSpeedAct), ZT_FIELD(timeFallNormal),
                ZT_FIELD(timeFallPower), ZT_FIELD(timeFallJumper), ZT_CALL(MoveLeft), ZT_CALL(MoveRight),
                ZT_CALL(MoveUp), ZT_CALL(MoveDown), ZT_CALL(ReStart), ZT_CALL(JumpHero), ZT_CALL(AddForceHero),
-               ZT_CALL(HandleOnTerrain), ZT_CALL(BackHero), ZT_CALL(HandleBackHero), ZT_CALL(SetLaneFollowItem),
-               ZT_CALL(GetTotalLaneNow), ZT_CALL(CheckNearGround), ZT_CALL(CheckOnTheAir), ZT_CALL(IsFinishJump),
-               ZT_CALL(ResetStatus), ZT_CALL(SetupShowMenu), ZT_CALL(UseSkis), ZT_CALL(UpdateFarEnemy),
-               ZT_CALL(CheckCeintBlock), ZT_CALL(CheckAniAllowJump), ZT_CALL(CheckAniRunBasic),
-               ZT_FIELD(lastContactLocal), ZT_CALL(ColliderObjectSlowSpeed), ZT_CALL(ColliderWithBarrier),
-               ZT_CALL(RebornSkis), ZT_CALL(ShowBoxSaveMe), ZT_CALL(ShowPanelCrack), ZT_CALL(SetStopGame),
-               ZT_CALL(GetGroundNear),
+               ZT_CALL(HandleOnTerrain), ZT_CALL(BackHero), ZT_CALL(HandleBackHero),
+               ZT_CALL(SetLaneFollowItem), ZT_CALL(GetTotalLaneNow), ZT_CALL(CheckNearGround),
+               ZT_CALL(CheckOnTheAir), ZT_CALL(IsFinishJump), ZT_CALL(ResetStatus), ZT_CALL(SetupShowMenu),
+               ZT_CALL(UseSkis), ZT_CALL(UpdateFarEnemy), ZT_CALL(CheckCeintBlock),
+               ZT_CALL(CheckAniAllowJump), ZT_CALL(CheckAniRunBasic), ZT_FIELD(lastContactLocal),
+               ZT_CALL(ColliderObjectSlowSpeed), ZT_CALL(ColliderWithBarrier), ZT_CALL(RebornSkis),
+               ZT_CALL(ShowBoxSaveMe), ZT_CALL(ShowPanelCrack), ZT_CALL(SetStopGame), ZT_CALL(GetGroundNear),
                // power-ups and rides
-               ZT_CALL(RunFunctionItem), ZT_CALL(CallBoats), ZT_CALL(RemoveSkisItem), ZT_CALL(RemovePowerItem),
-               ZT_CALL(RemoveMagnetItem), ZT_CALL(RemoveXPointItem), ZT_CALL(RemoveDoubleCoinItem),
-               ZT_CALL(RemoveRocketItem), ZT_CALL(RemoveCableItem), ZT_CALL(RemoveJetBallItem),
-               ZT_CALL(RemoveJumperItem), ZT_CALL(RemoveProgress), ZT_CALL(SetDownBonusRoad),
-               ZT_CALL(SetDownTempleRun), ZT_CALL(UseDoubleCoin), ZT_FIELD(isFlying), ZT_FIELD(mesFlyBalloon),
-               ZT_FIELD(runTimeFlying), ZT_FIELD(overBonusRoad), ZT_FIELD(hideMeshBonus))
+               ZT_CALL(RunFunctionItem), ZT_CALL(CallBoats), ZT_CALL(RemoveSkisItem),
+               ZT_CALL(RemovePowerItem), ZT_CALL(RemoveMagnetItem), ZT_CALL(RemoveXPointItem),
+               ZT_CALL(RemoveDoubleCoinItem), ZT_CALL(RemoveRocketItem), ZT_CALL(RemoveCableItem),
+               ZT_CALL(RemoveJetBallItem), ZT_CALL(RemoveJumperItem), ZT_CALL(RemoveProgress),
+               ZT_CALL(SetDownBonusRoad), ZT_CALL(SetDownTempleRun), ZT_CALL(UseDoubleCoin),
+               ZT_FIELD(isFlying), ZT_FIELD(mesFlyBalloon), ZT_FIELD(runTimeFlying), ZT_FIELD(overBonusRoad),
+               ZT_FIELD(hideMeshBonus))
 
     // ---- references (set by the character builder) -------------------------------------
-    platform::ObjectRef myCollider;     // the hero's box: a child whose scale is the box size
-    platform::ObjectRef pointCheckRay;  // ray origin, a point on the hero
-    platform::ObjectRef effectStunned;  // stun stars
+    platform::ObjectRef myCollider;                   // the hero's box: a child whose scale is the box size
+    platform::ObjectRef pointCheckRay;                // ray origin, a point on the hero
+    platform::ObjectRef effectStunned;                // stun stars
     platform::ObjectRef bagModelGive, bagModelCarry;  // delivery bag being handed over / carried
-    bool deactiveAfferInstan = false;   // a copy that switches itself off once made
-    int onlyShowMenu = 0;               // > 0: a menu or shop copy
+    bool deactiveAfferInstan = false;                 // a copy that switches itself off once made
+    int onlyShowMenu = 0;                             // > 0: a menu or shop copy
 
     // ---- run state ---------------------------------------------------------------------
     StatusHero statusHero = StatusHero::run;
@@ -179,9 +188,9 @@ public:
     void SetDoneBackHero();
     void SetReturnRunBasic(bool autoReturn);
     void SetAniFalling();
-    void SetAniRunBasic();          // the run clip of the running mode
-    void StartFalling();            // checkFalling and the fall clip (walking off an edge, a roll's end)
-    void WalkOffEdge();             // a ground contact ended
+    void SetAniRunBasic();  // the run clip of the running mode
+    void StartFalling();    // checkFalling and the fall clip (walking off an edge, a roll's end)
+    void WalkOffEdge();     // a ground contact ended
     void SetRunCrossroads(platform::GameObject* chunk, platform::GameObject* pivot, bool left);
     bool HasHeadroom() const;
     float LaneCentre(int lane) const { return moveLeftRight * static_cast<float>(lane); }
@@ -272,7 +281,7 @@ public:
     bool HandleBonusLaunch();        // at the top of a bonus launch: true holds the hero there
     void OpenBonusOverlay();
     void RunFlyBalloon();
-    void FlyBalloon();               // the balloon clip ended: the ride starts
+    void FlyBalloon();  // the balloon clip ended: the ride starts
     void RunFlyCam();
     void CheckFinishTakeBag();
     void ShowSkisHidden();
@@ -299,7 +308,7 @@ public:
     bool CurrentClipEnded();
     platform::RigidBody* body() const;
 
-private:
+  private:
     void RunMoveHero();
     void RunJumpHero();
     void RunBackHero();
@@ -343,12 +352,12 @@ private:
     bool OverlayCovered() const;
     int overlayWaitSteps_ = 0;  // polls of a road's end waiting for the overlay to cover the screen
     void BalloonLanded(const platform::GameObject& ground);
-    float launchWait_ = 0;      // seconds a bonus launch has waited for the overlay
+    float launchWait_ = 0;  // seconds a bonus launch has waited for the overlay
     bool launchCovered_ = false;
     bool graze_ = false;  // the classification asks for the graze test
     int deathCount_ = 0;
     bool saveMePending_ = false;
-  // deaths so far: a save-me wait belongs to one of them
+    // deaths so far: a save-me wait belongs to one of them
 
     platform::CachedComponent<platform::Animation> animation_;
     platform::CachedComponent<platform::RigidBody> body_;

@@ -7,13 +7,13 @@
 
 #include "game/run/HeroController.h"
 #include "game/run/RunServices.h"
+#include "game/run/RunWorld.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
 #include "game/world/ItemInformation.h"
-#include "game/run/RunWorld.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
@@ -47,7 +47,8 @@ void HeroController::ColliderObjectSlowSpeed(float moreSpeed) {
     if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES") return;
     // The distance is never stored below 0, and 0 or less is a catch: a crash that left it at 0
     // (a catch that only ended a bonus road) must not make the hero uncatchable.
-    if (!Modules::useTemple && !Modules::useBoat) Modules::distanceEnemy(std::max(0, Modules::distanEnemy - 1));
+    if (!Modules::useTemple && !Modules::useBoat)
+        Modules::distanceEnemy(std::max(0, Modules::distanEnemy - 1));
     if (Modules::distanEnemy <= 0) {
         if (!Modules::useSkis) {
             ColliderWithBarrier(TypeFalling::policeCatch);
@@ -219,8 +220,10 @@ void HeroController::EndHoverboard() {
     if (!Modules::useSkis) return;
     Modules::useSkis = false;
     Modules::speedPercentSkis = 0;
-    if (typeAniRun == TypeAniRun::runSkis) typeAniRun = TypeAniRun::runNormal;
-    else if (typeAniRun == TypeAniRun::runSkisMagnet) typeAniRun = TypeAniRun::runMagnet;
+    if (typeAniRun == TypeAniRun::runSkis)
+        typeAniRun = TypeAniRun::runNormal;
+    else if (typeAniRun == TypeAniRun::runSkisMagnet)
+        typeAniRun = TypeAniRun::runMagnet;
     if (GameObject* board = skisNow.Get()) board->SetActive(false);
 }
 

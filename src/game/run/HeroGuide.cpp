@@ -1,10 +1,10 @@
 // HeroController: the first-run lesson. While Modules.gameGuide is "YES", each expected action
 // moves Modules.stepGuide on by one and sets the overlay's text and arrow for the next one.
-#include "game/run/HeroController.h"
-#include "game/state/Modules.h"
 #include "game/lang/LangText.h"
+#include "game/run/HeroController.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 
 namespace zentharo {
 

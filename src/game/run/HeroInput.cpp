@@ -32,7 +32,8 @@ void HeroInput::ReadFrame(const platform::Input& input, double now, float timeSc
     }
     const Vec2 threshold = Thresholds(input.screenWidth(), input.screenHeight(), referenceSize);
     if (input.PointerDown()) InputButtonDown(input.PointerPosition(), now, actions);
-    if (input.PointerHeld() || input.PointerDown()) InputButtonStay(input.PointerPosition(), threshold, actions);
+    if (input.PointerHeld() || input.PointerDown())
+        InputButtonStay(input.PointerPosition(), threshold, actions);
     if (input.PointerUp()) InputButtonUp();
 
     if (input.KeyDown(Key::Escape)) {
@@ -91,12 +92,22 @@ void HeroInput::InputButtonStay(Vec2 position, Vec2 threshold, HeroInputActions&
     }
 }
 
-void HeroInput::InputButtonUp() { Disarm(); }
+void HeroInput::InputButtonUp() {
+    Disarm();
+}
 
-void HeroInputForHero::MoveLeft(bool checkMoreMove) { hero_.MoveLeft(checkMoreMove); }
-void HeroInputForHero::MoveRight(bool checkMoreMove) { hero_.MoveRight(checkMoreMove); }
-void HeroInputForHero::MoveUp(bool checkMoreMove) { hero_.MoveUp(checkMoreMove); }
-void HeroInputForHero::MoveDown(bool checkMoreMove) { hero_.MoveDown(checkMoreMove); }
+void HeroInputForHero::MoveLeft(bool checkMoreMove) {
+    hero_.MoveLeft(checkMoreMove);
+}
+void HeroInputForHero::MoveRight(bool checkMoreMove) {
+    hero_.MoveRight(checkMoreMove);
+}
+void HeroInputForHero::MoveUp(bool checkMoreMove) {
+    hero_.MoveUp(checkMoreMove);
+}
+void HeroInputForHero::MoveDown(bool checkMoreMove) {
+    hero_.MoveDown(checkMoreMove);
+}
 // Without the main screen there is no purchase offer: a board is used only when one is owned.
 void HeroInputForHero::UseHoverboard() {
     if (Modules::totalSkis >= 1 || Modules::useSkis) hero_.UseSkis();

@@ -23,7 +23,7 @@ class HeroController;
 
 // Where the reader sends what it read.
 class HeroInputActions {
-public:
+  public:
     virtual ~HeroInputActions() = default;
     virtual void MoveLeft(bool checkMoreMove) = 0;
     virtual void MoveRight(bool checkMoreMove) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class HeroInput {
-public:
+  public:
     float minSwipeDistX = 50, minSwipeDistY = 50;
     static constexpr float kDoubleTapTime = 0.25f;
 
@@ -48,8 +48,8 @@ public:
     // One frame: a frozen clock disarms the swipe and reads nothing; otherwise the pointer (press,
     // hold, release) and then one key, first match: Escape, up/W, down/S, left/A, right/D, space.
     // referenceSize is Modules.KTCScenes (480 x 800).
-    void ReadFrame(const platform::Input& input, double now, float timeScale,
-                   platform::Vec2 referenceSize, HeroInputActions& actions);
+    void ReadFrame(const platform::Input& input, double now, float timeScale, platform::Vec2 referenceSize,
+                   HeroInputActions& actions);
 
     // The touch area's events.
     void InputButtonDown(platform::Vec2 position, double now, HeroInputActions& actions);
@@ -62,7 +62,7 @@ public:
 
 // Sends the moves to one hero; the main screen's own hoverboard offer and pause are not there.
 class HeroInputForHero final : public HeroInputActions {
-public:
+  public:
     explicit HeroInputForHero(HeroController& hero) : hero_(hero) {}
     void MoveLeft(bool checkMoreMove) override;
     void MoveRight(bool checkMoreMove) override;
@@ -71,7 +71,7 @@ public:
     void UseHoverboard() override;
     void BackKey() override;
 
-private:
+  private:
     HeroController& hero_;
 };
 

@@ -6,15 +6,15 @@
 #include <climits>
 
 #include "game/run/HeroController.h"
+#include "game/run/RunWorld.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
-#include "game/run/items/WornModels.h"
-#include "game/state/Modules.h"
 #include "game/run/items/ModulesItems.h"
-#include "game/world/pickups/ModulesModels.h"
+#include "game/run/items/WornModels.h"
 #include "game/sound/ModulesSound.h"
-#include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -44,7 +44,8 @@ void ShowMessage(const platform::ObjectRef& message, const std::string& text) {
 
 void RefreshCoinText() {
     if (GameObject* o = Modules::textCoinPlay.Get())
-        if (auto* label = o->GetComponent<platform::Label>()) label->text = std::to_string(Modules::coinPlayer);
+        if (auto* label = o->GetComponent<platform::Label>())
+            label->text = std::to_string(Modules::coinPlayer);
 }
 
 }  // namespace
@@ -53,7 +54,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     if (Modules::statusGame == StatusGame::flyScene) return;
     switch (codeItem) {
         case TypeItems::coin:
-        case TypeItems::key: TakeCoinOrKey(codeItem); break;
+        case TypeItems::key:
+            TakeCoinOrKey(codeItem);
+            break;
         case TypeItems::sneaker:
             CommonItemTasks();
             items::ReportTasks(items::kSneakerTasks);
@@ -62,7 +65,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 Attach(Modules::itemShoeRight.Get(), "ShoeRight");
                 // The flag first: the run clip picks its sneaker variant by it.
                 Modules::usePower = true;
-                const bool onFoot = typeAniRun == TypeAniRun::runNormal || typeAniRun == TypeAniRun::runMagnet;
+                const bool onFoot =
+                    typeAniRun == TypeAniRun::runNormal || typeAniRun == TypeAniRun::runMagnet;
                 if (onFoot && doneJumpHero && CheckAniRunBasic()) SetAniRunBasic();
             }
             ModulesItems::SetPanelShowItem(TypeItems::sneaker, ModulesItems::IconItem(1));
@@ -78,7 +82,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         case TypeItems::jetpack:
         case TypeItems::hoverbike:
         case TypeItems::jetball:
-        case TypeItems::trampoline: StartFlightItem(codeItem, pointXItems); break;
+        case TypeItems::trampoline:
+            StartFlightItem(codeItem, pointXItems);
+            break;
         case TypeItems::xpoint: {
             CommonItemTasks();
             // The multiplier doubles: what it is now, as the run keeps it (the label shows it
@@ -94,7 +100,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         }
         case TypeItems::hoverboard:
             CommonItemTasks();
-            Modules::totalSkis = std::min(items::SaturatingAdd(Modules::totalSkis, 1), Modules::maxHoverboard);
+            Modules::totalSkis =
+                std::min(items::SaturatingAdd(Modules::totalSkis, 1), Modules::maxHoverboard);
             Modules::SaveSkis();
             break;
         case TypeItems::scoreBooster:
@@ -111,7 +118,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             }
             break;
         case TypeItems::headStart:
-            Modules::totalHeadStart = std::min(items::SaturatingAdd(Modules::totalHeadStart, 1), Modules::maxHeadstart);
+            Modules::totalHeadStart =
+                std::min(items::SaturatingAdd(Modules::totalHeadStart, 1), Modules::maxHeadstart);
             Modules::SaveHeadStart();
             break;
         case TypeItems::mysteryBox:
@@ -119,10 +127,18 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             items::ReportTasks(items::kMysteryBoxTasks);
             Modules::totalMysteryBox = items::SaturatingAdd(Modules::totalMysteryBox, 1);
             break;
-        case TypeItems::balloon: StartBalloonRide(pointXItems); break;
-        case TypeItems::missions: items::TakeMissionItem(); break;
-        case TypeItems::challenge: items::TakeChallengeLetter(*this); break;
-        case TypeItems::roadBonus: EnterBonusRoad(); break;
+        case TypeItems::balloon:
+            StartBalloonRide(pointXItems);
+            break;
+        case TypeItems::missions:
+            items::TakeMissionItem();
+            break;
+        case TypeItems::challenge:
+            items::TakeChallengeLetter(*this);
+            break;
+        case TypeItems::roadBonus:
+            EnterBonusRoad();
+            break;
         case TypeItems::boxBonus:
             if (Modules::useBonus) TakeBonusBox();
             break;
@@ -130,19 +146,25 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             CommonItemTasks();
             UseDoubleCoin();
             break;
-        case TypeItems::boomTNT: TakeBoomTNT(); break;
+        case TypeItems::boomTNT:
+            TakeBoomTNT();
+            break;
         case TypeItems::spinWheel:
             Modules::totalWheelSpin = items::SaturatingAdd(Modules::totalWheelSpin, 1);
             Modules::SaveSpinWheel();
             break;
-        case TypeItems::waterRamp: TakeWaterRamp(); break;
+        case TypeItems::waterRamp:
+            TakeWaterRamp();
+            break;
         case TypeItems::blueArrow:
             Modules::speedBuleArrow = 0.35f;
             RunWorld::PlaySpeedEffect();
             CancelInvoke("RemoveBlueArrow");
             Invoke("RemoveBlueArrow", 15);
             break;
-        case TypeItems::secretBox: TakeSecretBox(); break;
+        case TypeItems::secretBox:
+            TakeSecretBox();
+            break;
         // Track triggers: their effect is the pick-up's.
         case TypeItems::nextGate:
         case TypeItems::startTunner:
@@ -152,7 +174,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         case TypeItems::playAudio:
         case TypeItems::startBridge:
         case TypeItems::endBridge:
-        case TypeItems::endBag: break;
+        case TypeItems::endBag:
+            break;
     }
 }
 
@@ -167,7 +190,9 @@ bool HeroController::Attach(GameObject* model, const std::string& name) {
     return items::WearModel(gameObject(), model, name) != nullptr;
 }
 
-void HeroController::UpdateXPoint() { Modules::UpdateXPointText(); }
+void HeroController::UpdateXPoint() {
+    Modules::UpdateXPointText();
+}
 
 void HeroController::RemoveBlueArrow() {
     Modules::speedBuleArrow = 0;
@@ -201,7 +226,8 @@ void HeroController::TakeBoomTNT() {
     items::ReportTasks(items::kBoomTasks);
     const int32_t n = engine().random().Range(items::kBoomLossMin, items::kBoomLossMax + 1);
     Modules::coinPlayer = platform::SaturatingSub32(Modules::coinPlayer, n);
-    for (int task : items::kCoinTasks) Service<TaskService>().HandleTask(task, static_cast<float>(-n), items::CoinTaskTarget(task));
+    for (int task : items::kCoinTasks)
+        Service<TaskService>().HandleTask(task, static_cast<float>(-n), items::CoinTaskTarget(task));
     if (Modules::useRocket) Service<TaskService>().HandleTask(10, static_cast<float>(-n), 100);
     Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
     RefreshCoinText();
@@ -216,9 +242,12 @@ void HeroController::TakeWaterRamp() {
     JumpHero(true);
     const bool magnet = Modules::useMagnet;
     const ClipList* clip = magnet ? &aniJumpMagnetPower : &aniJumpPower;
-    if (Modules::useBoat) clip = magnet ? &aniJumpBoatMagnetPower : &aniJumpBoatPower;
-    else if (IsHoverbikeNow()) clip = magnet ? &aniJumpCableMagnetPower : &aniJumpCablePower;
-    else if (Modules::useSkis) clip = magnet ? &aniJumpSkisMagnetPower : &aniJumpSkisPower;
+    if (Modules::useBoat)
+        clip = magnet ? &aniJumpBoatMagnetPower : &aniJumpBoatPower;
+    else if (IsHoverbikeNow())
+        clip = magnet ? &aniJumpCableMagnetPower : &aniJumpCablePower;
+    else if (Modules::useSkis)
+        clip = magnet ? &aniJumpSkisMagnetPower : &aniJumpSkisPower;
     CallAniNew(*clip, typeAniRun, false, 1.25f, 0, -1);
 }
 

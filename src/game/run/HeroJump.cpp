@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "game/run/HeroController.h"
-#include "game/state/Modules.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -59,7 +59,8 @@ void HeroController::JumpHero(bool useWaterRamp) {
     checkFalling = false;
 
     const Vec3 p = gameObject().position();
-    if (!mesStartMove && !mesStartJump && !mesStartBack) oldPointBefore = Vec3(LaneCentre(numberLaneNew), p.y, 0);
+    if (!mesStartMove && !mesStartJump && !mesStartBack)
+        oldPointBefore = Vec3(LaneCentre(numberLaneNew), p.y, 0);
 
     auto* b = body();
     if (b) b->isKinematic = false;
@@ -68,7 +69,8 @@ void HeroController::JumpHero(bool useWaterRamp) {
     maxHeightJump = p.y + jumpNormalHeight;
 
     JumpConditions when;
-    when.bonusLaunch = Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !Modules::useTemple;
+    when.bonusLaunch =
+        Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !Modules::useTemple;
     when.useJumper = Modules::useJumper;
     when.useRocket = Modules::useRocket;
     when.useCable = Modules::useCable;
@@ -102,14 +104,21 @@ void HeroController::JumpHero(bool useWaterRamp) {
         case JumpKind::rocket:
             PlaySound(RunWorld::IsWingOrBroomJetpack() ? Modules::audioRocket : Modules::audioJetpackStart);
             break;
-        case JumpKind::cable: PlaySound(Modules::audioCable); break;
-        case JumpKind::jetBall: PlaySound(Modules::audioJetBall); break;
-        default: break;
+        case JumpKind::cable:
+            PlaySound(Modules::audioCable);
+            break;
+        case JumpKind::jetBall:
+            PlaySound(Modules::audioJetBall);
+            break;
+        default:
+            break;
     }
     if (plan.flight) {
         Modules::underBridge = false;
-        if (numberLaneNew >= 2) MoveHero(true);
-        else if (numberLaneNew <= -2) MoveHero(false);
+        if (numberLaneNew >= 2)
+            MoveHero(true);
+        else if (numberLaneNew <= -2)
+            MoveHero(false);
     }
 
     mesSwipeJump = true;
@@ -209,7 +218,8 @@ void HeroController::MoveDown(bool checkMoreMove) {
     if (Modules::useBoat || IsHoverbikeNow()) {
         PlaySound(Modules::audioBoatSpeedUp);
     } else {
-        const std::string own = Modules::useSkis ? RunWorld::BoardSound(skisNow.Get(), BoardSound::down) : std::string();
+        const std::string own =
+            Modules::useSkis ? RunWorld::BoardSound(skisNow.Get(), BoardSound::down) : std::string();
         PlaySound(own.empty() ? Modules::audioSwipeDown : own);
     }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/state/Modules.h"
 #include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -23,8 +23,12 @@ bool InLaneRange(int lane, int totalLane) {
 
 }  // namespace
 
-void HeroController::MoveLeft(bool) { SwipeSide(true); }
-void HeroController::MoveRight(bool) { SwipeSide(false); }
+void HeroController::MoveLeft(bool) {
+    SwipeSide(true);
+}
+void HeroController::MoveRight(bool) {
+    SwipeSide(false);
+}
 
 void HeroController::SwipeSide(bool left) {
     if (Modules::statusGame != StatusGame::play || Modules::runCrossroads || Modules::lockControll) return;
@@ -33,7 +37,8 @@ void HeroController::SwipeSide(bool left) {
     auto& physics = engine().physics();
     const Vec3 side(left ? -1.0f : 1.0f, 0, 0);
     const Vec3 origin = RayOrigin();
-    if (auto hit = physics.Raycast(origin, side, 1000.0f, platform::Scene::kAllLayers, true); hit && hit->gameObject) {
+    if (auto hit = physics.Raycast(origin, side, 1000.0f, platform::Scene::kAllLayers, true);
+        hit && hit->gameObject) {
         platform::GameObject* chunk = nullptr;
         platform::GameObject* pivot = nullptr;
         if (RunWorld::FindCrossroads(*hit->gameObject, chunk, pivot)) {
@@ -63,7 +68,8 @@ void HeroController::PlaySwipeSoundFor(bool left) const {
         return;
     }
     if (Modules::useSkis) {
-        const std::string own = RunWorld::BoardSound(skisNow.Get(), left ? BoardSound::left : BoardSound::right);
+        const std::string own =
+            RunWorld::BoardSound(skisNow.Get(), left ? BoardSound::left : BoardSound::right);
         if (!own.empty()) {
             PlaySound(own);
             return;
@@ -177,11 +183,20 @@ void HeroController::StartFalling() {
 void HeroController::AutoControlLast() {
     if (Modules::statusGame != StatusGame::play) return;
     switch (addMoreMove) {
-        case 1: MoveLeft(true); break;
-        case 2: MoveRight(true); break;
-        case 3: MoveUp(true); break;
-        case 4: MoveDown(true); break;
-        default: break;
+        case 1:
+            MoveLeft(true);
+            break;
+        case 2:
+            MoveRight(true);
+            break;
+        case 3:
+            MoveUp(true);
+            break;
+        case 4:
+            MoveDown(true);
+            break;
+        default:
+            break;
     }
 }
 

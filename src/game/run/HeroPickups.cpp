@@ -1,17 +1,17 @@
 // HeroController: touching a pick-up or a track trigger, and the coin and key values.
+#include "game/lang/LangText.h"
 #include "game/run/HeroController.h"
+#include "game/run/RunWorld.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
 #include "game/world/TrapController.h"
+#include "game/world/WorldServices.h"
 #include "game/world/pickups/CoinValue.h"
 #include "game/world/pickups/GateCameraBack.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
-#include "game/sound/ModulesSound.h"
-#include "game/lang/LangText.h"
-#include "game/run/RunWorld.h"
-#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 
@@ -108,8 +108,8 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
             return;
         case TypeItems::endBag: {
             const int reward = engine().random().Range(200, 500);
-            Service<RewardService>().BonusMissionsChallenge(kBonusCoins, lang::LangText("playDeliveryComplete"),
-                                              reward);
+            Service<RewardService>().BonusMissionsChallenge(kBonusCoins,
+                                                            lang::LangText("playDeliveryComplete"), reward);
             engine().scene().Destroy(&object);
             return;
         }

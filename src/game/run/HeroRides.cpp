@@ -4,16 +4,16 @@
 // switch happens only while the overlay covers the screen. An overlay that never reports covering
 // (a missing state machine, a hidden page) cannot hold a transition for ever: after a short wait
 // the transition goes on as if it had.
-#include "game/run/HeroController.h"
-#include "game/run/items/Equipment.h"
-#include "game/run/items/ItemRules.h"
-#include "game/state/Modules.h"
-#include "game/world/pickups/ModulesModels.h"
-#include "game/sound/ModulesSound.h"
 #include "game/lang/LangText.h"
+#include "game/run/HeroController.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/ItemRules.h"
+#include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
@@ -50,8 +50,10 @@ void OverlayClose() {
     GameObject* overlay = Modules::panelBGEffectBonus.Get();
     if (!overlay) return;
     auto* animator = overlay->GetComponent<platform::Animator>();
-    if (animator && overlay->activeInHierarchy()) animator->SetTrigger("TriClose");
-    else overlay->SetActive(false);
+    if (animator && overlay->activeInHierarchy())
+        animator->SetTrigger("TriClose");
+    else
+        overlay->SetActive(false);
 }
 
 }  // namespace
@@ -85,8 +87,10 @@ void HeroController::CallBoats() {
     // The boat first: the chaser cannot come close while it rides, and the run clips read it.
     Modules::useBoat = true;
     Modules::distanceEnemy(2);
-    if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
-    else if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
+    if (typeAniRun == TypeAniRun::runMagnet)
+        typeAniRun = TypeAniRun::runSkisMagnet;
+    else if (typeAniRun == TypeAniRun::runNormal)
+        typeAniRun = TypeAniRun::runSkis;
     if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet) SetAniRunBasic();
     ResetDown(false, false);
 
@@ -118,7 +122,8 @@ void HeroController::SetAniAddBalloon() {
     LeaveGroundFor({TypeItems::jetpack, TypeItems::jetball, TypeItems::hoverbike});
     Modules::useCable = Modules::useRocket = Modules::useJetBall = Modules::useJumper = false;
     Modules::speedPercentJetpack = 0;
-    for (const char* name : {"Cable", "Rocket", "JetBall"}) ModulesModels::RemoveModelUseItem(&gameObject(), name);
+    for (const char* name : {"Cable", "Rocket", "JetBall"})
+        ModulesModels::RemoveModelUseItem(&gameObject(), name);
     typeAniRun = GroundMode();
     CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1, 0, -1);
 }
@@ -267,13 +272,22 @@ void HeroController::LeaveRoad(bool temple, int typeAni, float timeDelay, bool s
     if (Modules::statusGame == StatusGame::bonusEffect) return;
     Modules::statusGame = StatusGame::bonusEffect;
     if (stopCam) RunWorld::StopCameraFollow();
-    if (temple) Service<FlyCamService>().HideFlyCam();
-    else overBonusRoad = true;
+    if (temple)
+        Service<FlyCamService>().HideFlyCam();
+    else
+        overBonusRoad = true;
     switch (typeAni) {
-        case 1: CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1); break;
-        case 0: SetAniFalling(); break;
-        case 2: CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, -1); break;
-        default: break;
+        case 1:
+            CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1);
+            break;
+        case 0:
+            SetAniFalling();
+            break;
+        case 2:
+            CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, -1);
+            break;
+        default:
+            break;
     }
     // The overlay shows with its opening (at once, or after the delay).
     overlayWaitSteps_ = 0;
@@ -314,8 +328,10 @@ void HeroController::CheckEffectTempleDone() {
 
 void HeroController::FinishRoad(bool temple) {
     RemoveSpeedSlow();
-    if (temple) Modules::useTemple = false;
-    else Modules::useBonus = false;
+    if (temple)
+        Modules::useTemple = false;
+    else
+        Modules::useBonus = false;
     RunWorld::SetAllowHoverbike(true);
     numberLaneOld = numberLaneNew = 0;
     const Vec3 top(0, jumpCableHeight, 0);
@@ -345,8 +361,10 @@ void HeroController::FinishRoad(bool temple) {
     RunWorld::PlayRunMusic(useBag);
     OverlayClose();
     Modules::statusGame = StatusGame::play;
-    if (temple) Modules::speedGame = Modules::speedTempleRunBefore;
-    else overBonusRoad = false;
+    if (temple)
+        Modules::speedGame = Modules::speedTempleRunBefore;
+    else
+        overBonusRoad = false;
 }
 
 // ---- delivery bag, hidden board ---------------------------------------------------------

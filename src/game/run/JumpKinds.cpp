@@ -4,14 +4,22 @@ namespace zentharo {
 
 std::string_view JumpKindName(JumpKind kind) {
     switch (kind) {
-        case JumpKind::bonus: return "bonus";
-        case JumpKind::jumper: return "jumper";
-        case JumpKind::rocket: return "rocket";
-        case JumpKind::cable: return "cable";
-        case JumpKind::jetBall: return "jetBall";
-        case JumpKind::normal: return "normal";
-        case JumpKind::power: return "power";
-        case JumpKind::powerLow: return "powerLow";
+        case JumpKind::bonus:
+            return "bonus";
+        case JumpKind::jumper:
+            return "jumper";
+        case JumpKind::rocket:
+            return "rocket";
+        case JumpKind::cable:
+            return "cable";
+        case JumpKind::jetBall:
+            return "jetBall";
+        case JumpKind::normal:
+            return "normal";
+        case JumpKind::power:
+            return "power";
+        case JumpKind::powerLow:
+            return "powerLow";
     }
     return "?";
 }

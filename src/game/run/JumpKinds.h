@@ -19,21 +19,21 @@ struct JumpConditions {
     bool useJumper = false, useRocket = false, useCable = false, useJetBall = false;
     bool usePower = false;
     bool useWaterRamp = false;
-    bool headroom = true;      // nothing low above: see HeroController::HasHeadroom
-    float takeOffHeight = 0;   // the hero's height when the jump starts
+    bool headroom = true;     // nothing low above: see HeroController::HasHeadroom
+    float takeOffHeight = 0;  // the hero's height when the jump starts
 };
 
 struct JumpPlan {
     JumpKind kind = JumpKind::normal;
-    float speedJump = 1;        // already multiplied by numSpeedAct
+    float speedJump = 1;  // already multiplied by numSpeedAct
     float maxHeightJump = 5;
     bool kinematic = false;
     float timeLerpJump = 1;
     bool sneakerBonus = false;  // speedSneakerJump = 0.35 until landing
     bool resetFallPower = false, resetFallJumper = false;
     bool countForTasks = false;
-    bool lanePullIn = false;    // a wide-track hero on an outer lane moves one lane in
-    bool flight = false;        // trampoline, jetpack, cable or jet ball: clears underBridge too
+    bool lanePullIn = false;  // a wide-track hero on an outer lane moves one lane in
+    bool flight = false;      // trampoline, jetpack, cable or jet ball: clears underBridge too
 };
 
 JumpPlan ChooseJump(const JumpConditions& when, const HeroSettings& hero);

@@ -2,10 +2,18 @@
 
 namespace zentharo {
 
-void RunFlowService::HandleGameOver() { Unbuilt("RunFlowService.HandleGameOver"); }
-void RunFlowService::UpdateScoreNow() { Unbuilt("RunFlowService.UpdateScoreNow"); }
-void RunFlowService::ShowStartPraise(float) { Unbuilt("RunFlowService.ShowStartPraise"); }
-void RunFlowService::ShowHeadStartIcon() { Unbuilt("RunFlowService.ShowHeadStartIcon"); }
+void RunFlowService::HandleGameOver() {
+    Unbuilt("RunFlowService.HandleGameOver");
+}
+void RunFlowService::UpdateScoreNow() {
+    Unbuilt("RunFlowService.UpdateScoreNow");
+}
+void RunFlowService::ShowStartPraise(float) {
+    Unbuilt("RunFlowService.ShowStartPraise");
+}
+void RunFlowService::ShowHeadStartIcon() {
+    Unbuilt("RunFlowService.ShowHeadStartIcon");
+}
 
 FlyCamCatch FlyCamService::CatchFlyCamTest(HeroController&) {
     Unbuilt("FlyCamService.CatchFlyCamTest");
@@ -15,10 +23,20 @@ bool FlyCamService::CallFlyCamNow() {
     Unbuilt("FlyCamService.CallFlyCamNow");
     return false;
 }
-void FlyCamService::HideFlyCam() { Unbuilt("FlyCamService.HideFlyCam"); }
-void FlyCamService::SetBagCooldown(float) { Unbuilt("FlyCamService.SetBagCooldown"); }
-void FlyCamService::ResetFlyCam() { Unbuilt("FlyCamService.ResetFlyCam"); }
-void FlyCamService::StartFlyCam() { Unbuilt("FlyCamService.StartFlyCam"); }
-void FlyCamService::CallPlaneStart() { Unbuilt("FlyCamService.CallPlaneStart"); }
+void FlyCamService::HideFlyCam() {
+    Unbuilt("FlyCamService.HideFlyCam");
+}
+void FlyCamService::SetBagCooldown(float) {
+    Unbuilt("FlyCamService.SetBagCooldown");
+}
+void FlyCamService::ResetFlyCam() {
+    Unbuilt("FlyCamService.ResetFlyCam");
+}
+void FlyCamService::StartFlyCam() {
+    Unbuilt("FlyCamService.StartFlyCam");
+}
+void FlyCamService::CallPlaneStart() {
+    Unbuilt("FlyCamService.CallPlaneStart");
+}
 
 }  // namespace zentharo

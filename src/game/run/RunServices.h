@@ -13,7 +13,7 @@ class HeroController;
 enum class FlyCamCatch { none, caught, missed };
 
 class RunFlowService {
-public:
+  public:
     virtual ~RunFlowService() = default;
     // The run is over: the end-of-run flow takes it from here.
     virtual void HandleGameOver();
@@ -25,7 +25,7 @@ public:
 };
 
 class FlyCamService {
-public:
+  public:
     virtual ~FlyCamService() = default;
     // The catch test of a jump.
     virtual FlyCamCatch CatchFlyCamTest(HeroController& hero);

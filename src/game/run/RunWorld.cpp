@@ -8,8 +8,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/world/BonusRoadDown.h"
 #include "game/world/CameraController.h"
-#include "game/world/EnemyController.h"
 #include "game/world/Crossroads.h"
+#include "game/world/EnemyController.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "game/world/pickups/HighItemsController.h"
@@ -105,7 +105,8 @@ void PlayMissVoice(bool male) {
     const auto& voices = male ? Modules::audioMissCatchMale : Modules::audioMissCatchFemale;
     auto* engine = Modules::engine();
     if (voices.empty() || !engine) return;
-    PlayAudioClipFree(voices[static_cast<size_t>(engine->random().Range(0, static_cast<int32_t>(voices.size())))]);
+    PlayAudioClipFree(
+        voices[static_cast<size_t>(engine->random().Range(0, static_cast<int32_t>(voices.size())))]);
 }
 
 // ---- track -------------------------------------------------------------------------------
@@ -140,10 +141,14 @@ std::string BoardSound(const GameObject* board, zentharo::BoardSound which) {
     const SkisController* skis = equipment::SkisOf(board);
     if (!skis || !skis->haveSwipe) return {};
     switch (which) {
-        case zentharo::BoardSound::left: return skis->audioSwipeLeft;
-        case zentharo::BoardSound::right: return skis->audioSwipeRight;
-        case zentharo::BoardSound::jump: return skis->audioSwipeJump;
-        case zentharo::BoardSound::down: return skis->audioSwipeDown;
+        case zentharo::BoardSound::left:
+            return skis->audioSwipeLeft;
+        case zentharo::BoardSound::right:
+            return skis->audioSwipeRight;
+        case zentharo::BoardSound::jump:
+            return skis->audioSwipeJump;
+        case zentharo::BoardSound::down:
+            return skis->audioSwipeDown;
     }
     return {};
 }
@@ -165,7 +170,9 @@ bool IsWingOrBroomJetpack() {
     return jetpack && (jetpack->isWing || jetpack->isBroom);
 }
 
-void SetAllowHoverbike(bool allow) { Modules::allowUseHoverbike = allow; }
+void SetAllowHoverbike(bool allow) {
+    Modules::allowUseHoverbike = allow;
+}
 
 // ---- sound and effects -------------------------------------------------------------------
 
@@ -193,14 +200,21 @@ void PlaySpeedEffect() {
 void StopSpeedEffect() {
     if (GameObject* effect = Modules::parSpeedFly.Get()) effect->SetActive(false);
 }
-void PlayBoardFlame(const GameObject*) { Unbuilt("RunWorld.PlayBoardFlame"); }
-void PlayBoatSpray() { Unbuilt("RunWorld.PlayBoatSpray"); }
-void StopBoatSpray() { Unbuilt("RunWorld.StopBoatSpray"); }
+void PlayBoardFlame(const GameObject*) {
+    Unbuilt("RunWorld.PlayBoardFlame");
+}
+void PlayBoatSpray() {
+    Unbuilt("RunWorld.PlayBoatSpray");
+}
+void StopBoatSpray() {
+    Unbuilt("RunWorld.StopBoatSpray");
+}
 
 void PlayMusic(const std::string& clip) {
     auto* engine = Modules::engine();
     if (!engine || clip.empty()) return;
-    if (GameObject* camera = engine->scene().FindActive("MainCamera")) ModulesSound::PlayAudioClipLoop(clip, camera, true, true);
+    if (GameObject* camera = engine->scene().FindActive("MainCamera"))
+        ModulesSound::PlayAudioClipLoop(clip, camera, true, true);
 }
 
 // ---- tutorial ----------------------------------------------------------------------------
@@ -216,19 +230,27 @@ void ShowGuide(const std::string& text, float arrowAngle, GuideKey key) {
         if (arrowAngle >= 0) arrow->SetLocalEulerAngles(platform::Vec3(0, 0, arrowAngle));
         arrow->SetActive(handheld && arrowAngle >= 0);
     }
-    struct KeyPicture { GuideKey key; const char* name; };
-    static constexpr KeyPicture kKeys[] = {{GuideKey::left, "KeyLeft"}, {GuideKey::right, "KeyRight"},
-                                           {GuideKey::up, "KeyUp"}, {GuideKey::down, "KeyDown"},
+    struct KeyPicture {
+        GuideKey key;
+        const char* name;
+    };
+    static constexpr KeyPicture kKeys[] = {{GuideKey::left, "KeyLeft"},
+                                           {GuideKey::right, "KeyRight"},
+                                           {GuideKey::up, "KeyUp"},
+                                           {GuideKey::down, "KeyDown"},
                                            {GuideKey::space, "KeySpace"}};
     for (const KeyPicture& k : kKeys)
-        if (GameObject* picture = Modules::GetChildObject(panel, k.name)) picture->SetActive(!handheld && k.key == key);
+        if (GameObject* picture = Modules::GetChildObject(panel, k.name))
+            picture->SetActive(!handheld && k.key == key);
 }
 
 void CloseGuideOverlay() {
     if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
 }
 
-void SaveGameGuide() { Modules::SaveGameGuide(); }
+void SaveGameGuide() {
+    Modules::SaveGameGuide();
+}
 
 void SaveShowDownBoat() {
     auto* engine = Modules::engine();

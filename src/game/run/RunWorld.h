@@ -53,7 +53,8 @@ void PlayMissVoice(bool male);
 // The track under the hero: lanes of its chunk, a crossroads chunk hit by a side ray, a sinking
 // tile that has not started to sink.
 int TotalLaneOf(const platform::GameObject& ground);
-bool FindCrossroads(const platform::GameObject& hit, platform::GameObject*& chunk, platform::GameObject*& pivot);
+bool FindCrossroads(const platform::GameObject& hit, platform::GameObject*& chunk,
+                    platform::GameObject*& pivot);
 bool IsCollapseWaiting(const platform::GameObject& ground);
 
 // Equipment.

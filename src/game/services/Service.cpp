@@ -25,7 +25,9 @@ static std::vector<void (*)()>& Resets() {
     static std::vector<void (*)()> resets;
     return resets;
 }
-void RegisterServiceReset(void (*reset)()) { Resets().push_back(reset); }
+void RegisterServiceReset(void (*reset)()) {
+    Resets().push_back(reset);
+}
 }  // namespace detail
 
 void ResetServices() {

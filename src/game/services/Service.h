@@ -20,7 +20,7 @@ void RegisterServiceReset(void (*reset)());
 
 template <class Interface>
 class ServiceSlot {
-public:
+  public:
     static Interface& Get() { return impl_ ? *impl_ : fallback_; }
     static bool Wired() { return impl_ != nullptr; }
     static void Wire(Interface* impl) {
@@ -32,7 +32,7 @@ public:
     }
     static void Reset() { impl_ = nullptr; }
 
-private:
+  private:
     static inline Interface* impl_ = nullptr;
     static inline Interface fallback_{};
     static inline bool registered_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 // The shared record's sound operations: one-shot effects on the pool of voices in
 // Modules.audioSource, and looping music or effects on an object's own voice.
-#include "game/state/Modules.h"
 #include <string>
+#include "game/state/Modules.h"
 
 namespace zentharo::platform {
 class GameObject;

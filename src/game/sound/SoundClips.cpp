@@ -78,7 +78,8 @@ struct Loader {
         std::stringstream text;
         text << in.rdbuf();
         const std::string body = text.str();
-        if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+        if (std::string over =
+                platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
             !over.empty()) {
             out.errors.push_back(path + ": refused: " + over + "; the game has no sound");
             return false;

@@ -17,8 +17,8 @@ class SoundSystem;
 namespace zentharo {
 
 struct SoundClipsLoad {
-    int clips = 0;   // clips put in the table
-    int fields = 0;  // Modules fields set
+    int clips = 0;                    // clips put in the table
+    int fields = 0;                   // Modules fields set
     std::vector<std::string> errors;  // one line each
 };
 

@@ -2,11 +2,11 @@
 // pitch of a chain of coins, and looping music or effects on a voice of their own object.
 #include <vector>
 
-#include "game/state/Modules.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "platform/Engine.h"
-#include "platform/sound/Sound.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/sound/Sound.h"
 
 namespace zentharo {
 
@@ -65,8 +65,8 @@ void ModulesSound::PlayAudioClipFree(const std::string& clip, bool typeCoin) {
     voice->Play();
 }
 
-void ModulesSound::PlayAudioClipLoop(const std::string& clip, platform::GameObject* holder, bool typeBackground,
-                                bool playAwake) {
+void ModulesSound::PlayAudioClipLoop(const std::string& clip, platform::GameObject* holder,
+                                     bool typeBackground, bool playAwake) {
     if (!holder || holder->destroyed()) return;
     platform::AudioSource* voice = holder->GetComponent<platform::AudioSource>();
     if (!voice) voice = holder->AddComponent<platform::AudioSource>();
@@ -85,11 +85,10 @@ void ModulesSound::StopAudioClipLoop(platform::GameObject* holder) {
 
 const platform::reflect::ClassInfo& ModulesSound::Reflection() {
     using Self = ModulesSound;
-    static const platform::reflect::ClassInfo info{
-        "Modules",
-        {
-            ZT_CALL(PlayAudioClipFree),
-        }};
+    static const platform::reflect::ClassInfo info{"Modules",
+                                                   {
+                                                       ZT_CALL(PlayAudioClipFree),
+                                                   }};
     return info;
 }
 

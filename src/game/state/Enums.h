@@ -12,38 +12,123 @@ namespace zentharo {
 #define ZT_STATUS_GAME(X) \
     X(menu, 0) X(start, 1) X(play, 2) X(pause, 3) X(flyScene, 4) X(over, 5) X(bonusEffect, 6) X(stop, 7)
 
-#define ZT_TYPE_ITEMS(X)                                                                                    \
-    X(coin, 0) X(key, 1) X(sneaker, 2) X(magnet, 3) X(jetpack, 4) X(trampoline, 5) X(xpoint, 6)             \
-    X(hoverboard, 7) X(scoreBooster, 8) X(headStart, 9) X(mysteryBox, 10) X(hoverbike, 11) X(balloon, 12)   \
-    X(missions, 13) X(challenge, 14) X(nextGate, 15) X(roadBonus, 16) X(boxBonus, 17) X(startTunner, 18)    \
-    X(endTunner, 19) X(jetball, 20) X(doubleCoin, 21) X(boomTNT, 22) X(trap, 23) X(spinWheel, 24)           \
-    X(chestTemple, 25) X(waterRamp, 26) X(playAudio, 27) X(blueArrow, 28) X(secretBox, 29)                  \
-    X(startBridge, 30) X(endBridge, 31) X(endBag, 32)
+// clang-format off
+#define ZT_TYPE_ITEMS(X) \
+    X(coin, 0) \
+    X(key, 1) \
+    X(sneaker, 2) \
+    X(magnet, 3) \
+    X(jetpack, 4) \
+    X(trampoline, 5) \
+    X(xpoint, 6) \
+    X(hoverboard, 7) \
+    X(scoreBooster, 8) \
+    X(headStart, 9) \
+    X(mysteryBox, 10) \
+    X(hoverbike, 11) \
+    X(balloon, 12) \
+    X(missions, 13) \
+    X(challenge, 14) \
+    X(nextGate, 15) \
+    X(roadBonus, 16) \
+    X(boxBonus, 17) \
+    X(startTunner, 18) \
+    X(endTunner, 19) \
+    X(jetball, 20) \
+    X(doubleCoin, 21) \
+    X(boomTNT, 22) \
+    X(trap, 23) \
+    X(spinWheel, 24) \
+    X(chestTemple, 25) \
+    X(waterRamp, 26) \
+    X(playAudio, 27) \
+    X(blueArrow, 28) \
+    X(secretBox, 29) \
+    X(startBridge, 30) \
+    X(endBridge, 31) \
+    X(endBag, 32)
+// clang-format on
 
-#define ZT_STATUS_HERO(X)                                                                               \
-    X(idle, 0) X(run, 1) X(jump, 2) X(down, 3) X(left, 4) X(right, 5) X(fall, 6) X(fallA, 7) X(fallB, 8) \
-    X(fallC, 9)
+#define ZT_STATUS_HERO(X) \
+    X(idle, 0)            \
+    X(run, 1) X(jump, 2) X(down, 3) X(left, 4) X(right, 5) X(fall, 6) X(fallA, 7) X(fallB, 8) X(fallC, 9)
 
-#define ZT_TYPE_ANI_RUN(X)                                                                                    \
-    X(none, 0) X(idleMenu, 1)                                                                                 \
-    X(runNormal, 2) X(runMagnet, 3) X(runSkis, 4) X(runSkisMagnet, 5) X(runRocket, 6) X(runRocketMagnet, 7)   \
-    X(runCable, 8) X(runCableMagnet, 9) X(runJetBall, 10) X(runJetBallMagnet, 11) X(runJumper, 12)            \
-    X(runBonus, 13)                                                                                           \
-    X(jumpNormal, 14) X(jumpPower, 15) X(jumpMagnet, 16) X(jumpMagnetPower, 17) X(jumpSkis, 18)               \
-    X(jumpSkisPower, 19) X(jumpSkisMagnet, 20) X(jumpSkisMagnetPower, 21)                                     \
-    X(fallNormal, 22) X(fallMagnet, 23) X(fallSkis, 24) X(fallSkisMagnet, 25) X(fallRocket, 26)               \
-    X(fallCable, 27) X(fallJetBall, 28) X(fallJumper, 29)                                                     \
-    X(moveNormalLeft, 30) X(moveMagnetLeft, 31) X(moveSkisLeft, 32) X(moveSkisMagnetLeft, 33)                 \
-    X(moveRocketLeft, 34) X(moveRocketMagnetLeft, 35) X(moveCableLeft, 36) X(moveCableMagnetLeft, 37)         \
-    X(moveJetBallLeft, 38) X(moveJetBallMagnetLeft, 39)                                                       \
-    X(moveNormalRight, 40) X(moveMagnetRight, 41) X(moveSkisRight, 42) X(moveSkisMagnetRight, 43)             \
-    X(moveRocketRight, 44) X(moveRocketMagnetRight, 45) X(moveCableRight, 46) X(moveCableMagnetRight, 47)     \
-    X(moveJetBallRight, 48) X(moveJetBallMagnetRight, 49)                                                     \
-    X(downNormal, 50) X(downMagnet, 51) X(downSkis, 52) X(downSkisMagnet, 53)                                 \
-    X(callSkis, 54) X(balloonUp, 55) X(balloonDown, 56) X(balloonDriver, 57) X(seeSideLeft, 58)               \
-    X(seeSideRight, 59) X(wallLeftSkis, 60) X(wallRightSkis, 61) X(wallLeftSkisMagnet, 62)                    \
-    X(wallRightSkisMagnet, 63) X(dieFront, 64) X(dieBack, 65) X(dieBackScene, 66) X(dieCatch, 67)             \
-    X(flyCamUp, 68) X(flyCamDown, 69) X(flyCamSway, 70) X(stumble, 71) X(takeBag, 72)
+// clang-format off
+#define ZT_TYPE_ANI_RUN(X) \
+    X(none, 0) \
+    X(idleMenu, 1) \
+    X(runNormal, 2) \
+    X(runMagnet, 3) \
+    X(runSkis, 4) \
+    X(runSkisMagnet, 5) \
+    X(runRocket, 6) \
+    X(runRocketMagnet, 7) \
+    X(runCable, 8) \
+    X(runCableMagnet, 9) \
+    X(runJetBall, 10) \
+    X(runJetBallMagnet, 11) \
+    X(runJumper, 12) \
+    X(runBonus, 13) \
+    X(jumpNormal, 14) \
+    X(jumpPower, 15) \
+    X(jumpMagnet, 16) \
+    X(jumpMagnetPower, 17) \
+    X(                    jumpSkis, 18) \
+    X(jumpSkisPower, 19) \
+    X(jumpSkisMagnet, 20) \
+    X(jumpSkisMagnetPower, 21) \
+    X(fallNormal, 22) \
+    X(fallMagnet, 23) \
+    X(fallSkis, 24) \
+    X(fallSkisMagnet, 25) \
+    X(fallRocket, 26) \
+    X(fallCable, 27) \
+    X(fallJetBall, 28) \
+    X(fallJumper, 29) \
+    X(moveNormalLeft, 30) \
+    X(                                    moveMagnetLeft, 31) \
+    X(moveSkisLeft, 32) \
+    X(moveSkisMagnetLeft, 33) \
+    X(moveRocketLeft, 34) \
+    X(moveRocketMagnetLeft, 35) \
+    X(moveCableLeft, 36) \
+    X(                                         moveCableMagnetLeft, 37) \
+    X(moveJetBallLeft, 38) \
+    X(moveJetBallMagnetLeft, 39) \
+    X(moveNormalRight, 40) \
+    X(moveMagnetRight, 41) \
+    X(moveSkisRight, 42) \
+    X(                                             moveSkisMagnetRight, 43) \
+    X(moveRocketRight, 44) \
+    X(moveRocketMagnetRight, 45) \
+    X(moveCableRight, 46) \
+    X(moveCableMagnetRight, 47) \
+    X(moveJetBallRight, 48) \
+    X(moveJetBallMagnetRight, 49) \
+    X(downNormal, 50) \
+    X(downMagnet, 51) \
+    X(downSkis, 52) \
+    X(downSkisMagnet, 53) \
+    X(callSkis, 54) \
+    X(balloonUp, 55) \
+    X(balloonDown, 56) \
+    X(balloonDriver, 57) \
+    X(seeSideLeft, 58) \
+    X(seeSideRight, 59) \
+    X(wallLeftSkis, 60) \
+    X(wallRightSkis, 61) \
+    X(wallLeftSkisMagnet, 62) \
+    X(wallRightSkisMagnet, 63) \
+    X(dieFront, 64) \
+    X(dieBack, 65) \
+    X(dieBackScene, 66) \
+    X(dieCatch, 67) \
+    X(flyCamUp, 68) \
+    X(flyCamDown, 69) \
+    X(flyCamSway, 70) \
+    X(stumble, 71) \
+    X(takeBag, 72)
+// clang-format on
 
 #define ZT_TYPE_BARRIER(X) X(normal, 0) X(alwaysFall, 1) X(neverFall, 2) X(slowSpeed, 3)
 #define ZT_TYPE_COLLIDER(X) X(top, 0) X(bottom, 1) X(right, 2) X(left, 3) X(front, 4) X(slower, 5)

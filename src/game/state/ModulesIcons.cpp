@@ -23,7 +23,9 @@ std::string Modules::GetBadgesSprite(int32_t score) {
 
 std::string Modules::ChangeIconHoverboard(const std::string& codeSkis) {
     // No code: the board on trial, else the selected one.
-    const std::string& code = !codeSkis.empty() ? codeSkis : !codeSkisTrying.empty() ? codeSkisTrying : codeSkisUse;
+    const std::string& code = !codeSkis.empty()         ? codeSkis
+                              : !codeSkisTrying.empty() ? codeSkisTrying
+                                                        : codeSkisUse;
     for (const IconHoverBuy& record : listIcon)
         if (record.code == code) return record.icon;
     return {};

@@ -95,19 +95,58 @@ bool ChooseLanguage() {
 
 // The keys that keep a check copy and are read at the load.
 constexpr std::string_view kCheckedKeys[] = {
-    savekey::kScore,         savekey::kCoin,           savekey::kKey,              savekey::kSkis,
-    savekey::kHeadStart,     savekey::kScoreBooster,   savekey::kSpinWheel,        savekey::kBuyDoubleCoin,
-    savekey::kBuyStarterPack, savekey::kBodyHero,      savekey::kSkisHero,         savekey::kJetpackHero,
-    savekey::kBoatHero,      savekey::kLevelRocket,    savekey::kLevelPower,       savekey::kLevelMagnet,
-    savekey::kLevelXPoint,   savekey::kLevelCable,     savekey::kLevelJetBall,     savekey::kLevelSkis,
-    savekey::kLevelDouble,   savekey::kHeroUnlock,     savekey::kSkisUnlock,       savekey::kJetpackUnlock,
-    savekey::kBoatUnlock,    savekey::kHeroTrial,      savekey::kSkisTrial,        savekey::kJetpackTrial,
-    savekey::kBoatTrial,     savekey::kIDLike,         savekey::kBonusFacebook,    savekey::kCheckLanguage,
-    savekey::kSetLanguage,   savekey::kSetVolumeBG,    savekey::kSetVolumeAT,      savekey::kReducedEffect,
-    savekey::kSensitivity,   savekey::kCountryEnemy,   savekey::kCurvedWorld,      savekey::kRateGame,
-    savekey::kCheckInviteFB, savekey::kIndexTypeTerrain, savekey::kIndexRunTerrain, savekey::kPointRunTerrain,
-    savekey::kPointHeroTerrain, savekey::kCodeRunTerrain, savekey::kGameGuide,     savekey::kOldDay,
-    savekey::kDataMissions,  savekey::kDataChallenge,  savekey::kDataMissionsOld,  savekey::kDataChallengeOld,
+    savekey::kScore,
+    savekey::kCoin,
+    savekey::kKey,
+    savekey::kSkis,
+    savekey::kHeadStart,
+    savekey::kScoreBooster,
+    savekey::kSpinWheel,
+    savekey::kBuyDoubleCoin,
+    savekey::kBuyStarterPack,
+    savekey::kBodyHero,
+    savekey::kSkisHero,
+    savekey::kJetpackHero,
+    savekey::kBoatHero,
+    savekey::kLevelRocket,
+    savekey::kLevelPower,
+    savekey::kLevelMagnet,
+    savekey::kLevelXPoint,
+    savekey::kLevelCable,
+    savekey::kLevelJetBall,
+    savekey::kLevelSkis,
+    savekey::kLevelDouble,
+    savekey::kHeroUnlock,
+    savekey::kSkisUnlock,
+    savekey::kJetpackUnlock,
+    savekey::kBoatUnlock,
+    savekey::kHeroTrial,
+    savekey::kSkisTrial,
+    savekey::kJetpackTrial,
+    savekey::kBoatTrial,
+    savekey::kIDLike,
+    savekey::kBonusFacebook,
+    savekey::kCheckLanguage,
+    savekey::kSetLanguage,
+    savekey::kSetVolumeBG,
+    savekey::kSetVolumeAT,
+    savekey::kReducedEffect,
+    savekey::kSensitivity,
+    savekey::kCountryEnemy,
+    savekey::kCurvedWorld,
+    savekey::kRateGame,
+    savekey::kCheckInviteFB,
+    savekey::kIndexTypeTerrain,
+    savekey::kIndexRunTerrain,
+    savekey::kPointRunTerrain,
+    savekey::kPointHeroTerrain,
+    savekey::kCodeRunTerrain,
+    savekey::kGameGuide,
+    savekey::kOldDay,
+    savekey::kDataMissions,
+    savekey::kDataChallenge,
+    savekey::kDataMissionsOld,
+    savekey::kDataChallengeOld,
     savekey::kBonusWinFirst,
 };
 
@@ -121,7 +160,8 @@ void KeepAsideValuesOfAnotherKey(platform::Engine& engine) {
     std::vector<std::string_view> foreign;
     for (const std::string_view key : kCheckedKeys) {
         const std::string plain = store.GetString(key, "");
-        const std::string check = store.GetString(std::string(key) + std::string(SaveLoadData::kCheckSuffix), "");
+        const std::string check =
+            store.GetString(std::string(key) + std::string(SaveLoadData::kCheckSuffix), "");
         if (plain.empty() || check.empty()) continue;
         if (SaveLoadData::MaHoaVigenere(plain, SaveLoadData::khoaBiMat).size() != plain.size()) continue;
         if (SaveLoadData::GiaiMaVigenere(check, SaveLoadData::khoaBiMat) != plain) foreign.push_back(key);
@@ -130,16 +170,18 @@ void KeepAsideValuesOfAnotherKey(platform::Engine& engine) {
     std::string why;
     const std::string copy = store.KeepCopy("other-device-key", why);
     if (copy.empty()) {
-        engine.log().Error(fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
-                                       "(device-id missing or changed) and read as their defaults; no copy could be "
-                                       "kept ({})",
-                                       foreign.size(), foreign.front(), why));
+        engine.log().Error(
+            fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
+                        "(device-id missing or changed) and read as their defaults; no copy could be "
+                        "kept ({})",
+                        foreign.size(), foreign.front(), why));
         return;
     }
-    engine.log().Error(fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
-                                   "(device-id missing or changed); the old profile is kept as {} and they start "
-                                   "from their defaults",
-                                   foreign.size(), foreign.front(), copy));
+    engine.log().Error(
+        fmt::format("profile: {} saved values (first \"{}\") were checked with another device key "
+                    "(device-id missing or changed); the old profile is kept as {} and they start "
+                    "from their defaults",
+                    foreign.size(), foreign.front(), copy));
     for (const std::string_view key : foreign) {
         store.DeleteKey(key);
         store.DeleteKey(std::string(key) + std::string(SaveLoadData::kCheckSuffix));

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
-#include "game/sound/ModulesSound.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/render/Shape.h"
@@ -93,7 +93,8 @@ void BarrierController::RunBarrier(float frameTime) {
             GameObject* hero = Modules::mainCharacter.Get();
             if (!hero) return;
             const platform::Vec3 h = hero->position(), b = self.position();
-            if (std::abs(h.y - b.y) < 7 && std::abs(h.x - b.x) < 5 && engine().random().Range(0, 100) < percentPlay) {
+            if (std::abs(h.y - b.y) < 7 && std::abs(h.x - b.x) < 5 &&
+                engine().random().Range(0, 100) < percentPlay) {
                 if (!audioHorn.empty()) ModulesSound::PlayAudioClipFree(audioHorn, false);
                 if (GameObject* lights = listLights.Get()) lights->SetActive(true);
                 hornPlayed = true;

@@ -13,7 +13,8 @@ platform::GameObject* BarrierInformation::FindBarrierRoot(platform::GameObject& 
             o->GetComponent<BarrierController>())
             return o;
         platform::GameObject* group = o->parent();
-        if (!content && group && group->parent() && group->parent()->GetComponent<TerrainInformation>()) content = o;
+        if (!content && group && group->parent() && group->parent()->GetComponent<TerrainInformation>())
+            content = o;
     }
     return content ? content : &part;
 }

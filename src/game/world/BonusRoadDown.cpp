@@ -47,7 +47,9 @@ void BonusRoadDown::StartTrap() {
     runTrap = 0;
 }
 
-void BonusRoadDown::Update() { RunPhases(engine().time().deltaTime()); }
+void BonusRoadDown::Update() {
+    RunPhases(engine().time().deltaTime());
+}
 
 void BonusRoadDown::Move(float dy) {
     if (GameObject* moved = parentTran.Get()) moved->Translate(platform::Vec3(0, dy, 0));

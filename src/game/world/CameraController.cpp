@@ -35,19 +35,21 @@ void FrameMenuView(GameObject& camera, const platform::Animator* intro, Vec3 men
         t = std::clamp(intro->NormalizedTime(), 0.0f, 1.0f);
     t = t * t * (3 - 2 * t);  // eased at both ends
     camera.SetPosition(menuPoint + (runPoint - menuPoint) * t);
-    camera.SetRotation(platform::Slerp(platform::QuatFromEuler(menuAngle), platform::QuatFromEuler(runAngle), t));
+    camera.SetRotation(
+        platform::Slerp(platform::QuatFromEuler(menuAngle), platform::QuatFromEuler(runAngle), t));
 }
 }  // namespace
 
 std::span<const platform::NamedOp> CameraController::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(CameraController, CheckIntroDone),
-                                            ZT_OP(CameraController, CallStart),
-                                            ZT_OP(CameraController, ResetTimeFollow),
-                                            ZT_OP(CameraController, StartAllowFollow)};
+    static const platform::NamedOp ops[] = {
+        ZT_OP(CameraController, CheckIntroDone), ZT_OP(CameraController, CallStart),
+        ZT_OP(CameraController, ResetTimeFollow), ZT_OP(CameraController, StartAllowFollow)};
     return ops;
 }
 
-CameraController* CameraController::Instance() { return instance_; }
+CameraController* CameraController::Instance() {
+    return instance_;
+}
 
 void CameraController::Awake() {
     instance_ = this;
@@ -141,8 +143,8 @@ bool CameraController::VerticalDampingOn() const {
 
 void CameraController::LateUpdate() {
     if (!mesStartFollow) {
-        FrameMenuView(gameObject(), gameObject().GetComponent<platform::Animator>(), menuPoint, menuAngle, originPoint,
-                      originAngle);
+        FrameMenuView(gameObject(), gameObject().GetComponent<platform::Animator>(), menuPoint, menuAngle,
+                      originPoint, originAngle);
         return;
     }
     GameObject* target = objectFollow.Get();

@@ -19,14 +19,14 @@
 namespace zentharo {
 
 class CameraController : public platform::BehaviourT<CameraController> {
-public:
+  public:
     CameraController() = default;
 
     ZT_REFLECT(CameraController, ZT_FIELD(timeFollow), ZT_READ(originTimeFollow), ZT_FIELD(originPoint),
                ZT_FIELD(originAngle), ZT_FIELD(deltaPoint), ZT_FIELD(deltaAngle), ZT_READ(mesStartFollow),
                ZT_FIELD(heightBasic), ZT_FIELD(heightUnder), ZT_FIELD(numConver), ZT_FIELD(heightMaxAllow),
-               ZT_FIELD(allowFollow), ZT_READ(fieldOfView), ZT_READ(nearClip), ZT_READ(farClip), ZT_READ(heightFog),
-               ZT_CALL(CallStart), ZT_CALL(ResetTimeFollow), ZT_CALL(GetOriginTimeFollow),
+               ZT_FIELD(allowFollow), ZT_READ(fieldOfView), ZT_READ(nearClip), ZT_READ(farClip),
+               ZT_READ(heightFog), ZT_CALL(CallStart), ZT_CALL(ResetTimeFollow), ZT_CALL(GetOriginTimeFollow),
                ZT_CALL(ResetDeltaPoint), ZT_CALL(UpdateDeltaPoint), ZT_CALL(ResetPointAngle),
                ZT_CALL(SetPointAngle), ZT_CALL(StartAllowFollow), ZT_CALL(StopAllowFollow),
                ZT_CALL(GetHeightBasicNow))
@@ -78,7 +78,7 @@ public:
     void LateUpdate() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     void BeginFollow();
     bool VerticalDampingOn() const;
     static inline CameraController* instance_ = nullptr;  // set while it lives (Awake to OnDestroy)

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/world/RunningHero.h"
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/Looks.h"
+#include "game/world/RunningHero.h"
 #include "game/world/SettingsJson.h"
-#include "game/sound/ModulesSound.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Shape.h"
@@ -18,9 +18,13 @@ using platform::Vec3;
 
 // ---- chaser ------------------------------------------------------------------------------
 
-EnemyController* EnemyController::Instance() { return instance_; }
+EnemyController* EnemyController::Instance() {
+    return instance_;
+}
 
-void EnemyController::Awake() { instance_ = this; }
+void EnemyController::Awake() {
+    instance_ = this;
+}
 
 void EnemyController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
@@ -38,7 +42,9 @@ Vec3 EnemyController::HeroPosition() const {
     return o ? o->position() : Vec3(0);
 }
 
-platform::Animation* EnemyController::Player() const { return gameObject().GetComponent<platform::Animation>(); }
+platform::Animation* EnemyController::Player() const {
+    return gameObject().GetComponent<platform::Animation>();
+}
 
 void EnemyController::ReStart(bool firstStart) {
     overGame = false;
@@ -47,7 +53,8 @@ void EnemyController::ReStart(bool firstStart) {
     myHero = Modules::mainCharacter;
     SetNearFarPoint(true);
     if (GameObject* hero = myHero.Get()) detalPoint = gameObject().position() - hero->position();
-    if (!firstStart) CallAniNew(aniRun, StatusHero::run, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    if (!firstStart)
+        CallAniNew(aniRun, StatusHero::run, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 
 void EnemyController::SetNearFarPoint(bool newPointX) {
@@ -57,8 +64,10 @@ void EnemyController::SetNearFarPoint(bool newPointX) {
     const Vec3 p(newPointX ? pointX : now.x, y, Modules::distanEnemy > 1 ? pointZFar : pointZNear);
     gameObject().SetPosition(p);
     pointNewEnemy = p;
-    if (Modules::distanEnemy < 2) ShowMesh();
-    else HideMesh();
+    if (Modules::distanEnemy < 2)
+        ShowMesh();
+    else
+        HideMesh();
 }
 
 void EnemyController::ShowMesh() {
@@ -165,12 +174,17 @@ void EnemyController::Update() {
 
     if (mesRunAniNow != mesRunAniOld && state == StatusGame::play) {
         switch (mesRunAniNow) {
-            case StatusHero::fall: CallAniNew(aniFall, mesRunAniNow, false, 1, 0, -1); break;
-            case StatusHero::jump: CallAniNew(aniJump, mesRunAniNow, false, 1, 0, -1); break;
+            case StatusHero::fall:
+                CallAniNew(aniFall, mesRunAniNow, false, 1, 0, -1);
+                break;
+            case StatusHero::jump:
+                CallAniNew(aniJump, mesRunAniNow, false, 1, 0, -1);
+                break;
             case StatusHero::run:
                 CallAniNew(aniRun, mesRunAniNow, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
                 break;
-            default: break;
+            default:
+                break;
         }
         mesRunAniOld = mesRunAniNow;
     }
@@ -178,7 +192,8 @@ void EnemyController::Update() {
     if (!over) {
         platform::Animation* player = Player();
         if (player && !player->IsPlaying()) {
-            if (mesRunAniNow == StatusHero::jump) CallAniNew(aniJump, mesRunAniNow, false, 1, 0, -1);
+            if (mesRunAniNow == StatusHero::jump)
+                CallAniNew(aniJump, mesRunAniNow, false, 1, 0, -1);
             else if (mesRunAniNow == StatusHero::run)
                 CallAniNew(aniRun, mesRunAniNow, true, 1, Modules::moreSpeedAni, Modules::maxSpeedAni);
         }
@@ -187,27 +202,35 @@ void EnemyController::Update() {
 
 // ---- dog ---------------------------------------------------------------------------------
 
-DogController* DogController::Instance() { return instance_; }
+DogController* DogController::Instance() {
+    return instance_;
+}
 
 std::span<const platform::NamedOp> DogController::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(DogController, PlayAnimNow)};
     return ops;
 }
 
-void DogController::Awake() { instance_ = this; }
+void DogController::Awake() {
+    instance_ = this;
+}
 
 void DogController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void DogController::Start() { PlayDogAnim("Barking", 0.6f, 0); }
+void DogController::Start() {
+    PlayDogAnim("Barking", 0.6f, 0);
+}
 
 void DogController::PlayDogAnim(std::string name, float speed, float delay) {
     AnimName = std::move(name);
     Speed = speed;
     CancelInvoke("PlayAnimNow");
-    if (delay > 0) Invoke("PlayAnimNow", delay);
-    else PlayAnimNow();
+    if (delay > 0)
+        Invoke("PlayAnimNow", delay);
+    else
+        PlayAnimNow();
 }
 
 void DogController::PlayAnimNow() {
@@ -252,7 +275,8 @@ ChaserSettingsLoad LoadChaserSettings(const std::string& path) {
                       "numEditSpeed", "playAudio", "aniRun", "aniJump", "aniFall", "aniStan", "aniAttack",
                       "aniIdleStart", "aniRunStart", "clipLengths", "dogClips"}) &&
               r.Number("pointX", s.pointX, -100, 100) && r.Number("pointZNear", s.pointZNear, -1000, 0) &&
-              r.Number("pointZFar", s.pointZFar, -1000, 0) && r.Whole("timeDelayFollow", s.timeDelayFollow, 1, 600) &&
+              r.Number("pointZFar", s.pointZFar, -1000, 0) &&
+              r.Whole("timeDelayFollow", s.timeDelayFollow, 1, 600) &&
               r.Whole("speedMoveNearFar", s.speedMoveNearFar, 1, 1000) &&
               r.Number("numEditSpeed", s.numEditSpeed, 0, 100) && r.Text("aniRun", s.aniRun) &&
               r.Text("aniJump", s.aniJump) && r.Text("aniFall", s.aniFall) && r.Text("aniStan", s.aniStan) &&
@@ -260,13 +284,15 @@ ChaserSettingsLoad LoadChaserSettings(const std::string& path) {
               r.Text("aniRunStart", s.aniRunStart) && ClipTable(r, "clipLengths", s.clipLengths) &&
               ClipTable(r, "dogClips", s.dogClips);
     if (ok && r.doc.contains("playAudio")) {
-        if (!r.doc["playAudio"].is_boolean()) ok = r.Fail("playAudio", "expected true or false");
-        else s.playAudio = r.doc["playAudio"].get<bool>();
+        if (!r.doc["playAudio"].is_boolean())
+            ok = r.Fail("playAudio", "expected true or false");
+        else
+            s.playAudio = r.doc["playAudio"].get<bool>();
     }
     if (!ok) return {std::nullopt, r.error};
     if (s.pointZFar >= s.pointZNear) return {std::nullopt, path + ": /pointZFar: expected behind pointZNear"};
-    for (const std::string* clip : {&s.aniRun, &s.aniJump, &s.aniFall, &s.aniStan, &s.aniAttack, &s.aniIdleStart,
-                                    &s.aniRunStart})
+    for (const std::string* clip :
+         {&s.aniRun, &s.aniJump, &s.aniFall, &s.aniStan, &s.aniAttack, &s.aniIdleStart, &s.aniRunStart})
         if (!clip->empty() && !HasLength(s.clipLengths, *clip))
             return {std::nullopt, path + ": /clipLengths: clip \"" + *clip + "\" has no length"};
     return {s, {}};
@@ -275,7 +301,8 @@ ChaserSettingsLoad LoadChaserSettings(const std::string& path) {
 EnemyController& AddChaser(platform::Scene& scene, const ChaserSettings& settings, GameObject* parent) {
     GameObject* root = scene.CreateObject("Chaser", parent);
     auto* player = root->AddComponent<platform::Animation>();
-    for (const auto& [clip, length] : settings.clipLengths) player->SetClip(clip, length, settings.clipLoop(clip));
+    for (const auto& [clip, length] : settings.clipLengths)
+        player->SetClip(clip, length, settings.clipLoop(clip));
     AddFigureBody(scene, *root, MakeLook(kLookChaser, platform::Vec4(0.15f, 0.25f, 0.6f, 1)),
                   Vec3(0, 1.5f, 0), Vec3(1.6f, 3.0f, 1.0f));
     auto* chaser = root->AddComponent<EnemyController>();

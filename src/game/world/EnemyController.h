@@ -31,18 +31,18 @@ namespace zentharo {
 class RunningHero;
 
 class EnemyController : public platform::BehaviourT<EnemyController> {
-public:
+  public:
     static constexpr int kExecutionOrder = -20;  // after the main screen (-100), before the hero (-10)
 
     EnemyController() = default;
 
     ZT_REFLECT(EnemyController, ZT_FIELD(numEditSpeed), ZT_READ(mesRunAniNow), ZT_READ(mesRunAniOld),
-               ZT_FIELD(detalPoint), ZT_FIELD(timeDelayFollow), ZT_FIELD(playAudio), ZT_FIELD(speedMoveNearFar),
-               ZT_FIELD(pointZNear), ZT_FIELD(pointZFar), ZT_FIELD(pointX), ZT_READ(oldDistanceEnemy),
-               ZT_READ(mesMoveNearFar), ZT_READ(overGame), ZT_READ(pointNewEnemy), ZT_READ(speedMove),
-               ZT_READ(pointFinalMove), ZT_READ(sightCheckMove), ZT_GETTER(recorded, RecordedCount),
-               ZT_GETTER(meshShown, MeshShown), ZT_CALL(ReStart), ZT_CALL(SetNearFarPoint), ZT_CALL(ShowMesh),
-               ZT_CALL(HideMesh))
+               ZT_FIELD(detalPoint), ZT_FIELD(timeDelayFollow), ZT_FIELD(playAudio),
+               ZT_FIELD(speedMoveNearFar), ZT_FIELD(pointZNear), ZT_FIELD(pointZFar), ZT_FIELD(pointX),
+               ZT_READ(oldDistanceEnemy), ZT_READ(mesMoveNearFar), ZT_READ(overGame), ZT_READ(pointNewEnemy),
+               ZT_READ(speedMove), ZT_READ(pointFinalMove), ZT_READ(sightCheckMove),
+               ZT_GETTER(recorded, RecordedCount), ZT_GETTER(meshShown, MeshShown), ZT_CALL(ReStart),
+               ZT_CALL(SetNearFarPoint), ZT_CALL(ShowMesh), ZT_CALL(HideMesh))
 
     // Clips (names in the chaser's clip table).
     std::string aniRun, aniJump, aniFall, aniStan, aniAttack, aniIdleStart, aniRunStart;
@@ -85,7 +85,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     RunningHero* Hero() const;
     platform::Vec3 HeroPosition() const;
     void StartNearFar();
@@ -99,9 +99,10 @@ private:
 // DogController: the companion dog. It mirrors the hero's actions with its own animations: the
 // hero's rules ask for a named animation at a speed after a delay.
 class DogController : public platform::BehaviourT<DogController> {
-public:
+  public:
     DogController() = default;
-    ZT_REFLECT(DogController, ZT_READ(AnimName), ZT_READ(Speed), ZT_GETTER(playing, PlayingNow), ZT_CALL(PlayDogAnim))
+    ZT_REFLECT(DogController, ZT_READ(AnimName), ZT_READ(Speed), ZT_GETTER(playing, PlayingNow),
+               ZT_CALL(PlayDogAnim))
 
     std::string AnimName;
     float Speed = 1;
@@ -119,7 +120,7 @@ public:
     void OnDestroy() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 
-private:
+  private:
     static inline DogController* instance_ = nullptr;  // set while it lives (Awake to OnDestroy)
 };
 
@@ -134,7 +135,9 @@ struct ChaserSettings {
                 aniIdleStart = "Idle", aniRunStart = "RunStart";
     // Every clip named above with its length in seconds (a clip without a length is refused).
     std::vector<std::pair<std::string, float>> clipLengths;
-    bool clipLoop(const std::string& name) const { return name == aniRun || name == aniIdleStart || name == aniRunStart; }
+    bool clipLoop(const std::string& name) const {
+        return name == aniRun || name == aniIdleStart || name == aniRunStart;
+    }
     // The dog's clips with their lengths.
     std::vector<std::pair<std::string, float>> dogClips;
 };

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/Looks.h"
+#include "game/world/WorldServices.h"
 #include "game/world/pickups/CheckUsingDouble.h"
 #include "game/world/pickups/HighItemsController.h"
 #include "game/world/pickups/MoveToMagnet.h"
-#include "game/sound/ModulesSound.h"
-#include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 
 namespace zentharo {

@@ -40,8 +40,9 @@ constexpr std::array<std::pair<TypeItems, std::string_view>, 15> kPickupLooks{{
 }};
 
 constexpr std::array<std::string_view, 16> kOtherLooks{
-    "box",       "ramp",      "cylinder", "sphere", "coin",       "train_car",  "water",   kLookRollBar,
-    kLookHurdle, kLookBlock,  kLookRoad,  kLookRoadRails, kLookRoadStone, kLookHero, kLookChaser, kLookDog};
+    "box",          "ramp",       "cylinder",  "sphere",   "coin",    "train_car",
+    "water",        kLookRollBar, kLookHurdle, kLookBlock, kLookRoad, kLookRoadRails,
+    kLookRoadStone, kLookHero,    kLookChaser, kLookDog};
 
 constexpr auto kAllLooks = [] {
     std::array<std::string_view, kOtherLooks.size() + kPickupLooks.size()> all{};
@@ -116,7 +117,9 @@ void ApplyTrackLooks(platform::GameObject& chunk) {
             if (!IsPlainBox(*part) || !part->GetComponent<BarrierInformation>()) continue;
             const float height = part->localScale().y;
             const float bottom = o->localPosition().y + part->localPosition().y - height / 2;
-            const std::string_view look = bottom >= 1.2f ? kLookRollBar : height <= 3 ? kLookHurdle : kLookBlock;
+            const std::string_view look = bottom >= 1.2f ? kLookRollBar
+                                          : height <= 3  ? kLookHurdle
+                                                         : kLookBlock;
             part->GetComponent<platform::Shape>()->look = std::string(look);
         }
     }

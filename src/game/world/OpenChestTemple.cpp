@@ -1,7 +1,7 @@
 #include "game/world/OpenChestTemple.h"
 
-#include "game/state/Modules.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
@@ -21,7 +21,8 @@ void Trigger(const platform::ObjectRef& holder, std::string_view name) {
 }  // namespace
 
 std::span<const platform::NamedOp> OpenChestTemple::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(OpenChestTemple, StartOpen), ZT_OP(OpenChestTemple, HandleBonus),
+    static const platform::NamedOp ops[] = {ZT_OP(OpenChestTemple, StartOpen),
+                                            ZT_OP(OpenChestTemple, HandleBonus),
                                             ZT_OP(OpenChestTemple, ResetChest)};
     return ops;
 }

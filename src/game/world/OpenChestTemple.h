@@ -12,10 +12,10 @@
 namespace zentharo {
 
 class OpenChestTemple : public platform::BehaviourT<OpenChestTemple> {
-public:
+  public:
     OpenChestTemple() = default;
-    ZT_REFLECT(OpenChestTemple, ZT_READ(indexBonus), ZT_FIELD(timeBonus), ZT_READ(lastAmount), ZT_CALL(StartOpen),
-               ZT_CALL(ResetChest))
+    ZT_REFLECT(OpenChestTemple, ZT_READ(indexBonus), ZT_FIELD(timeBonus), ZT_READ(lastAmount),
+               ZT_CALL(StartOpen), ZT_CALL(ResetChest))
 
     std::vector<platform::ObjectRef> listItemBonus;  // reward model templates
     platform::ObjectRef effectOpen;

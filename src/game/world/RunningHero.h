@@ -12,7 +12,7 @@ class GameObject;
 namespace zentharo {
 
 class RunningHero {
-public:
+  public:
     virtual ~RunningHero() = default;
     virtual StatusHero HeroStatus() const = 0;
     // Where the hero stood before its last side move (the chaser stops there when a run ends).

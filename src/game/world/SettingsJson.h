@@ -28,7 +28,8 @@ struct Reader {
         std::stringstream text;
         text << in.rdbuf();
         const std::string body = text.str();
-        if (std::string over = platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
+        if (std::string over =
+                platform::reflect::CheckJsonLimits(body, platform::reflect::kContentJsonLimits);
             !over.empty())
             return Fail("", "refused: " + over);
         doc = nlohmann::json::parse(body, nullptr, false);
@@ -53,7 +54,8 @@ struct Reader {
         const auto& j = doc[key];
         if (!j.is_number()) return Fail(key, "expected a number");
         const double v = j.get<double>();
-        if (!(v >= min && v <= max)) return Fail(key, fmt::format("expected a number from {} to {}", min, max));
+        if (!(v >= min && v <= max))
+            return Fail(key, fmt::format("expected a number from {} to {}", min, max));
         out = static_cast<float>(v);
         return true;
     }
@@ -62,7 +64,8 @@ struct Reader {
         const auto& j = doc[key];
         if (!j.is_number_integer()) return Fail(key, "expected a whole number");
         const auto v = j.get<long long>();
-        if (v < min || v > max) return Fail(key, fmt::format("expected a whole number from {} to {}", min, max));
+        if (v < min || v > max)
+            return Fail(key, fmt::format("expected a whole number from {} to {}", min, max));
         out = static_cast<int>(v);
         return true;
     }

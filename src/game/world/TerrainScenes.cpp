@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "game/world/RunningHero.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/CreatePoolTerrains.h"
+#include "game/world/RunningHero.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "game/world/score/TerrainScore.h"

@@ -26,7 +26,8 @@ namespace {
 // Reads scenes.json; problems go to `errors`, each naming the file as it was read.
 class ScenesParser {
   public:
-    ScenesParser(std::vector<std::string>& errors, std::string label) : errors_(errors), label_(std::move(label)) {}
+    ScenesParser(std::vector<std::string>& errors, std::string label)
+        : errors_(errors), label_(std::move(label)) {}
 
     void Parse(const Json& doc, TrackContent& out) {
         if (!doc.is_object()) return Fail("/", "expected an object");
@@ -37,8 +38,10 @@ class ScenesParser {
                 return Fail("/" + k, "unknown field");
         }
         // The track's values are the content's, never the class defaults (another game's speeds).
-        if (const auto it = doc.find("track"); it != doc.end()) Track(*it, out.track);
-        else Fail("/track", "missing (the track's speeds and distances)");
+        if (const auto it = doc.find("track"); it != doc.end())
+            Track(*it, out.track);
+        else
+            Fail("/track", "missing (the track's speeds and distances)");
         const auto scenes = doc.find("scenes");
         if (scenes == doc.end() || !scenes->is_array()) return Fail("/scenes", "expected a list of scenes");
         if (scenes->empty()) return Fail("/scenes", "no scene: the track needs at least one");
@@ -91,8 +94,9 @@ class ScenesParser {
                              [&](const char* k) { return item.key() == k; }))
                 return Fail("/track/" + item.key(), "unknown field");
         }
-        for (const char* key : {"numEditSpeed", "pointBySpeed", "timeChangeSpeed", "stepSpeedMove", "destanShowMore",
-                                "maxShowTerrainFront", "maxShowTerrainBack", "distanEffect", "speedEffect"})
+        for (const char* key :
+             {"numEditSpeed", "pointBySpeed", "timeChangeSpeed", "stepSpeedMove", "destanShowMore",
+              "maxShowTerrainFront", "maxShowTerrainBack", "distanEffect", "speedEffect"})
             if (!j.contains(key)) Fail(std::string("/track/") + key, "missing");
         Number(j, "numEditSpeed", "/track", t.numEditSpeed, 0, 1000);
         Number(j, "pointBySpeed", "/track", t.pointBySpeed, 0, 1000);
@@ -193,7 +197,9 @@ TrackContent LoadTrackContent(platform::Scene& scene, const std::string& content
     std::error_code ec;
     for (fs::directory_iterator it(dir / "chunks", ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) out.errors.push_back(fmt::format("{}: cannot be listed ({})", (dir / "chunks").string(), ec.message()));
+    if (ec)
+        out.errors.push_back(
+            fmt::format("{}: cannot be listed ({})", (dir / "chunks").string(), ec.message()));
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         const std::string label = file.string();
@@ -222,13 +228,14 @@ TrackContent LoadTrackContent(platform::Scene& scene, const std::string& content
         for (size_t i = 0; i < out.scenes.size(); ++i)
             for (size_t k = 0; k < out.scenes[i].chunks.size(); ++k) {
                 const std::string& code = out.scenes[i].chunks[k];
-                const bool found =
-                    std::any_of(out.templates.begin(), out.templates.end(), [&](const platform::ObjectRef& t) {
+                const bool found = std::any_of(
+                    out.templates.begin(), out.templates.end(), [&](const platform::ObjectRef& t) {
                         return t && t->GetComponent<TerrainInformation>()->codeTerrain == code;
                     });
                 if (!found)
-                    out.errors.push_back(fmt::format("{}: /scenes/{}/chunks/{}: no chunk file in {} has the code \"{}\"",
-                                                     scenesFile, i, k, (dir / "chunks").string(), code));
+                    out.errors.push_back(
+                        fmt::format("{}: /scenes/{}/chunks/{}: no chunk file in {} has the code \"{}\"",
+                                    scenesFile, i, k, (dir / "chunks").string(), code));
             }
     return out;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/ItemInformation.h"
-#include "game/sound/ModulesSound.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
@@ -24,7 +24,9 @@ void Trigger(const platform::ObjectRef& holder, std::string_view name) {
 }
 
 // Penalties drawn "from 10 to 29", both ends included.
-int DrawDeduction(platform::Engine& engine) { return engine.random().Range(10, 30); }
+int DrawDeduction(platform::Engine& engine) {
+    return engine.random().Range(10, 30);
+}
 
 }  // namespace
 
@@ -51,15 +53,18 @@ void TrapController::SetTrapDrop(Vec3 pointStart, GameObject* containTrap) {
     mesDrop = true;
 }
 
-void TrapController::Update() { RunDrop(engine().time().deltaTime()); }
+void TrapController::Update() {
+    RunDrop(engine().time().deltaTime());
+}
 
 void TrapController::RunDrop(float frameTime) {
     if (!mesDrop) return;
     frameTime_ = frameTime;
     GameObject& self = gameObject();
     const float fall = speedDrop * frameTime;
-    const auto hit = engine().physics().Raycast(self.position(), Vec3(0, -1, 0), fall, platform::Scene::kAllLayers,
-                                                false, platform::QueryShapes::BoxesOnly);
+    const auto hit =
+        engine().physics().Raycast(self.position(), Vec3(0, -1, 0), fall, platform::Scene::kAllLayers, false,
+                                   platform::QueryShapes::BoxesOnly);
     if (hit && hit->gameObject) {
         GameObject* ground = hit->gameObject;
         if (ground->CompareTag("WaterSurface")) {
@@ -138,8 +143,8 @@ void ExploTrapBoom(int numDeduction) {
         int task;
         float maxValue;
     };
-    static constexpr CoinTask kCoinTasks[] = {{0, 100},   {12, 200}, {18, 1000},  {28, 50},   {41, 200},
-                                              {45, 400},  {62, 250}, {70, 15000}, {106, 4000}};
+    static constexpr CoinTask kCoinTasks[] = {{0, 100},  {12, 200}, {18, 1000},  {28, 50},   {41, 200},
+                                              {45, 400}, {62, 250}, {70, 15000}, {106, 4000}};
     const float loss = -static_cast<float>(numDeduction);
     for (const CoinTask& t : kCoinTasks) Service<TaskService>().HandleTask(t.task, loss, t.maxValue);
     if (Modules::useRocket) Service<TaskService>().HandleTask(10, loss, 100);

@@ -17,7 +17,7 @@
 namespace zentharo {
 
 class TrapController : public platform::BehaviourT<TrapController> {
-public:
+  public:
     TrapController() = default;
     ZT_REFLECT(TrapController, ZT_FIELD(speedDrop), ZT_FIELD(speedGrow), ZT_FIELD(exploNow), ZT_READ(mesDrop),
                ZT_FIELD(inPool))
@@ -41,12 +41,12 @@ public:
 
     void Update() override;
 
-private:
+  private:
     float frameTime_ = 0;
 };
 
 class DestroyTrap : public platform::BehaviourT<DestroyTrap> {
-public:
+  public:
     DestroyTrap() = default;
     platform::ObjectRef effectDestroy;
     platform::ObjectRef parentTrap;
@@ -60,6 +60,7 @@ public:
 void ExploTrapBoom(int numDeduction);
 
 // Shows a copy of a template at a world position under a parent (null: the scene root).
-platform::GameObject* SpawnEffect(platform::GameObject* effect, platform::Vec3 at, platform::GameObject* parent);
+platform::GameObject* SpawnEffect(platform::GameObject* effect, platform::Vec3 at,
+                                  platform::GameObject* parent);
 
 }  // namespace zentharo

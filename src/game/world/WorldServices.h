@@ -11,7 +11,7 @@ namespace zentharo {
 
 // The task list: progress reports from the run, and its side of the main screen.
 class TaskService {
-public:
+  public:
     virtual ~TaskService() = default;
     // Progress by amount towards the task's target (task index, the task's goal).
     virtual void HandleTask(int task, float amount, float maxValue);
@@ -41,7 +41,7 @@ public:
 
 // The leaderboard: pictures, opponent lists and score posts.
 class LeaderboardService {
-public:
+  public:
     virtual ~LeaderboardService() = default;
     // Downloads a player's picture into the world-best panel.
     virtual void LoadImageTop(const std::string& url);
@@ -52,7 +52,7 @@ public:
 
 // The reward panel: grants valueBonus of the kind indexBonus and shows it with its title.
 class RewardService {
-public:
+  public:
     virtual ~RewardService() = default;
     virtual void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
 };

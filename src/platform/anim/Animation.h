@@ -26,7 +26,7 @@ struct AnimationClip {
 using AnimationClipTable = std::map<std::string, AnimationClip, std::less<>>;
 
 class Animation final : public ComponentT<Animation> {
-public:
+  public:
     Animation() = default;
     Animation(const Animation& other);
 
@@ -61,12 +61,12 @@ public:
     float speed() const { return speed_; }
     void SetSpeed(float speed);  // the clip playing now
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class AnimationSystem;
     void Advance(float dt);
 

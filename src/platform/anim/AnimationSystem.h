@@ -12,7 +12,7 @@ class Animation;
 class Animator;
 
 class AnimationSystem {
-public:
+  public:
     explicit AnimationSystem(Engine& engine) : engine_(engine) {}
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
@@ -26,7 +26,7 @@ public:
     size_t liveAnimators() const;
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     friend class Animation;
     friend class Animator;
     void Register(Animation* a);

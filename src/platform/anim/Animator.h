@@ -55,7 +55,7 @@ struct AnimatorTable {
 };
 
 class Animator final : public ComponentT<Animator> {
-public:
+  public:
     Animator() = default;
     Animator(const Animator& other);
 
@@ -84,12 +84,12 @@ public:
     // Time in the state over its duration, at most 1 (1 for a zero-length state).
     float NormalizedTime() const;
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class AnimationSystem;
     void Advance(float dt);
     void Enter(const AnimatorState* state, double carry);

@@ -17,14 +17,17 @@ struct LocalNotification {
     std::string title, body;
 };
 
-struct GeoLocation { double latitude = 0, longitude = 0; };
+struct GeoLocation {
+    double latitude = 0, longitude = 0;
+};
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // Never empty; at least five characters of the identifier alphabet.
     virtual std::string Identifier() = 0;
-    // The system language as an English name ("English", "Vietnamese", "Chinese (simplified)", ... or "Unknown").
+    // The system language as an English name ("English", "Vietnamese", "Chinese (simplified)", ... or
+    // "Unknown").
     virtual std::string SystemLanguage() const = 0;
     virtual std::optional<GeoLocation> Location() const = 0;
     virtual bool IsPermissionGranted(const std::string& name) const = 0;
@@ -32,8 +35,8 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
-    virtual void Haptic(int strength) = 0;           // 0 light, 1 medium
-    virtual bool IsHandheld() const = 0;             // phones and tablets: false on desktop
+    virtual void Haptic(int strength) = 0;  // 0 light, 1 medium
+    virtual bool IsHandheld() const = 0;    // phones and tablets: false on desktop
     virtual void ScheduleNotification(const LocalNotification& n) = 0;
     virtual void CancelNotification(int id) = 0;
     virtual const std::vector<LocalNotification>& Notifications() const = 0;
@@ -42,7 +45,7 @@ public:
 // Desktop and headless device. The identifier is made once (random, from the identifier alphabet)
 // and kept in the file "device-id" inside dataDir; an empty dataDir keeps it in memory only.
 class LocalDevice final : public Device {
-public:
+  public:
     LocalDevice(std::string dataDir, Log& log);
     std::string Identifier() override;
     std::string SystemLanguage() const override { return systemLanguage_; }
@@ -65,7 +68,7 @@ public:
     // Where the desktop opens links (xdg-open); off in tests, which only record.
     void SetOpenUrlWithSystem(bool on) { openWithSystem_ = on; }
 
-private:
+  private:
     std::string dataDir_;
     Log& log_;
     std::string identifier_;

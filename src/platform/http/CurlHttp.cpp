@@ -154,6 +154,8 @@ void CurlHttp::Poll(double) {
         if (message->msg == CURLMSG_DONE) impl_->Finish(message->easy_handle, message->data.result);
 }
 
-size_t CurlHttp::InFlight() const { return impl_->transfers.size(); }
+size_t CurlHttp::InFlight() const {
+    return impl_->transfers.size();
+}
 
 }  // namespace zentharo::platform

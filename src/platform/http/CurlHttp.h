@@ -11,13 +11,13 @@
 namespace zentharo::platform {
 
 struct CurlHttpOptions {
-    double connectTimeout = 10;  // seconds
-    double totalTimeout = 30;    // seconds
+    double connectTimeout = 10;        // seconds
+    double totalTimeout = 30;          // seconds
     size_t maxReplyBytes = 16u << 20;  // a longer reply is cut off as an error
 };
 
 class CurlHttp final : public HttpClient {
-public:
+  public:
     explicit CurlHttp(CurlHttpOptions options = {});
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
@@ -29,7 +29,7 @@ public:
     // Transfers started and not finished.
     size_t InFlight() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

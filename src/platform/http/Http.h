@@ -15,7 +15,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;  // sent in
 struct HttpRequest {
     std::string method;  // "GET" or "POST"
     std::string url;
-    FormFields form;     // POST only
+    FormFields form;  // POST only
 
     bool done = false;
     float progress = 0;  // 0..1
@@ -27,7 +27,7 @@ struct HttpRequest {
 using HttpHandle = std::shared_ptr<HttpRequest>;
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     virtual HttpHandle Get(const std::string& url) = 0;
     virtual HttpHandle PostForm(const std::string& url, const FormFields& fields) = 0;
@@ -41,12 +41,12 @@ std::string EncodeForm(const FormFields& fields);
 // A scripted server: routes by method and URL (exact, or a prefix ending in '*'), each answering
 // with a status, a body and a delay in seconds; unrouted requests fail with "no route".
 class FakeHttp final : public HttpClient {
-public:
+  public:
     struct Reply {
         int status = 200;
         std::string body;
-        double delay = 0;          // seconds until done
-        std::string error;         // non-empty: transport error (empty body)
+        double delay = 0;   // seconds until done
+        std::string error;  // non-empty: transport error (empty body)
     };
     void Route(const std::string& method, const std::string& url, Reply reply);
     void ClearRoutes();
@@ -56,8 +56,12 @@ public:
     HttpHandle PostForm(const std::string& url, const FormFields& fields) override;
     void Poll(double realDt) override;
 
-private:
-    struct Pending { HttpHandle request; Reply reply; double remaining; };
+  private:
+    struct Pending {
+        HttpHandle request;
+        Reply reply;
+        double remaining;
+    };
     HttpHandle Start(HttpHandle request);
     std::vector<std::pair<std::pair<std::string, std::string>, Reply>> routes_;
     std::vector<Pending> pending_;

@@ -12,7 +12,9 @@ void Input::QueuePointer(int phase, Vec2 position) {
     queue_.push_back({0, static_cast<uint8_t>(phase), phase != 2, position});
 }
 
-void Input::QueueKey(Key k, bool pressed) { queue_.push_back({1, static_cast<uint8_t>(k), pressed, {}}); }
+void Input::QueueKey(Key k, bool pressed) {
+    queue_.push_back({1, static_cast<uint8_t>(k), pressed, {}});
+}
 
 void Input::BeginFrame() {
     pointerDown_ = false;
@@ -34,8 +36,10 @@ void Input::BeginFrame() {
                 releaseHeld = false;
             } else if (e.phaseOrKey == 2) {
                 pointerUp_ = true;
-                if (pointerDown_) releaseHeld = true;
-                else pointerHeld_ = false;
+                if (pointerDown_)
+                    releaseHeld = true;
+                else
+                    pointerHeld_ = false;
             }
         } else if (e.kind == 2) {
             if (!pointerDown_) pointerHeld_ = false;
@@ -49,8 +53,10 @@ void Input::BeginFrame() {
                 keyRelease[e.phaseOrKey] = false;
             } else {
                 k.up = true;
-                if (k.down) keyRelease[e.phaseOrKey] = true;
-                else k.held = false;
+                if (k.down)
+                    keyRelease[e.phaseOrKey] = true;
+                else
+                    k.held = false;
             }
         }
     }

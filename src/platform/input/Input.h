@@ -10,16 +10,14 @@
 
 namespace zentharo::platform {
 
-enum class Key : uint8_t {
-    Left, Right, Up, Down, W, A, S, D, Space, Escape, Enter, F11, F12, Count
-};
+enum class Key : uint8_t { Left, Right, Up, Down, W, A, S, D, Space, Escape, Enter, F11, F12, Count };
 
 class Input {
-public:
+  public:
     // This frame's state.
-    bool PointerDown() const { return pointerDown_; }   // pressed this frame
-    bool PointerHeld() const { return pointerHeld_; }   // held (including the frame it was pressed)
-    bool PointerUp() const { return pointerUp_; }       // released this frame
+    bool PointerDown() const { return pointerDown_; }  // pressed this frame
+    bool PointerHeld() const { return pointerHeld_; }  // held (including the frame it was pressed)
+    bool PointerUp() const { return pointerUp_; }      // released this frame
     Vec2 PointerPosition() const { return pointerPos_; }
     bool KeyDown(Key k) const { return keys_[Index(k)].down; }
     bool KeyHeld(Key k) const { return keys_[Index(k)].held; }
@@ -32,13 +30,23 @@ public:
     // release queued for the same frame count as one tap (down and up in that frame).
     void QueuePointer(int phase, Vec2 position);  // 0 down, 1 move, 2 up
     void QueueKey(Key k, bool pressed);
-    void SetScreenSize(int width, int height) { width_ = width; height_ = height; }
+    void SetScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     void BeginFrame();
     void Reset();
 
-private:
-    struct KeyState { bool down = false, held = false, up = false; };
-    struct Event { uint8_t kind; uint8_t phaseOrKey; bool pressed; Vec2 pos; };
+  private:
+    struct KeyState {
+        bool down = false, held = false, up = false;
+    };
+    struct Event {
+        uint8_t kind;
+        uint8_t phaseOrKey;
+        bool pressed;
+        Vec2 pos;
+    };
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
     std::vector<Event> queue_;

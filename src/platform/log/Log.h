@@ -11,7 +11,7 @@ namespace zentharo::platform {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -29,7 +29,7 @@ public:
     // A sink that writes "[level] line" to stderr.
     static Sink StderrSink();
 
-private:
+  private:
     Sink sink_;
     std::vector<std::string> lines_;
     int errors_ = 0;

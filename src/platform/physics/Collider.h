@@ -18,7 +18,7 @@ class PhysicsWorld;
 class RigidBody;
 
 class Collider : public Component {
-public:
+  public:
     bool isTrigger = false;
 
     virtual bool IsSphere() const = 0;
@@ -32,7 +32,7 @@ public:
     // The body this collider belongs to: the nearest live RigidBody on its object or an ancestor.
     RigidBody* attachedRigidbody() const;
 
-protected:
+  protected:
     Collider() = default;
     // A copy is not registered anywhere yet.
     Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
@@ -43,13 +43,13 @@ protected:
     // The shape changed without the object moving: the world reads it again.
     void Reshaped();
 
-private:
+  private:
     friend class PhysicsWorld;
     int slot_ = -1;  // the world's record of this collider, -1 until it first goes live
 };
 
 class BoxCollider : public ComponentT<BoxCollider, Collider> {
-public:
+  public:
     BoxCollider() = default;
     bool IsSphere() const override { return false; }
     WorldShape Shape() const override;
@@ -59,7 +59,7 @@ public:
 };
 
 class SphereCollider : public ComponentT<SphereCollider, Collider> {
-public:
+  public:
     SphereCollider() = default;
     explicit SphereCollider(float r) : radius_(r) {}
     // In the object's space; the world radius scales it by the largest axis of the world scale.
@@ -69,7 +69,7 @@ public:
     WorldShape Shape() const override;
     float WorldRadius() const;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

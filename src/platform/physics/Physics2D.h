@@ -27,7 +27,7 @@ class PhysicsWorld2D;
 enum class ForceMode2D { Force, Impulse };
 
 class Body2D : public ComponentT<Body2D> {
-public:
+  public:
     Body2D() = default;
     Body2D(const Body2D& other)
         : ComponentT(other),
@@ -42,12 +42,12 @@ public:
     Vec2 velocity{0, 0};
     void AddForce(const Vec2& force, ForceMode2D mode = ForceMode2D::Force);
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class PhysicsWorld2D;
     Vec2 force_{0, 0};
     // A body on a rectangle: how far it has moved since the rectangle was last laid out, and the
@@ -60,7 +60,7 @@ private:
 // A box centred `offset` from its object's rectangle centre (or origin), `size` UI units (times
 // the object's scale when it has no rectangle); a size of 0 takes the rectangle's size.
 class Box2D : public ComponentT<Box2D> {
-public:
+  public:
     Box2D() = default;
     Box2D(const Box2D& other)
         : ComponentT(other), size(other.size), offset(other.offset), isTrigger(other.isTrigger) {}
@@ -76,14 +76,14 @@ public:
         bool placed = false;  // false for a rectangle not laid out yet
     };
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 };
 
 class Contact2DListener {
-public:
+  public:
     virtual ~Contact2DListener() = default;
     virtual void OnCollisionEnter2D(Box2D& other) {}
     virtual void OnTriggerEnter2D(Box2D& other) {}
@@ -91,7 +91,7 @@ public:
 };
 
 class PhysicsWorld2D {
-public:
+  public:
     // Touching within this gap counts as a contact.
     static constexpr float kTolerance = 0.5f;
 
@@ -108,7 +108,7 @@ public:
     void Add(Box2D& b);
     void Remove(Box2D& b, bool freed);
 
-private:
+  private:
     struct Pair {
         Body2D* body;
         Box2D* other;

@@ -370,8 +370,8 @@ void PhysicsWorld::Dispatch(std::vector<Event>& events) {
         };
         send(p.bodyObject, Alive(p.other), Alive(p.bodyCollider), p.otherObject, p.otherObjectId, p.otherRoot,
              p.otherTag, p.otherLayer);
-        send(p.otherObject, Alive(p.bodyCollider), Alive(p.other), p.bodyColliderObject, p.bodyColliderObjectId,
-             p.bodyColliderRoot, p.bodyColliderTag, p.bodyColliderLayer);
+        send(p.otherObject, Alive(p.bodyCollider), Alive(p.other), p.bodyColliderObject,
+             p.bodyColliderObjectId, p.bodyColliderRoot, p.bodyColliderTag, p.bodyColliderLayer);
     }
 }
 

@@ -50,7 +50,7 @@ struct RaycastHit {
 enum class QueryShapes { Any, BoxesOnly };
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kContactTolerance = 0.01f;
     static constexpr float kStepHeight = 1.2f;
     static constexpr float kSidePushLimit = 1.0f;
@@ -98,7 +98,7 @@ public:
     void BodyFreed(RigidBody& b);
     RigidBody* BodyOf(const Collider& c);
 
-private:
+  private:
     struct ColliderSlot {
         Collider* collider = nullptr;  // null once freed
         GameObject* object = nullptr;

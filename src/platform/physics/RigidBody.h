@@ -12,7 +12,7 @@ namespace zentharo::platform {
 class PhysicsWorld;
 
 class RigidBody : public ComponentT<RigidBody> {
-public:
+  public:
     RigidBody() = default;
 
     bool isKinematic = false;
@@ -40,12 +40,12 @@ public:
           velocity(other.velocity),
           sleeping_(other.sleeping_) {}
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     bool sleeping_ = false;
     int slot_ = -1;

@@ -7,7 +7,7 @@
 namespace zentharo::platform {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -20,7 +20,7 @@ public:
     // Uniform in [0, 1].
     float Value();
 
-private:
+  private:
     uint64_t state_[4] = {};
 };
 

@@ -72,14 +72,14 @@ struct EnumName {
 template <class E>
 struct EnumNames;  // specialised by ZT_ENUM_NAMES
 
-#define ZT_ENUM_NAMES(Enum, ...)                                                              \
-    template <>                                                                               \
-    struct zentharo::platform::reflect::EnumNames<Enum> {                                     \
-        static constexpr std::string_view typeName = #Enum;                                   \
-        static std::span<const ::zentharo::platform::reflect::EnumName<Enum>> Table() {       \
+#define ZT_ENUM_NAMES(Enum, ...)                                                                \
+    template <>                                                                                 \
+    struct zentharo::platform::reflect::EnumNames<Enum> {                                       \
+        static constexpr std::string_view typeName = #Enum;                                     \
+        static std::span<const ::zentharo::platform::reflect::EnumName<Enum>> Table() {         \
             static const ::zentharo::platform::reflect::EnumName<Enum> table[] = {__VA_ARGS__}; \
-            return table;                                                                     \
-        }                                                                                     \
+            return table;                                                                       \
+        }                                                                                       \
     };
 
 template <class E>
@@ -152,8 +152,7 @@ struct Codec<bool> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct Codec<T> {
+requires(!std::same_as<T, bool>) struct Codec<T> {
     static Json To(T v, const Context&) { return v; }
     static bool From(const Json& j, T& out, const Context&, std::string& error) {
         constexpr auto lo = std::numeric_limits<T>::min();
@@ -169,7 +168,8 @@ struct Codec<T> {
             if constexpr (std::is_signed_v<T>) {
                 if (v < static_cast<int64_t>(lo) || v > static_cast<int64_t>(hi)) return OutOfRange(error, j);
             } else {
-                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(hi)) return OutOfRange(error, j);
+                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(hi))
+                    return OutOfRange(error, j);
             }
             out = static_cast<T>(v);
             return true;
@@ -188,11 +188,13 @@ struct Codec<T> {
         return detail::Fail(error, "a whole number", j);
     }
     static std::string Name() {
-        if constexpr (std::is_signed_v<T>) return sizeof(T) == 8 ? "int64" : "int";
-        else return sizeof(T) == 8 ? "uint64" : "uint";
+        if constexpr (std::is_signed_v<T>)
+            return sizeof(T) == 8 ? "int64" : "int";
+        else
+            return sizeof(T) == 8 ? "uint64" : "uint";
     }
 
-private:
+  private:
     static bool OutOfRange(std::string& error, const Json& j) {
         error = "whole number " + DumpJson(j) + " is out of range for " + Name();
         return false;
@@ -203,8 +205,10 @@ template <std::floating_point T>
 struct Codec<T> {
     static Json To(T v, const Context&) {
         if (!std::isfinite(v)) return nullptr;
-        if constexpr (std::same_as<T, float>) return FloatToJson(v);
-        else return static_cast<double>(v);
+        if constexpr (std::same_as<T, float>)
+            return FloatToJson(v);
+        else
+            return static_cast<double>(v);
     }
     static bool From(const Json& j, T& out, const Context&, std::string& error) {
         if (!j.is_number()) return detail::Fail(error, "a number", j);
@@ -248,7 +252,7 @@ struct Codec<E> {
     }
     static std::string Name() { return std::string(LastNamePart(EnumNames<E>::typeName)); }
 
-private:
+  private:
     static std::string Choices() {
         std::string out;
         size_t n = 0;
@@ -289,9 +293,7 @@ struct Codec<glm::vec<N, T, Q>> {
         out = v;
         return true;
     }
-    static std::string Name() {
-        return (std::is_integral_v<T> ? "ivec" : "vec") + std::to_string(N);
-    }
+    static std::string Name() { return (std::is_integral_v<T> ? "ivec" : "vec") + std::to_string(N); }
 };
 
 // Quaternions as [w, x, y, z], the order glm constructs them in.
@@ -299,7 +301,8 @@ template <class T, glm::qualifier Q>
 struct Codec<glm::qua<T, Q>> {
     using V = glm::qua<T, Q>;
     static Json To(const V& q, const Context& c) {
-        return Json::array({Codec<T>::To(q.w, c), Codec<T>::To(q.x, c), Codec<T>::To(q.y, c), Codec<T>::To(q.z, c)});
+        return Json::array(
+            {Codec<T>::To(q.w, c), Codec<T>::To(q.x, c), Codec<T>::To(q.y, c), Codec<T>::To(q.z, c)});
     }
     static bool From(const Json& j, V& out, const Context& c, std::string& error) {
         glm::vec<4, T, Q> v;
@@ -384,7 +387,9 @@ struct Codec<std::pair<A, B>> {
 
 template <class T>
 struct Codec<std::optional<T>> {
-    static Json To(const std::optional<T>& v, const Context& c) { return v ? Codec<T>::To(*v, c) : Json(nullptr); }
+    static Json To(const std::optional<T>& v, const Context& c) {
+        return v ? Codec<T>::To(*v, c) : Json(nullptr);
+    }
     static bool From(const Json& j, std::optional<T>& out, const Context& c, std::string& error) {
         if (j.is_null()) {
             out.reset();
@@ -427,7 +432,7 @@ Component* FindOnObject(GameObject* object, bool (*match)(Component*));
 // A component pointer travels as its object's path; reading takes the object's first component
 // of that class.
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct Codec<T*> {
     static Json To(T* v, const Context& c) {
         return v ? Codec<ObjectRef>::To(ObjectRef(detail::OwnerOf(*v)), c) : Json(nullptr);
@@ -439,8 +444,8 @@ struct Codec<T*> {
             out = nullptr;
             return true;
         }
-        Component* found =
-            detail::FindOnObject(ref.Get(), [](Component* comp) { return dynamic_cast<T*>(comp) != nullptr; });
+        Component* found = detail::FindOnObject(
+            ref.Get(), [](Component* comp) { return dynamic_cast<T*>(comp) != nullptr; });
         if (!found) {
             error = "object " + DumpJson(j) + " has no component of the expected class";
             return false;

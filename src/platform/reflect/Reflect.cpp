@@ -27,9 +27,12 @@ std::string CheckJsonLimits(std::string_view text, const JsonLimits& limits) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -62,19 +65,28 @@ bool ParseJson(std::string_view text, Json& out, std::string& error, const JsonL
     }
 }
 
-std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "text " + Shorten(DumpJson(value));
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "text " + Shorten(DumpJson(value));
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + DumpJson(value);
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "a value of no JSON type";
+        case Json::value_t::number_float:
+            return "the number " + DumpJson(value);
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a value of no JSON type";
     }
 }
 
@@ -96,7 +108,9 @@ bool Fail(std::string& error, std::string_view expected, const Json& got) {
     return false;
 }
 
-GameObject* OwnerOf(const Component& component) { return &component.gameObject(); }
+GameObject* OwnerOf(const Component& component) {
+    return &component.gameObject();
+}
 
 Component* FindOnObject(GameObject* object, bool (*match)(Component*)) {
     if (!object) return nullptr;
@@ -141,8 +155,10 @@ ClassInfo::ClassInfo(std::string name, std::initializer_list<Member> members)
 
 ClassInfo::ClassInfo(std::string name, std::vector<Member> members) : name_(std::move(name)) {
     for (auto& m : members) {
-        if (auto* f = std::get_if<FieldInfo>(&m)) fields_.push_back(std::move(*f));
-        else ops_.push_back(std::move(std::get<OpInfo>(m)));
+        if (auto* f = std::get_if<FieldInfo>(&m))
+            fields_.push_back(std::move(*f));
+        else
+            ops_.push_back(std::move(std::get<OpInfo>(m)));
     }
 }
 

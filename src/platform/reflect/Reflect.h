@@ -62,7 +62,7 @@ struct OpInfo {
 using Member = std::variant<FieldInfo, OpInfo>;
 
 class ClassInfo {
-public:
+  public:
     ClassInfo() = default;
     ClassInfo(std::string name, std::initializer_list<Member> members);
     ClassInfo(std::string name, std::vector<Member> members);
@@ -77,7 +77,7 @@ public:
     // True when every field and operation is static: the driver needs no instance.
     bool AllStatic() const;
 
-private:
+  private:
     std::string name_;
     std::vector<FieldInfo> fields_;
     std::vector<OpInfo> ops_;
@@ -93,8 +93,8 @@ concept Reflected = requires {
 // C itself or one of its bases.
 
 template <class C, class B, class T>
-    requires(!std::is_function_v<T> && std::derived_from<C, B>)
-FieldInfo Field(std::string name, T B::* member, bool writable = true) {
+requires(!std::is_function_v<T> && std::derived_from<C, B>) FieldInfo
+    Field(std::string name, T B::*member, bool writable = true) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = TypeName<std::remove_const_t<T>>();
@@ -115,8 +115,7 @@ FieldInfo Field(std::string name, T B::* member, bool writable = true) {
 }
 
 template <class C, class T>
-    requires(!std::is_function_v<T>)
-FieldInfo Field(std::string name, T* staticMember, bool writable = true) {
+requires(!std::is_function_v<T>) FieldInfo Field(std::string name, T* staticMember, bool writable = true) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = TypeName<std::remove_const_t<T>>();
@@ -141,12 +140,13 @@ FieldInfo ReadOnly(std::string name, M member) {
 }
 
 template <class C, class B, class R>
-    requires std::derived_from<C, B>
-FieldInfo Getter(std::string name, R (B::*get)() const) {
+requires std::derived_from<C, B> FieldInfo Getter(std::string name, R (B::*get)() const) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = TypeName<std::remove_cvref_t<R>>();
-    f.get = [get](const void* self, const Context& c) { return ToJson((static_cast<const C*>(self)->*get)(), c); };
+    f.get = [get](const void* self, const Context& c) {
+        return ToJson((static_cast<const C*>(self)->*get)(), c);
+    };
     return f;
 }
 
@@ -172,7 +172,8 @@ std::string ArgList() {
 }
 
 template <class Tuple, size_t... I>
-bool ReadArgs(const Json& args, Tuple& values, const Context& c, std::string& error, std::index_sequence<I...>) {
+bool ReadArgs(const Json& args, Tuple& values, const Context& c, std::string& error,
+              std::index_sequence<I...>) {
     [[maybe_unused]] auto one = [&](size_t index, auto& slot) {
         std::string inner;
         if (FromJson(args[index], slot, c, inner)) return true;
@@ -186,7 +187,7 @@ std::string ArityError(size_t wanted, size_t got);
 
 template <class R, class... A, class Invoke>
 OpInfo MakeOp(std::string name, bool isStatic, Invoke invoke) {
-    static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
+    static_assert(((!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)&&...),
                   "an operation the driver calls takes its arguments by value or const reference");
     OpInfo op;
     op.signature = name + "(" + ArgList<A...>() + ")";
@@ -204,8 +205,8 @@ OpInfo MakeOp(std::string name, bool isStatic, Invoke invoke) {
             std::apply([&](auto&... v) { invoke(self, v...); }, values);
             return Result::Ok(nullptr);
         } else {
-            return Result::Ok(
-                ToJson(std::apply([&](auto&... v) -> decltype(auto) { return invoke(self, v...); }, values), c));
+            return Result::Ok(ToJson(
+                std::apply([&](auto&... v) -> decltype(auto) { return invoke(self, v...); }, values), c));
         }
     };
     return op;
@@ -214,32 +215,31 @@ OpInfo MakeOp(std::string name, bool isStatic, Invoke invoke) {
 }  // namespace detail
 
 template <class C, class B, class R, class... A>
-    requires std::derived_from<C, B>
-OpInfo Op(std::string name, R (B::*fn)(A...)) {
+requires std::derived_from<C, B> OpInfo Op(std::string name, R (B::*fn)(A...)) {
     return detail::MakeOp<R, A...>(std::move(name), false, [fn](void* self, auto&... v) -> decltype(auto) {
         return (static_cast<C*>(self)->*fn)(v...);
     });
 }
 template <class C, class B, class R, class... A>
-    requires std::derived_from<C, B>
-OpInfo Op(std::string name, R (B::*fn)(A...) const) {
+requires std::derived_from<C, B> OpInfo Op(std::string name, R (B::*fn)(A...) const) {
     return detail::MakeOp<R, A...>(std::move(name), false, [fn](void* self, auto&... v) -> decltype(auto) {
         return (static_cast<const C*>(self)->*fn)(v...);
     });
 }
 template <class C, class R, class... A>
 OpInfo Op(std::string name, R (*fn)(A...)) {
-    return detail::MakeOp<R, A...>(std::move(name), true, [fn](void*, auto&... v) -> decltype(auto) { return fn(v...); });
+    return detail::MakeOp<R, A...>(std::move(name), true,
+                                   [fn](void*, auto&... v) -> decltype(auto) { return fn(v...); });
 }
 
 }  // namespace zentharo::platform::reflect
 
 // In the public part of a class. `Self` names the class inside the member macros.
-#define ZT_REFLECT(Class, ...)                                                                     \
-    static const ::zentharo::platform::reflect::ClassInfo& Reflection() {                          \
-        using Self = Class;                                                                        \
-        static const ::zentharo::platform::reflect::ClassInfo info{#Class, {__VA_ARGS__}};         \
-        return info;                                                                               \
+#define ZT_REFLECT(Class, ...)                                                             \
+    static const ::zentharo::platform::reflect::ClassInfo& Reflection() {                  \
+        using Self = Class;                                                                \
+        static const ::zentharo::platform::reflect::ClassInfo info{#Class, {__VA_ARGS__}}; \
+        return info;                                                                       \
     }
 #define ZT_FIELD(name) ::zentharo::platform::reflect::Field<Self>(#name, &Self::name)
 #define ZT_READ(name) ::zentharo::platform::reflect::ReadOnly<Self>(#name, &Self::name)

@@ -25,10 +25,18 @@ void Behaviour::InvokeRepeating(std::string_view name, float delay, float period
     engine().scheduler().Schedule(*this, name, engine().time().time() + delay, period < 0 ? 0 : period);
 }
 
-void Behaviour::CancelInvoke(std::string_view name) { engine().scheduler().Cancel(*this, name); }
-void Behaviour::CancelInvoke() { engine().scheduler().CancelAll(*this); }
-bool Behaviour::IsInvoking(std::string_view name) const { return engine().scheduler().IsScheduled(*this, name); }
-bool Behaviour::IsInvoking() const { return engine().scheduler().IsScheduled(*this); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    engine().scheduler().Cancel(*this, name);
+}
+void Behaviour::CancelInvoke() {
+    engine().scheduler().CancelAll(*this);
+}
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return engine().scheduler().IsScheduled(*this, name);
+}
+bool Behaviour::IsInvoking() const {
+    return engine().scheduler().IsScheduled(*this);
+}
 
 void Behaviour::StartSequence(Sequence sequence) {
     if (!gameObject().activeInHierarchy() || gameObject().destroyed()) {
@@ -38,7 +46,9 @@ void Behaviour::StartSequence(Sequence sequence) {
     engine().sequences().Start(this, std::move(sequence));
 }
 
-void Behaviour::StopAllSequences() { engine().sequences().StopAll(this); }
+void Behaviour::StopAllSequences() {
+    engine().sequences().StopAll(this);
+}
 
 void Behaviour::OnFirstActive() {
     awoken_ = true;

@@ -24,27 +24,31 @@ struct NamedOp {
 };
 // In a behaviour: std::span<const NamedOp> NamedOps() const override {
 //     static const NamedOp ops[] = {ZT_OP(HeroController, UpdateSpeedMap)}; return ops; }
-#define ZT_OP(Class, Name) \
-    ::zentharo::platform::NamedOp { #Name, [](::zentharo::platform::Behaviour& b, int) { static_cast<Class&>(b).Name(); } }
-#define ZT_OP_INT(Class, Name) \
-    ::zentharo::platform::NamedOp { #Name, [](::zentharo::platform::Behaviour& b, int a) { static_cast<Class&>(b).Name(a); } }
+#define ZT_OP(Class, Name)                                                                     \
+    ::zentharo::platform::NamedOp {                                                            \
+#Name, [](::zentharo::platform::Behaviour & b, int) { static_cast<Class&>(b).Name(); } \
+    }
+#define ZT_OP_INT(Class, Name)                                                                    \
+    ::zentharo::platform::NamedOp {                                                               \
+#Name, [](::zentharo::platform::Behaviour & b, int a) { static_cast<Class&>(b).Name(a); } \
+    }
 
 // What a solid contact callback carries: the other collider and its object, and the points of
 // the touching face in world space (their mean is the contact centre).
 struct Collision {
-    Collider* collider = nullptr;        // the other collider (null if it was destroyed)
-    Collider* thisCollider = nullptr;    // this side's collider
-    ObjectRef gameObject;                // the other collider's object
-    ObjectId otherId = 0;                // its instance id, kept even after it is gone
-    ObjectRef root;                      // the other object's root
-    std::string tag;                     // the other object's tag and layer, as they were
+    Collider* collider = nullptr;      // the other collider (null if it was destroyed)
+    Collider* thisCollider = nullptr;  // this side's collider
+    ObjectRef gameObject;              // the other collider's object
+    ObjectId otherId = 0;              // its instance id, kept even after it is gone
+    ObjectRef root;                    // the other object's root
+    std::string tag;                   // the other object's tag and layer, as they were
     int layer = 0;
     std::vector<Vec3> contacts;
     Vec3 ContactCentre() const;
 };
 
 class Behaviour : public Component {
-public:
+  public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -75,7 +79,7 @@ public:
 
     bool started() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 
@@ -84,7 +88,7 @@ protected:
     void OnFree() override;
     void OnFirstActive() override;
 
-private:
+  private:
     friend class Engine;
     friend class BehaviourRegistry;
     bool started_ = false;

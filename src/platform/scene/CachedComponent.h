@@ -8,7 +8,7 @@ namespace zentharo::platform {
 
 template <class T>
 class CachedComponent {
-public:
+  public:
     CachedComponent() = default;
     CachedComponent(const CachedComponent&) {}
     CachedComponent& operator=(const CachedComponent&) {
@@ -25,7 +25,7 @@ public:
     // Forget the component (it is being removed, or the object changes).
     void Reset() { cached_ = nullptr; }
 
-private:
+  private:
     mutable T* cached_ = nullptr;
 };
 

@@ -6,7 +6,9 @@
 
 namespace zentharo::platform {
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -18,8 +20,10 @@ void Component::UpdateLive() {
     const bool live = enabled_ && owner_ && owner_->activeInHierarchy();
     if (live == live_) return;
     live_ = live;
-    if (live) OnLive();
-    else OnNotLive();
+    if (live)
+        OnLive();
+    else
+        OnNotLive();
 }
 
 ObjectRef RemapTable::Remap(const ObjectRef& ref) const {

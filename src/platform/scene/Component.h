@@ -15,7 +15,7 @@ class Component;
 
 // Template object/component -> copy, filled while copying a tree.
 class RemapTable {
-public:
+  public:
     ObjectRef Remap(const ObjectRef& ref) const;
     GameObject* Remap(GameObject* object) const;
     template <class T>
@@ -25,18 +25,20 @@ public:
         return it == components_.end() ? component : static_cast<T*>(it->second);
     }
     template <class T>
-    void RemapInPlace(T& field) const { field = Remap(field); }
+    void RemapInPlace(T& field) const {
+        field = Remap(field);
+    }
 
     void AddObject(const GameObject* from, GameObject* to) { objects_[from] = to; }
     void AddComponent(const Component* from, Component* to) { components_[from] = to; }
 
-private:
+  private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
 
@@ -51,7 +53,7 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapRefs(const RemapTable&) {}
 
-protected:
+  protected:
     Component() = default;
     // A copy belongs to no object yet and has run none of its life-cycle steps.
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -64,7 +66,7 @@ protected:
     // Runs once when the component's object is first active in the hierarchy (Awake for behaviours).
     virtual void OnFirstActive() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void UpdateLive();
@@ -78,12 +80,12 @@ private:
 // Gives a component class its Clone by copy construction.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 
-protected:
+  protected:
     using Base::Base;
     ComponentT() = default;
     ComponentT(const ComponentT&) = default;

@@ -18,7 +18,9 @@ void GameObject::SetLayer(std::string_view layerName, bool includeChildren) {
         for (auto* c : children_) c->SetLayer(layerName, true);
 }
 
-const std::string& GameObject::layerName() const { return scene_->LayerName(layer_); }
+const std::string& GameObject::layerName() const {
+    return scene_->LayerName(layer_);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
@@ -88,8 +90,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (live_) scene_->Unlink(this);
     parent_ = parent;
     if (live_) {
-        if (parent) parent->children_.push_back(this);
-        else scene_->roots_.push_back(this);
+        if (parent)
+            parent->children_.push_back(this);
+        else
+            scene_->roots_.push_back(this);
     } else if (parent) {
         parent->children_.push_back(this);
     }
@@ -136,7 +140,9 @@ GameObject* GameObject::FindPath(std::string_view path) const {
     return const_cast<GameObject*>(o);
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 void GameObject::MarkDirty() {
     if (worldDirty_) return;  // a dirty object's subtree is already dirty
@@ -172,29 +178,45 @@ const Mat4& GameObject::localToWorld() const {
     return world_;
 }
 
-uint64_t GameObject::poseVersion() const { return poseVersion_; }
+uint64_t GameObject::poseVersion() const {
+    return poseVersion_;
+}
 
-Mat4 GameObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 GameObject::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-Vec3 GameObject::position() const { return Vec3(localToWorld()[3]); }
+Vec3 GameObject::position() const {
+    return Vec3(localToWorld()[3]);
+}
 
 void GameObject::SetPosition(const Vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat GameObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void GameObject::SetRotation(const Quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 GameObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
-Vec3 GameObject::TransformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1.0f)); }
+Vec3 GameObject::TransformPoint(const Vec3& p) const {
+    return Vec3(localToWorld() * Vec4(p, 1.0f));
+}
 
-Vec3 GameObject::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocal() * Vec4(p, 1.0f)); }
+Vec3 GameObject::InverseTransformPoint(const Vec3& p) const {
+    return Vec3(worldToLocal() * Vec4(p, 1.0f));
+}
 
-Vec3 GameObject::TransformDirection(const Vec3& d) const { return rotation() * d; }
+Vec3 GameObject::TransformDirection(const Vec3& d) const {
+    return rotation() * d;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;

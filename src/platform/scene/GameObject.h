@@ -17,7 +17,7 @@ class Scene;
 class Behaviour;
 
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -143,7 +143,7 @@ public:
     // Returns false when none does.
     bool SendMessage(std::string_view operation, int argument = 0);
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     GameObject(Scene& scene, ObjectId id, std::string name);

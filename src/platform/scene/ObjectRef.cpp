@@ -13,9 +13,13 @@ ObjectRef::ObjectRef(const GameObject* object) {
     if (detail::copySession) Record();
 }
 
-GameObject* ObjectRef::Get() const { return scene_ ? scene_->Lookup(id_) : nullptr; }
+GameObject* ObjectRef::Get() const {
+    return scene_ ? scene_->Lookup(id_) : nullptr;
+}
 
-void ObjectRef::Record() { detail::copySession->refs_.insert(this); }
+void ObjectRef::Record() {
+    detail::copySession->refs_.insert(this);
+}
 
 void ObjectRef::Forget() {
     // An outer session may have recorded this handle too.
@@ -26,7 +30,9 @@ RefCopySession::RefCopySession(Scene& scene) : scene_(&scene), outer_(detail::co
     detail::copySession = this;
 }
 
-RefCopySession::~RefCopySession() { Finish(); }
+RefCopySession::~RefCopySession() {
+    Finish();
+}
 
 void RefCopySession::Finish() {
     if (!recording_) return;

@@ -21,7 +21,7 @@ inline thread_local RefCopySession* copySession = nullptr;
 using ObjectId = uint64_t;
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(const GameObject* object);  // NOLINT: a pointer converts implicitly, null to empty
     ObjectRef(const ObjectRef& other) : scene_(other.scene_), id_(other.id_) {
@@ -46,7 +46,7 @@ public:
     ObjectId Id() const { return id_; }
     bool operator==(const ObjectRef& o) const { return id_ == o.id_ && scene_ == o.scene_; }
 
-private:
+  private:
     friend class RefCopySession;
     void Record();
     void Forget();
@@ -60,7 +60,7 @@ private:
 // every recorded, still living handle that points at an object of the original tree to its copy;
 // handles to anything else stay as they are.
 class RefCopySession {
-public:
+  public:
     explicit RefCopySession(Scene& scene);
     ~RefCopySession();
     RefCopySession(const RefCopySession&) = delete;
@@ -70,7 +70,7 @@ public:
     // Ends the recording and remaps what it recorded.
     void Finish();
 
-private:
+  private:
     friend class ObjectRef;
 
     Scene* scene_;

@@ -6,9 +6,13 @@
 
 namespace zentharo::platform {
 
-Scene::Scene(Engine& engine) : engine_(&engine) { layers_.push_back("Default"); }
+Scene::Scene(Engine& engine) : engine_(&engine) {
+    layers_.push_back("Default");
+}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::NewObject(std::string name) {
     const ObjectId id = nextId_++;
@@ -22,8 +26,10 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject* o = NewObject(std::move(name));
     o->live_ = true;
     o->parent_ = parent;
-    if (parent) parent->children_.push_back(o);
-    else roots_.push_back(o);
+    if (parent)
+        parent->children_.push_back(o);
+    else
+        roots_.push_back(o);
     o->RefreshActive(parent ? parent->activeInHierarchy_ : true);
     return o;
 }
@@ -98,8 +104,10 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
         }
     }
     copy->parent_ = parent;
-    if (parent) parent->children_.push_back(copy);
-    else roots_.push_back(copy);
+    if (parent)
+        parent->children_.push_back(copy);
+    else
+        roots_.push_back(copy);
     Activate(copy);
     return copy;
 }
@@ -171,11 +179,13 @@ GameObject* FindIn(const std::vector<GameObject*>& list, Pred&& pred, bool activ
 }  // namespace
 
 GameObject* Scene::FindActive(std::string_view name) const {
-    return FindIn(roots_, [&](GameObject* o) { return o->name() == name; }, true);
+    return FindIn(
+        roots_, [&](GameObject* o) { return o->name() == name; }, true);
 }
 
 GameObject* Scene::FindAny(std::string_view name) const {
-    return FindIn(roots_, [&](GameObject* o) { return o->name() == name; }, false);
+    return FindIn(
+        roots_, [&](GameObject* o) { return o->name() == name; }, false);
 }
 
 GameObject* Scene::FindPath(std::string_view path) const {

@@ -15,7 +15,7 @@ namespace zentharo::platform {
 class Engine;
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -27,8 +27,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Deep copy of a template: its components (Clone), its children, its active flags. Every
     // ObjectRef the clones hold that points into the copied tree points at the copy (refs to other
-    // objects stay); cached component handles come out empty and find the copy's own. Creation and activation steps of the copy run
-    // before this returns; first start waits for the next fixed step or frame.
+    // objects stay); cached component handles come out empty and find the copy's own. Creation and activation
+    // steps of the copy run before this returns; first start waits for the next fixed step or frame.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
                             bool worldPositionStays = false);
     GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
@@ -60,7 +60,7 @@ public:
 
     uint64_t NextPoseVersion() { return ++poseCounter_; }
 
-private:
+  private:
     friend class GameObject;
     GameObject* NewObject(std::string name);
     GameObject* CopyTree(const GameObject& original, RemapTable& remap, RefCopySession& refs);
@@ -73,7 +73,10 @@ private:
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> doomed_;
-    struct Timed { ObjectRef object; double due; };
+    struct Timed {
+        ObjectRef object;
+        double due;
+    };
     std::vector<Timed> timed_;
     std::vector<std::unique_ptr<Component>> doomedComponents_;
     std::vector<std::string> layers_;

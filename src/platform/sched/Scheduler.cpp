@@ -51,7 +51,8 @@ void Scheduler::RunDue(double now) {
     std::sort(due.begin(), due.end());
     running_ = true;
     for (auto& [when, seq] : due) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [s = seq](const Entry& e) { return e.seq == s; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [s = seq](const Entry& e) { return e.seq == s; });
         if (it == entries_.end() || it->cancelled) continue;
         Behaviour* owner = it->owner;
         const NamedOp* op = it->op;

@@ -15,7 +15,7 @@ struct NamedOp;
 class Log;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Log& log) : log_(log) {}
     // Unknown names are reported in one log line and ignored. period < 0: once.
     void Schedule(Behaviour& owner, std::string_view name, double due, double period);
@@ -28,7 +28,7 @@ public:
     size_t size() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         Behaviour* owner;
         const NamedOp* op;

@@ -30,7 +30,9 @@ void SequenceAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     if (h.promise().runner) h.promise().runner->Suspended(h, wait);
 }
 
-SequenceRunner::~SequenceRunner() { Clear(); }
+SequenceRunner::~SequenceRunner() {
+    Clear();
+}
 
 void SequenceRunner::Suspended(Sequence::Handle h, const SequenceWait& wait) {
     SequenceWait w = wait;
@@ -74,11 +76,16 @@ bool SequenceRunner::Ready(const SequenceWait& w) const {
     if (time_.frameCount() <= w.frame) return false;  // never twice in the frame it started waiting
     switch (w.kind) {
         case SequenceWait::Kind::None:
-        case SequenceWait::Kind::NextFrame: return true;
-        case SequenceWait::Kind::Seconds: return time_.time() >= w.until;
-        case SequenceWait::Kind::RealSeconds: return time_.unscaledTime() >= w.until;
-        case SequenceWait::Kind::Until: return !w.predicate || (*w.predicate)();
-        case SequenceWait::Kind::Done: return !w.isDone || w.isDone(w.object);
+        case SequenceWait::Kind::NextFrame:
+            return true;
+        case SequenceWait::Kind::Seconds:
+            return time_.time() >= w.until;
+        case SequenceWait::Kind::RealSeconds:
+            return time_.unscaledTime() >= w.until;
+        case SequenceWait::Kind::Until:
+            return !w.predicate || (*w.predicate)();
+        case SequenceWait::Kind::Done:
+            return !w.isDone || w.isDone(w.object);
     }
     return true;
 }

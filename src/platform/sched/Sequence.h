@@ -34,7 +34,7 @@ struct SequenceWait {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         SequenceWait wait;
         SequenceRunner* runner = nullptr;
@@ -57,7 +57,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Sequence(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -70,10 +70,16 @@ struct SequenceAwaiter {
     void await_resume() const noexcept {}
 };
 struct Seconds : SequenceAwaiter {
-    explicit Seconds(float s) { wait.kind = SequenceWait::Kind::Seconds; wait.until = s; }
+    explicit Seconds(float s) {
+        wait.kind = SequenceWait::Kind::Seconds;
+        wait.until = s;
+    }
 };
 struct RealSeconds : SequenceAwaiter {
-    explicit RealSeconds(float s) { wait.kind = SequenceWait::Kind::RealSeconds; wait.until = s; }
+    explicit RealSeconds(float s) {
+        wait.kind = SequenceWait::Kind::RealSeconds;
+        wait.until = s;
+    }
 };
 struct NextFrame : SequenceAwaiter {
     NextFrame() { wait.kind = SequenceWait::Kind::NextFrame; }
@@ -95,7 +101,7 @@ struct Done : SequenceAwaiter {
 };
 
 class SequenceRunner {
-public:
+  public:
     explicit SequenceRunner(const Time& time) : time_(time) {}
     ~SequenceRunner();
     // Runs the sequence up to its first wait; keeps it if it did not finish.
@@ -110,7 +116,7 @@ public:
     // Called by an awaiter when its sequence suspends.
     void Suspended(Sequence::Handle h, const SequenceWait& wait);
 
-private:
+  private:
     struct Record {
         Sequence::Handle handle;
         Behaviour* owner;

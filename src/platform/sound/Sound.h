@@ -16,8 +16,8 @@ namespace zentharo::platform {
 class Engine;
 
 class AudioSource final : public ComponentT<AudioSource> {
-public:
-    std::string clip;        // empty: no clip
+  public:
+    std::string clip;  // empty: no clip
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -28,12 +28,12 @@ public:
     bool isPlaying() const;
     double startedAt() const { return startedAt_; }
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class SoundSystem;
     bool playing_ = false;
     double startedAt_ = 0;
@@ -55,7 +55,7 @@ struct ClipInfo {
 };
 
 class SoundSystem {
-public:
+  public:
     using ClipTable = std::map<std::string, ClipInfo, std::less<>>;
 
     explicit SoundSystem(Engine& engine) : engine_(engine) {}
@@ -77,7 +77,7 @@ public:
     void Advance(double realDt);
     void Clear();
 
-private:
+  private:
     friend class AudioSource;
     void Started(AudioSource* voice);
     void Stopped(AudioSource* voice);

@@ -12,7 +12,7 @@ namespace zentharo::platform {
 class Log;
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -46,7 +46,8 @@ struct SqliteStoreOptions {
 // and a fresh store starts. Returns null (and logs why) only when no store can be opened at all.
 // A file that can be read but not written is opened read-only: its values read back and every
 // Flush fails (and says so once in the log).
-std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log, const SqliteStoreOptions& options = {});
+std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log,
+                                               const SqliteStoreOptions& options = {});
 
 // The default profile path: $XDG_DATA_HOME/zentharo/profile.db, else ~/.local/share/zentharo/profile.db.
 std::string DefaultProfilePath();

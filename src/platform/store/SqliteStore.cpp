@@ -11,11 +11,11 @@
 // logged in one line, reads then give their defaults and the game keeps going.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -117,8 +117,10 @@ int RunOne(sqlite3* db, const char* sql, std::string* firstValue, bool* moreRows
 std::string ImmutableUri(const std::string& path) {
     std::string uri = "file:";
     for (const char c : fs::absolute(path).string()) {
-        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
-        else uri += c;
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else
+            uri += c;
     }
     return uri + "?immutable=1";
 }
@@ -183,8 +185,9 @@ OpenAttempt TryOpen(const std::string& path, const SqliteStoreOptions& options, 
         rc = sqlite3_prepare_v3(a.db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
         if (rc != SQLITE_OK) {
             // A database whose kv table has another shape is not our profile either.
-            const OpenStatus status = writable && ((rc & 0xff) == SQLITE_ERROR || IsDamage(rc)) ? OpenStatus::Damaged
-                                                                                               : OpenStatus::Failed;
+            const OpenStatus status = writable && ((rc & 0xff) == SQLITE_ERROR || IsDamage(rc))
+                                          ? OpenStatus::Damaged
+                                          : OpenStatus::Failed;
             return fail(status, ErrorText(a.db, rc));
         }
     }
@@ -215,9 +218,14 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& why) 
 
 class SqliteStore final : public SettingsStore {
   public:
-    SqliteStore(std::string path, sqlite3* db, Statements statements, Log& log, const SqliteStoreOptions& options,
-                bool readOnly)
-        : path_(std::move(path)), db_(db), st_(statements), log_(log), options_(options), readOnly_(readOnly) {}
+    SqliteStore(std::string path, sqlite3* db, Statements statements, Log& log,
+                const SqliteStoreOptions& options, bool readOnly)
+        : path_(std::move(path)),
+          db_(db),
+          st_(statements),
+          log_(log),
+          options_(options),
+          readOnly_(readOnly) {}
 
     ~SqliteStore() override {
         // A clean exit loses nothing that can be written.
@@ -230,7 +238,8 @@ class SqliteStore final : public SettingsStore {
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        if (const Pending* p = FindPending(key)) return p->kind == Kind::text ? p->text : std::string(defaultValue);
+        if (const Pending* p = FindPending(key))
+            return p->kind == Kind::text ? p->text : std::string(defaultValue);
         if (clearAll_) return std::string(defaultValue);
         std::string out(defaultValue);
         sqlite3_stmt* s = st_.getText;
@@ -321,22 +330,25 @@ class SqliteStore final : public SettingsStore {
         } else {
             pending_.clear();
             clearAll_ = false;
-            if (failing_) log_.Info(fmt::format("settings store {}: saved again; nothing kept in memory", path_));
+            if (failing_)
+                log_.Info(fmt::format("settings store {}: saved again; nothing kept in memory", path_));
             failing_ = false;
             return true;
         }
         // One line when saving starts to fail, not one per save while it goes on failing.
         if (!failing_)
-            log_.Error(fmt::format("settings store {}: cannot save ({}); {} change(s) kept in memory and saved at the "
-                                   "next save",
-                                   path_, why, pending_.size() + (clearAll_ ? 1 : 0)));
+            log_.Error(fmt::format(
+                "settings store {}: cannot save ({}); {} change(s) kept in memory and saved at the "
+                "next save",
+                path_, why, pending_.size() + (clearAll_ ? 1 : 0)));
         failing_ = true;
         return false;
     }
 
     std::string KeepCopy(std::string_view tag, std::string& why) override {
         Flush();  // a copy of what the game has written, as far as it can be written
-        const std::string base = fmt::format("{}.{}-{}", path_, tag, static_cast<long long>(std::time(nullptr)));
+        const std::string base =
+            fmt::format("{}.{}-{}", path_, tag, static_cast<long long>(std::time(nullptr)));
         std::string to = base;
         std::error_code ec;
         for (int n = 1; fs::exists(to, ec); ++n) to = base + "-" + std::to_string(n);
@@ -388,7 +400,9 @@ class SqliteStore final : public SettingsStore {
             }
         }
         for (const auto& [key, p] : pending_) {
-            sqlite3_stmt* s = p.kind == Kind::text ? st_.setText : p.kind == Kind::number ? st_.setNum : st_.del;
+            sqlite3_stmt* s = p.kind == Kind::text     ? st_.setText
+                              : p.kind == Kind::number ? st_.setNum
+                                                       : st_.del;
             StatementUse use(s);
             if (!BindKey(s, key, "write")) {
                 why = fmt::format("cannot write \"{}\"", key);
@@ -468,9 +482,10 @@ std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path,
         for (const OpenMode mode : {OpenMode::readOnly, OpenMode::immutable}) {
             OpenAttempt r = TryOpen(path, options, mode);
             if (r.status != OpenStatus::Ok) continue;
-            log.Error(fmt::format("settings store {}: cannot open it for writing ({}); read it read-only, and "
-                                  "changes are kept in memory only",
-                                  path, a.reason));
+            log.Error(
+                fmt::format("settings store {}: cannot open it for writing ({}); read it read-only, and "
+                            "changes are kept in memory only",
+                            path, a.reason));
             return std::make_unique<SqliteStore>(path, r.db, r.statements, log, options, true);
         }
     }
@@ -484,7 +499,8 @@ std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path,
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log, const SqliteStoreOptions& options) {
+std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path, Log& log,
+                                               const SqliteStoreOptions& options) {
     try {
         return OpenSqliteStoreUnguarded(path, log, options);
     } catch (const std::exception& e) {

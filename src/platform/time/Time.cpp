@@ -33,6 +33,8 @@ void Time::BeginFixedStep() {
     ++fixedStepCount_;
 }
 
-void Time::Reset() { *this = Time(); }
+void Time::Reset() {
+    *this = Time();
+}
 
 }  // namespace zentharo::platform

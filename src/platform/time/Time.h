@@ -7,7 +7,7 @@
 namespace zentharo::platform {
 
 class Time {
-public:
+  public:
     // Game time in seconds (the fixed-step clock inside a fixed step).
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -33,7 +33,7 @@ public:
     void EndFixedStep() { inFixedStep_ = false; }
     void Reset();
 
-private:
+  private:
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, accumulator_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     double fixedDeltaTime_ = 0.02;

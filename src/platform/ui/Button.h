@@ -18,7 +18,7 @@
 namespace zentharo::platform {
 
 class Button final : public ComponentT<Button> {
-public:
+  public:
     Button() = default;
     Button(const Button& other);
 
@@ -39,10 +39,10 @@ public:
     // Keyboard and gamepad focus (UiFocus sets it), drawn like a hover with a ring.
     bool focused() const { return focused_; }
 
-protected:
+  protected:
     void OnNotLive() override;
 
-private:
+  private:
     friend class UiSystem;
     friend class UiFocus;
     bool hovered_ = false;

@@ -29,7 +29,7 @@ enum class TextAlign : uint8_t {
 };
 
 class Label final : public ComponentT<Label> {
-public:
+  public:
     std::string text;
     FontRole fontRole = FontRole::A;
     std::string font;   // empty: the role's default font

@@ -15,7 +15,7 @@ namespace zentharo::platform {
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Picture final : public ComponentT<Picture> {
-public:
+  public:
     std::string sprite;  // empty: a plain rectangle of the colour
     Color color{1, 1, 1, 1};
     FillMethod fillMethod = FillMethod::None;
@@ -27,7 +27,7 @@ public:
     // Clamped to [0, 1]; not-a-number reads as 0.
     void SetFillAmount(float amount);
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

@@ -14,7 +14,7 @@
 namespace zentharo::platform {
 
 class PointerArea final : public ComponentT<PointerArea> {
-public:
+  public:
     PointerArea() = default;
     PointerArea(const PointerArea& other);
 
@@ -26,10 +26,10 @@ public:
 
     bool held() const { return held_; }
 
-protected:
+  protected:
     void OnNotLive() override { held_ = false; }
 
-private:
+  private:
     friend class UiSystem;
     void Down(Vec2 position);
     void Up(Vec2 position);

@@ -48,7 +48,7 @@ bool SameLook(const RichRun& a, const RichRun& b) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     std::vector<RichRun> Run() {
@@ -82,7 +82,7 @@ public:
         return std::move(runs_);
     }
 
-private:
+  private:
     // Applies a tag; false when it is not one (or closes nothing), so it shows as text.
     bool Tag(std::string_view tag) {
         if (tag == kNoParseOpen) return Change([&] { noParse_ = true; });

@@ -12,7 +12,7 @@
 namespace zentharo::platform {
 
 class ScrollList final : public ComponentT<ScrollList> {
-public:
+  public:
     ScrollList() = default;
     ScrollList(const ScrollList& other);
 
@@ -31,11 +31,10 @@ public:
     void StopMovement() { velocity_ = Vec2(0, 0); }
     bool dragging() const { return dragging_; }
 
-
-protected:
+  protected:
     void OnNotLive() override;
 
-private:
+  private:
     friend class UiSystem;
     Vec2 velocity_{0, 0};
     bool dragging_ = false;

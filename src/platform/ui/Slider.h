@@ -11,7 +11,7 @@
 namespace zentharo::platform {
 
 class Slider final : public ComponentT<Slider> {
-public:
+  public:
     Slider() = default;
     Slider(const Slider& other);
 
@@ -24,10 +24,10 @@ public:
     void SetValueWithoutNotify(float value);
     bool dragging() const { return dragging_; }
 
-protected:
+  protected:
     void OnNotLive() override { dragging_ = false; }
 
-private:
+  private:
     friend class UiSystem;
     float value_ = 0;
     bool dragging_ = false;

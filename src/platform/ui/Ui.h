@@ -49,7 +49,7 @@ struct UiNode {
 };
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -76,7 +76,7 @@ public:
 
     static constexpr float kDragThreshold = 10;  // pixels a press moves before a scroll list takes it
 
-private:
+  private:
     friend class Canvas;
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);

@@ -150,7 +150,9 @@ bool UiFocus::Press() {
     return b->Click();
 }
 
-void UiFocus::Clear() { Focus(nullptr); }
+void UiFocus::Clear() {
+    Focus(nullptr);
+}
 
 void UiFocus::SetShown(bool shown) {
     shown_ = shown;

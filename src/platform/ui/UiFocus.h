@@ -25,7 +25,7 @@ class UiSystem;
 enum class FocusMove : uint8_t { Up, Down, Left, Right, Next, Previous };
 
 class UiFocus {
-public:
+  public:
     explicit UiFocus(UiSystem& ui) : ui_(ui) {}
     UiFocus(const UiFocus&) = delete;
     UiFocus& operator=(const UiFocus&) = delete;
@@ -52,7 +52,7 @@ public:
     // button of what is on top now.
     void Refresh();
 
-private:
+  private:
     void Focus(Button* button);
     Button* Current() const;
 

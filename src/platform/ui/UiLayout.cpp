@@ -77,7 +77,7 @@ struct NodeLayout {
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view file) : file_(file) {}
     const std::string& file() const { return file_; }
     bool failed() const { return !error_.empty(); }
@@ -171,7 +171,8 @@ public:
                 const std::string name = it.value().get<std::string>();
                 const std::filesystem::path beside = std::filesystem::path(file_).parent_path() / name;
                 std::ifstream in(beside);
-                if (name.empty() || !in) return Fail(path, fmt::format("the table file \"{}\" cannot be read", name));
+                if (name.empty() || !in)
+                    return Fail(path, fmt::format("the table file \"{}\" cannot be read", name));
                 std::stringstream text;
                 text << in.rdbuf();
                 table = ParseAnimatorTableText(text.str());
@@ -186,7 +187,8 @@ public:
     }
 
     void Rect(const Json& j, const std::string& path, RectLayout& r) {
-        if (!Fields(j, path, {"anchor", "anchorMin", "anchorMax", "pivot", "size", "position", "stretch"})) return;
+        if (!Fields(j, path, {"anchor", "anchorMin", "anchorMax", "pivot", "size", "position", "stretch"}))
+            return;
         if (j.contains("stretch")) {
             bool stretch = false;
             if (!Bool(j["stretch"], path + "/stretch", stretch)) return;
@@ -216,12 +218,13 @@ public:
             std::string m;
             if (!Text(f["method"], fp + "/method", m)) return;
             static const std::map<std::string, FillMethod, std::less<>> kMethods = {
-                {"none", FillMethod::None},         {"horizontal", FillMethod::Horizontal},
-                {"vertical", FillMethod::Vertical}, {"radial90", FillMethod::Radial90},
+                {"none", FillMethod::None},           {"horizontal", FillMethod::Horizontal},
+                {"vertical", FillMethod::Vertical},   {"radial90", FillMethod::Radial90},
                 {"radial180", FillMethod::Radial180}, {"radial360", FillMethod::Radial360}};
             const auto it = kMethods.find(m);
             if (it == kMethods.end())
-                return Fail(fp + "/method", "expected none, horizontal, vertical, radial90, radial180 or radial360");
+                return Fail(fp + "/method",
+                            "expected none, horizontal, vertical, radial90, radial180 or radial360");
             p.fill = it->second;
         }
         if (f.contains("amount") && !Number(f["amount"], fp + "/amount", p.amount)) return;
@@ -240,13 +243,14 @@ public:
             std::string a;
             if (!Text(j["align"], path + "/align", a)) return;
             static const std::map<std::string, TextAlign, std::less<>> kAlign = {
-                {"upperLeft", TextAlign::UpperLeft},     {"upperCenter", TextAlign::UpperCenter},
-                {"upperRight", TextAlign::UpperRight},   {"middleLeft", TextAlign::MiddleLeft},
+                {"upperLeft", TextAlign::UpperLeft},       {"upperCenter", TextAlign::UpperCenter},
+                {"upperRight", TextAlign::UpperRight},     {"middleLeft", TextAlign::MiddleLeft},
                 {"middleCenter", TextAlign::MiddleCenter}, {"middleRight", TextAlign::MiddleRight},
-                {"lowerLeft", TextAlign::LowerLeft},     {"lowerCenter", TextAlign::LowerCenter},
+                {"lowerLeft", TextAlign::LowerLeft},       {"lowerCenter", TextAlign::LowerCenter},
                 {"lowerRight", TextAlign::LowerRight}};
             const auto it = kAlign.find(a);
-            if (it == kAlign.end()) return Fail(path + "/align", "expected an alignment such as middleCenter");
+            if (it == kAlign.end())
+                return Fail(path + "/align", "expected an alignment such as middleCenter");
             l.align = it->second;
         }
         if (j.contains("role")) {
@@ -258,8 +262,9 @@ public:
     }
 
     void Node(const Json& j, const std::string& path, NodeLayout& n) {
-        if (!Fields(j, path, {"name", "active", "rect", "scale", "rotation", "canvas", "picture", "label", "button",
-                              "slider", "scrollList", "pointerArea", "animator", "repeat", "children"}))
+        if (!Fields(j, path,
+                    {"name", "active", "rect", "scale", "rotation", "canvas", "picture", "label", "button",
+                     "slider", "scrollList", "pointerArea", "animator", "repeat", "children"}))
             return;
         if (!j.contains("name")) return Fail(path + "/name", "missing");
         if (!Text(j["name"], path + "/name", n.name)) return;
@@ -292,7 +297,8 @@ public:
             const Json& b = j["button"];
             if (Fields(b, path + "/button", {"interactable"})) {
                 bool interactable = true;
-                if (!b.contains("interactable") || Bool(b["interactable"], path + "/button/interactable", interactable))
+                if (!b.contains("interactable") ||
+                    Bool(b["interactable"], path + "/button/interactable", interactable))
                     n.button = interactable;
             }
         }
@@ -340,7 +346,8 @@ public:
     }
 
     void Scroll(const Json& j, const std::string& path, ScrollLayout& s) {
-        if (!Fields(j, path, {"content", "horizontal", "vertical", "inertia", "decelerationRate", "clip"})) return;
+        if (!Fields(j, path, {"content", "horizontal", "vertical", "inertia", "decelerationRate", "clip"}))
+            return;
         if (j.contains("content") && !Text(j["content"], path + "/content", s.content)) return;
         if (j.contains("horizontal") && !Bool(j["horizontal"], path + "/horizontal", s.horizontal)) return;
         if (j.contains("vertical") && !Bool(j["vertical"], path + "/vertical", s.vertical)) return;
@@ -366,7 +373,8 @@ public:
         if (j.contains("step") && !Pair(j["step"], path + "/step", r.step)) return;
         size_t found = 0;
         for (const NodeLayout& c : n.children) found += c.name == r.templateName ? 1 : 0;
-        if (found != 1) return Fail(path + "/template", fmt::format("no child \"{}\" to copy", r.templateName));
+        if (found != 1)
+            return Fail(path + "/template", fmt::format("no child \"{}\" to copy", r.templateName));
         n.repeat = std::move(r);
     }
 
@@ -379,7 +387,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::string file_;
     std::string error_;
     std::map<std::string, std::shared_ptr<const AnimatorTable>, std::less<>> animators_;
@@ -461,7 +469,7 @@ GameObject* Build(Scene& scene, const NodeLayout& n, GameObject* parent) {
 }  // namespace
 
 UiLayoutLoad BuildUiLayout(Scene& scene, const nlohmann::json& json, std::string_view file,
-                       GameObject* parent) {
+                           GameObject* parent) {
     Reader reader(file);
     NodeLayout root;
     if (reader.Fields(json, "", {"about", "animators", "root"})) {
@@ -506,14 +514,16 @@ std::vector<GameObject*> AddRows(GameObject& list, int n) {
         if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) continue;
         int number = 0;
         const char* end = name.data() + name.size();
-        if (auto [at, ec] = std::from_chars(name.data() + base.size(), end, number); ec == std::errc() && at == end)
+        if (auto [at, ec] = std::from_chars(name.data() + base.size(), end, number);
+            ec == std::errc() && at == end)
             next = std::max(next, number + 1);
     }
     Scene& scene = list.scene();
     for (int i = 0; i < n; ++i, ++next) {
         GameObject* row = scene.Instantiate(*original, holder, false);
         row->SetName(fmt::format("{}{}", repeat->templateName, next));
-        if (auto* rect = row->GetComponent<UiRect>()) rect->position += repeat->step * static_cast<float>(next);
+        if (auto* rect = row->GetComponent<UiRect>())
+            rect->position += repeat->step * static_cast<float>(next);
         row->SetActive(true);
         rows.push_back(row);
     }

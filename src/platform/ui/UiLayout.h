@@ -40,8 +40,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/Math.h"
+#include "platform/scene/Component.h"
 
 namespace zentharo::platform {
 
@@ -51,19 +51,20 @@ struct AnimatorTable;
 
 struct UiLayoutLoad {
     GameObject* root = nullptr;  // null when the file was refused
-    std::string error;                      // one line when root is null
+    std::string error;           // one line when root is null
     // The file's state-machine tables by name, for objects the page's code sets up.
     std::map<std::string, std::shared_ptr<const AnimatorTable>, std::less<>> animators;
 };
 
 // The tree under parent (null: a new root). `file` names the source in errors, and its folder is
 // where animator files named by the layout are read from.
-UiLayoutLoad BuildUiLayout(Scene& scene, const nlohmann::json& json, std::string_view file, GameObject* parent);
+UiLayoutLoad BuildUiLayout(Scene& scene, const nlohmann::json& json, std::string_view file,
+                           GameObject* parent);
 UiLayoutLoad LoadUiLayout(Scene& scene, const std::string& path, GameObject* parent);
 
 // A list of repeated rows: kept on the object whose child is the template (the layout's "repeat").
 class UiRepeat final : public ComponentT<UiRepeat> {
-public:
+  public:
     std::string templateName;
     Vec2 step{0, 0};  // each row's offset from the one before it
 };

@@ -26,7 +26,7 @@ enum class CanvasScaleMode : uint8_t {
 };
 
 class Canvas final : public ComponentT<Canvas> {
-public:
+  public:
     Canvas() = default;
     Canvas(const Canvas& other);
 
@@ -40,19 +40,19 @@ public:
     // The canvas rectangle in reference units: the whole screen divided by the scale.
     Vec2 CanvasSize(int screenWidth, int screenHeight) const;
 
-protected:
+  protected:
     void OnLive() override;
     void OnNotLive() override;
     void OnFree() override;
 
-private:
+  private:
     friend class UiSystem;
     bool registered_ = false;
     uint64_t seq_ = 0;
 };
 
 class UiRect final : public ComponentT<UiRect> {
-public:
+  public:
     UiRect() = default;
     UiRect(const UiRect& other);
 
@@ -79,7 +79,7 @@ public:
     const UiBox& canvasBox() const { return canvasBox_; }  // reference units, y up
     const UiBox& screenBox() const { return screenBox_; }  // pixels, y down
 
-private:
+  private:
     friend class UiSystem;
     UiBox canvasBox_;
     UiBox screenBox_;

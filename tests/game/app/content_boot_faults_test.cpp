@@ -21,14 +21,20 @@ using Json = nlohmann::json;
 struct ContentFault {
     const char* name;
     std::function<void(const fs::path&)> spoil;  // changes the copy of the content folder
-    std::string file;                             // relative to the folder
-    std::string pointer;                          // the JSON path the line names ("" for none)
+    std::string file;                            // relative to the folder
+    std::string pointer;                         // the JSON path the line names ("" for none)
 };
 
-void PrintTo(const ContentFault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const ContentFault& f, std::ostream* os) {
+    *os << f.name;
+}
 
-Json ReadJson(const fs::path& file) { return Json::parse(testing_support::ReadFile(file)); }
-void WriteJson(const fs::path& file, const Json& j) { testing_support::WriteFile(file, j.dump(1)); }
+Json ReadJson(const fs::path& file) {
+    return Json::parse(testing_support::ReadFile(file));
+}
+void WriteJson(const fs::path& file, const Json& j) {
+    testing_support::WriteFile(file, j.dump(1));
+}
 void EditJson(const fs::path& file, const std::function<void(Json&)>& edit) {
     Json j = ReadJson(file);
     edit(j);
@@ -48,7 +54,8 @@ TEST_P(ContentBootFaults, BootRefusesWithTheFileAndThePath) {
     const Json boot = driver.Execute({{"cmd", "boot"}});
     ASSERT_EQ(boot["ok"], false) << boot;
     const std::string error = boot["error"];
-    const std::string expected = "content: " + (content / GetParam().file).string() + ": " + GetParam().pointer;
+    const std::string expected =
+        "content: " + (content / GetParam().file).string() + ": " + GetParam().pointer;
     EXPECT_EQ(error.rfind(expected, 0), 0u) << error << "\nexpected it to start with " << expected;
     EXPECT_EQ(error.find("content/"), std::string::npos) << "a made-up path in " << error;
     // The session goes on.
@@ -58,20 +65,26 @@ TEST_P(ContentBootFaults, BootRefusesWithTheFileAndThePath) {
 INSTANTIATE_TEST_SUITE_P(
     Content, ContentBootFaults,
     ::testing::Values(
-        ContentFault{"NoTrackValues",
-                     [](const fs::path& c) { EditJson(c / "scenes.json", [](Json& j) { j.erase("track"); }); },
-                     "scenes.json", "/track: missing"},
+        ContentFault{
+            "NoTrackValues",
+            [](const fs::path& c) { EditJson(c / "scenes.json", [](Json& j) { j.erase("track"); }); },
+            "scenes.json", "/track: missing"},
         ContentFault{"OneTrackValueMissing",
                      [](const fs::path& c) {
                          EditJson(c / "scenes.json", [](Json& j) { j["track"].erase("numEditSpeed"); });
                      },
                      "scenes.json", "/track/numEditSpeed: missing"},
-        ContentFault{"NoScenes", [](const fs::path& c) { EditJson(c / "scenes.json", [](Json& j) { j["scenes"] = Json::array(); }); },
+        ContentFault{"NoScenes",
+                     [](const fs::path& c) {
+                         EditJson(c / "scenes.json", [](Json& j) { j["scenes"] = Json::array(); });
+                     },
                      "scenes.json", "/scenes: no scene"},
-        ContentFault{"ScenesNotJson", [](const fs::path& c) { testing_support::WriteFile(c / "scenes.json", "{\"track\":"); },
+        ContentFault{"ScenesNotJson",
+                     [](const fs::path& c) { testing_support::WriteFile(c / "scenes.json", "{\"track\":"); },
                      "scenes.json", "not valid JSON"},
-        ContentFault{"ADeletedChunkFile", [](const fs::path& c) { fs::remove(c / "chunks" / "city_00.json"); },
-                     "scenes.json", "/scenes/0/chunks/0: no chunk file in "},
+        ContentFault{"ADeletedChunkFile",
+                     [](const fs::path& c) { fs::remove(c / "chunks" / "city_00.json"); }, "scenes.json",
+                     "/scenes/0/chunks/0: no chunk file in "},
         ContentFault{"AChunkWithABadCollider",
                      [](const fs::path& c) {
                          EditJson(c / "chunks" / "city_01.json", [](Json& j) { j["objects"] = 5; });
@@ -85,24 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "characters/hero_001.json", "/clipLengths/RunNormal"},
         ContentFault{"ANegativeDuration",
                      [](const fs::path& c) {
-                         EditJson(c / "characters" / "hero_001.json", [](Json& j) { j["settings"]["timeFlying"] = -2; });
+                         EditJson(c / "characters" / "hero_001.json",
+                                  [](Json& j) { j["settings"]["timeFlying"] = -2; });
                      },
                      "characters/hero_001.json", "/settings/timeFlying"},
         ContentFault{"NoCharacter",
                      [](const fs::path& c) {
-                         for (const auto& file : fs::directory_iterator(c / "characters")) fs::remove(file.path());
+                         for (const auto& file : fs::directory_iterator(c / "characters"))
+                             fs::remove(file.path());
                      },
                      "characters", "no character could be loaded"},
         ContentFault{"ABoardWithAnUnknownField",
                      [](const fs::path& c) {
-                         EditJson(c / "equipment" / "boards.json", [](Json& j) { j["items"][0]["colur"] = 1; });
+                         EditJson(c / "equipment" / "boards.json",
+                                  [](Json& j) { j["items"][0]["colur"] = 1; });
                      },
                      "equipment/boards.json", "/items/0/colur: unknown field"},
         ContentFault{"ASoundClipOfNegativeLength",
                      [](const fs::path& c) {
-                         EditJson(c / "sound" / "clips.json", [](Json& j) {
-                             j["clips"].begin().value()["length"] = -1;
-                         });
+                         EditJson(c / "sound" / "clips.json",
+                                  [](Json& j) { j["clips"].begin().value()["length"] = -1; });
                      },
                      "sound/clips.json", "/clips/"},
         ContentFault{"NestedTooDeep",

@@ -136,7 +136,8 @@ TEST_F(MainPageLayout, ThePageFindsEveryPartItBindsAndPlaysWithoutAWarning) {
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     // Calls into parts that are not in the game name themselves; nothing else may warn.
     for (const std::string& line : engine().log().Lines())
-        EXPECT_TRUE(line.rfind("info: ", 0) == 0 || line.find(": not built, the call does nothing") != std::string::npos)
+        EXPECT_TRUE(line.rfind("info: ", 0) == 0 ||
+                    line.find(": not built, the call does nothing") != std::string::npos)
             << line;
 }
 

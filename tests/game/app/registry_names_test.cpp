@@ -14,7 +14,7 @@ namespace {
 using platform::reflect::Json;
 
 class Walker : public platform::BehaviourT<Walker> {
-public:
+  public:
     ZT_REFLECT(Walker, ZT_FIELD(steps), ZT_READ(label), ZT_FIELD(target), ZT_CALL(Walk))
     int steps = 0;
     std::string label = "walker";
@@ -40,7 +40,8 @@ Registry::FieldTable Table() {
             return it->second;
         },
         [](std::string_view n, const Json& v) -> std::string {
-            if (!v.is_number_integer()) return "expected a whole number, got " + platform::reflect::DescribeJson(v);
+            if (!v.is_number_integer())
+                return "expected a whole number, got " + platform::reflect::DescribeJson(v);
             g_table[std::string(n)] = v;
             return "";
         },
@@ -53,7 +54,7 @@ struct SharedOps {
 };
 
 class RegistryNames : public EngineTest {
-protected:
+  protected:
     RegistryNames() {
         g_table = {{"totalCoin", 0}, {"statusGame", "menu"}};
         registry.AddBehaviour<Walker>();
@@ -91,7 +92,8 @@ TEST_F(RegistryNames, OnlyLiveInstancesCountAndExactlyOneIsRead) {
     scene().CreateObject("A", parent)->AddComponent<Walker>()->steps = 2;
     EXPECT_EQ(Read("Walker.steps").value, 2);
     scene().CreateObject("B", parent)->AddComponent<Walker>();
-    EXPECT_EQ(Read("Walker.steps").error, "Walker: 2 live instances (Track/A, Track/B); a name reads exactly one");
+    EXPECT_EQ(Read("Walker.steps").error,
+              "Walker: 2 live instances (Track/A, Track/B); a name reads exactly one");
     EXPECT_EQ(registry.Live(engine, "Walker").size(), 2u);
     EXPECT_EQ(registry.Live(engine, "Page").size(), 0u);
 }
@@ -100,7 +102,8 @@ TEST_F(RegistryNames, ARecordWithItsOwnTableAndStaticOperations) {
     EXPECT_EQ(Write("Modules.totalCoin", 5000), "");
     EXPECT_EQ(Read("Modules.totalCoin").value, 5000);
     EXPECT_EQ(Read("Modules.statusGame").value, "menu");
-    EXPECT_EQ(Write("Modules.totalCoin", "lots"), "Modules.totalCoin: expected a whole number, got text \"lots\"");
+    EXPECT_EQ(Write("Modules.totalCoin", "lots"),
+              "Modules.totalCoin: expected a whole number, got text \"lots\"");
     EXPECT_EQ(Read("Modules.totalCoin").value, 5000);
     EXPECT_EQ(Write("Modules.nope", 1), "Modules has no field \"nope\"");
     EXPECT_EQ(registry.Call(engine, "Modules.Double", Json::parse("[21]")).value, 42);
@@ -125,7 +128,8 @@ TEST_F(RegistryNames, StoreKeysKeepTheirType) {
     EXPECT_EQ(Write("store.SaveCoin", nullptr), "");
     EXPECT_FALSE(engine.store().HasKey("SaveCoin"));
     EXPECT_NE(Write("store.Big", 1e12).find("out of range"), std::string::npos);
-    EXPECT_NE(Write("store.List", Json::array()).find("a key holds a text, a whole number or null"), std::string::npos);
+    EXPECT_NE(Write("store.List", Json::array()).find("a key holds a text, a whole number or null"),
+              std::string::npos);
 }
 
 TEST_F(RegistryNames, BadNamesSayWhatIsWrong) {
@@ -137,7 +141,8 @@ TEST_F(RegistryNames, BadNamesSayWhatIsWrong) {
     const Case reads[] = {
         {"steps", "bad name \"steps\": expected Modules.<field>, <Class>.<field> or store.<key>"},
         {"Walker.", "bad name \"Walker.\": expected Modules.<field>, <Class>.<field> or store.<key>"},
-        {"Runner.steps", "unknown class \"Runner\" in \"Runner.steps\" (known: Modules, Page, Walker, store)"},
+        {"Runner.steps",
+         "unknown class \"Runner\" in \"Runner.steps\" (known: Modules, Page, Walker, store)"},
         {"Walker.stepz", "Walker has no field \"stepz\""},
         {"Page.anything", "Page has no field \"anything\""},
     };

@@ -53,7 +53,8 @@ TEST(SimAutopilot, StartsARunFromTheMenuAndPlaysIt) {
     ASSERT_EQ(Send(driver, R"({"cmd":"boot"})")["ok"], true);
     SkipLesson(driver);
     // Nobody clicks: the autopilot taps the play button on the screen.
-    const Json playing = Send(driver, R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})");
+    const Json playing =
+        Send(driver, R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})");
     ASSERT_EQ(playing["ok"], true) << playing;
     EXPECT_EQ(Get(driver, "AutopilotController.runsStarted"), 1);
     Send(driver, R"({"cmd":"step","seconds":20})");
@@ -71,7 +72,8 @@ TEST(SimAutopilot, PlaysANewPlayersLessonThroughToItsEnd) {
     ASSERT_EQ(Send(driver, R"({"cmd":"boot"})")["ok"], true);
     ASSERT_EQ(Get(driver, "Modules.gameGuide"), "YES") << "a new profile starts with the lesson";
     // Each hint is read off the lesson's panel and answered with its move, up to the hoverboard.
-    const Json done = Send(driver, R"({"cmd":"until","name":"Modules.gameGuide","eq":"NO","max_seconds":90})");
+    const Json done =
+        Send(driver, R"({"cmd":"until","name":"Modules.gameGuide","eq":"NO","max_seconds":90})");
     ASSERT_EQ(done["ok"], true) << done;
     EXPECT_EQ(Get(driver, "Modules.statusGame"), "play");
 }
@@ -100,8 +102,10 @@ TEST(SimAutopilot, ARunIsTheSameRunEveryTimeForASeed) {
         SkipLesson(driver);
         Send(driver, R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})");
         Send(driver, R"({"cmd":"step","seconds":45})");
-        return Send(driver, R"({"cmd":"get","names":["Modules.scorePlayer","Modules.statusGame",)"
-                            R"("AutopilotController.lanesChanged","AutopilotController.jumps","HeroController.numberLaneNew"]})");
+        return Send(
+            driver,
+            R"({"cmd":"get","names":["Modules.scorePlayer","Modules.statusGame",)"
+            R"("AutopilotController.lanesChanged","AutopilotController.jumps","HeroController.numberLaneNew"]})");
     };
     const Json first = play(), second = play();
     ASSERT_EQ(first["ok"], true) << first;

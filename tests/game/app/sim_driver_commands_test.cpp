@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 class Ticker : public platform::BehaviourT<Ticker> {
-public:
+  public:
     ZT_REFLECT(Ticker, ZT_FIELD(ticks), ZT_FIELD(word), ZT_CALL(Add))
     int ticks = 0;
     std::string word = "idle";
@@ -25,7 +25,7 @@ public:
 
 // Writes down what the input looked like on every frame it saw something.
 class InputLog : public platform::BehaviourT<InputLog> {
-public:
+  public:
     std::vector<std::string> lines;
     std::vector<platform::Vec2> pointer;
     void Update() override {
@@ -44,7 +44,7 @@ public:
 };
 
 class SimDriverCommands : public ::testing::Test {
-protected:
+  protected:
     SimDriverCommands() : driver(SimOptions{}, MakeRegistry()) {
         const Json boot = Send(R"({"cmd":"boot"})");
         EXPECT_EQ(boot["ok"], true) << boot;
@@ -107,7 +107,9 @@ TEST_F(SimDriverCommands, UntilWaitsForAnInstanceThatIsNotThereYet) {
     ticker->gameObject().SetActive(false);
     Json r = Send(R"({"cmd":"until","name":"Ticker.ticks","gt":-1,"max_seconds":0.1})");
     EXPECT_EQ(r["ok"], false);
-    EXPECT_EQ(r["error"], "until: Ticker.ticks gt -1 not reached within 0.1 s; it is unreadable: Ticker: no live instance");
+    EXPECT_EQ(
+        r["error"],
+        "until: Ticker.ticks gt -1 not reached within 0.1 s; it is unreadable: Ticker: no live instance");
     r = Send(R"({"cmd":"until","name":"Tickr.ticks","gt":1})");
     EXPECT_EQ(r["ok"], false);
     EXPECT_EQ(r["frame"], nullptr);  // refused before stepping
@@ -143,7 +145,8 @@ TEST_F(SimDriverCommands, ASwipeIsOneStraightDragPastTheThreshold) {
         EXPECT_EQ(log->lines.back(), "release ") << c.dir;
         const platform::Vec2 move = log->pointer.back() - log->pointer.front();
         // The rules' threshold: 50 pixels of a 480 x 800 screen, scaled to this one.
-        const float threshold = c.axis == 0 ? 50.0f * in.screenWidth() / 480 : 50.0f * in.screenHeight() / 800;
+        const float threshold =
+            c.axis == 0 ? 50.0f * in.screenWidth() / 480 : 50.0f * in.screenHeight() / 800;
         EXPECT_GT(move[c.axis] * c.sign, threshold) << c.dir;
         EXPECT_EQ(move[1 - c.axis], 0) << c.dir;
     }
@@ -199,7 +202,8 @@ TEST_F(SimDriverCommands, ObjectsListsChildrenWithWhereTheyStand) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "Ticker"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "Track"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "MainGame"), 1);
-    EXPECT_EQ(Send(R"({"cmd":"objects","under":"Nowhere"})")["error"], "objects: no object named \"Nowhere\"");
+    EXPECT_EQ(Send(R"({"cmd":"objects","under":"Nowhere"})")["error"],
+              "objects: no object named \"Nowhere\"");
 }
 
 // A button laid out in the reference space that counts its clicks.
@@ -243,7 +247,8 @@ TEST_F(SimDriverCommands, ClickTapsTheActiveButtonAsAPlayerWould) {
 
     shop->SetActive(true);
     EXPECT_EQ(Send(R"({"cmd":"click","name":"ButtonShut"})")["error"],
-              "click: 2 active buttons named \"ButtonShut\" (Canvas/PageMenu/ButtonShut, Canvas/PageShop/ButtonShut); give a path");
+              "click: 2 active buttons named \"ButtonShut\" (Canvas/PageMenu/ButtonShut, "
+              "Canvas/PageShop/ButtonShut); give a path");
     EXPECT_EQ(Send(R"({"cmd":"click","name":"Canvas/PageShop/ButtonShut"})")["ok"], true);
     EXPECT_EQ(closeShop, 1);
 
@@ -264,7 +269,8 @@ TEST_F(SimDriverCommands, ClickTapsTheActiveButtonAsAPlayerWould) {
     // The game's own menu is covered just as well: our canvas draws over it.
     r = Send(R"({"cmd":"click","name":"ButtonPlay"})");
     EXPECT_EQ(r["ok"], false);
-    EXPECT_NE(r.value("error", "").find("button \"MainGame/PageMain/Menu/ButtonPlay\" is covered"), std::string::npos)
+    EXPECT_NE(r.value("error", "").find("button \"MainGame/PageMain/Menu/ButtonPlay\" is covered"),
+              std::string::npos)
         << r;
     EXPECT_NE(r.value("error", "").find("by \"Canvas/Shade\""), std::string::npos) << r;
     canvas->SetActive(false);
@@ -281,11 +287,12 @@ TEST_F(SimDriverCommands, BootWaitsForTheMainScreen) {
         if (e.time().frameCount() >= 30) live.push_back({&e, nullptr});
         return live;
     });
-    r.AddTable("Modules",
-               {[] { return std::vector<std::string_view>{"statusGame"}; },
-                [](std::string_view n) -> std::optional<Json> { return n == "statusGame" ? std::optional<Json>("menu") : std::nullopt; },
-                [](std::string_view, const Json&) { return std::string("read-only here"); },
-                {}});
+    r.AddTable("Modules", {[] { return std::vector<std::string_view>{"statusGame"}; },
+                           [](std::string_view n) -> std::optional<Json> {
+                               return n == "statusGame" ? std::optional<Json>("menu") : std::nullopt;
+                           },
+                           [](std::string_view, const Json&) { return std::string("read-only here"); },
+                           {}});
     SimDriver booted(SimOptions{}, std::move(r));
     Json reply = Json::parse(booted.HandleLine(R"({"cmd":"boot"})"));
     EXPECT_EQ(reply["ok"], true) << reply;
@@ -297,7 +304,8 @@ TEST_F(SimDriverCommands, BootSaysWhyThereIsNoMenu) {
     SimDriver plain(SimOptions{}, Registry{});
     Json reply = Json::parse(plain.HandleLine(R"({"cmd":"boot"})"));
     EXPECT_EQ(reply["ok"], false);
-    EXPECT_EQ(reply["error"], "no main screen: PageMainGame is not built yet, so the game launched but shows no menu");
+    EXPECT_EQ(reply["error"],
+              "no main screen: PageMainGame is not built yet, so the game launched but shows no menu");
     EXPECT_NE(plain.game(), nullptr);  // launched all the same
     EXPECT_EQ(Json::parse(plain.HandleLine(R"({"cmd":"step","frames":1})"))["ok"], true);
 }

@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Reply(SimDriver& driver, const std::string& line) { return Json::parse(driver.HandleLine(line)); }
+Json Reply(SimDriver& driver, const std::string& line) {
+    return Json::parse(driver.HandleLine(line));
+}
 
 // Counters set to their bounds from outside stay there instead of wrapping round.
 TEST(SimDriverCounters, CountersAtTheirBoundsSaturate) {
@@ -23,7 +25,9 @@ TEST(SimDriverCounters, CountersAtTheirBoundsSaturate) {
         EXPECT_EQ(reply["ok"], true) << command.dump() << " -> " << reply.dump();
         return reply;
     };
-    auto set = [&](const char* name, const Json& value) { send({{"cmd", "set"}, {"name", name}, {"value", value}}); };
+    auto set = [&](const char* name, const Json& value) {
+        send({{"cmd", "set"}, {"name", name}, {"value", value}});
+    };
     auto get = [&](const char* name) { return send({{"cmd", "get"}, {"names", {name}}})["values"][name]; };
     constexpr int32_t kMax = 2147483647, kMin = -kMax - 1;
 

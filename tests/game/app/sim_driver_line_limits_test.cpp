@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Reply(SimDriver& driver, const std::string& line) { return Json::parse(driver.HandleLine(line)); }
+Json Reply(SimDriver& driver, const std::string& line) {
+    return Json::parse(driver.HandleLine(line));
+}
 
 std::string ErrorOf(SimDriver& driver, const std::string& line) {
     const Json reply = Reply(driver, line);

@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Reply(SimDriver& driver, const std::string& line) { return Json::parse(driver.HandleLine(line)); }
+Json Reply(SimDriver& driver, const std::string& line) {
+    return Json::parse(driver.HandleLine(line));
+}
 
 std::string ErrorOf(SimDriver& driver, const std::string& line) {
     const Json reply = Reply(driver, line);
@@ -27,8 +29,8 @@ TEST(SimDriverNumbers, NumbersAreCheckedBeforeTheyBecomeFrameCounts) {
     ASSERT_EQ(Reply(driver, R"({"cmd":"boot"})")["ok"], true);
     const Json before = Reply(driver, R"({"cmd":"step","frames":0})");
     for (const char* line : {R"({"cmd":"step","frames":18446744073709551616})",
-                             R"({"cmd":"step","frames":18446744073709551615})", R"({"cmd":"step","seconds":1e300})",
-                             R"({"cmd":"step","frames":-1})",
+                             R"({"cmd":"step","frames":18446744073709551615})",
+                             R"({"cmd":"step","seconds":1e300})", R"({"cmd":"step","frames":-1})",
                              R"({"cmd":"until","name":"Modules.coinPlayer","gt":5,"max_seconds":1e300})",
                              R"({"cmd":"pointer","phase":"down","x":1,"y":1,"frames":1e19})"})
         EXPECT_NE(ErrorOf(driver, line), "") << line;

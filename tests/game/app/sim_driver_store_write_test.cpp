@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Reply(SimDriver& driver, const std::string& line) { return Json::parse(driver.HandleLine(line)); }
+Json Reply(SimDriver& driver, const std::string& line) {
+    return Json::parse(driver.HandleLine(line));
+}
 
 std::string ErrorOf(SimDriver& driver, const std::string& line) {
     const Json reply = Reply(driver, line);
@@ -33,7 +35,8 @@ TEST(SimDriverStoreWrite, AStoreWriteThatFailsIsAnError) {
     ASSERT_EQ(sqlite3_open(options.profilePath.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     const std::string error = ErrorOf(driver, R"({"cmd":"set","name":"store.SaveName","value":"Cy"})");
-    EXPECT_NE(error.find("store.SaveName: the write did not reach the profile file"), std::string::npos) << error;
+    EXPECT_NE(error.find("store.SaveName: the write did not reach the profile file"), std::string::npos)
+        << error;
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_EQ(Reply(driver, R"({"cmd":"set","name":"store.SaveAge","value":3})")["ok"], true);

@@ -50,9 +50,12 @@ void MakeRollBarContent(const std::filesystem::path& dir) {
                   {"collider", {{"size", {15, 7.6, 1}}}},
                   {"shape", {{"look", "box"}, {"colour", {0.88, 0.3, 0.22}}}},
                   {"barrierInfo", Json::object()}};
-    Json bar = {{"name", "RollBar1"},        {"tag", "Barrier"},
-                {"layer", "ZQT-Barrier"},    {"position", {0, 2.4, 0}},
-                {"barrier", {{"lengthBarrier", 1}}}, {"children", {board}}};
+    Json bar = {{"name", "RollBar1"},
+                {"tag", "Barrier"},
+                {"layer", "ZQT-Barrier"},
+                {"position", {0, 2.4, 0}},
+                {"barrier", {{"lengthBarrier", 1}}},
+                {"children", {board}}};
     objects.push_back({{"name", "Content"}, {"children", {bar}}});
     chunk["objects"] = objects;
     WriteJson(dir / "chunks" / "x_roll_bar.json", chunk);
@@ -97,13 +100,14 @@ TEST(SimRollBar, TheRunningHeroRollsUnderTheBarWithItsOwnBox) {
         ++templates;
         platform::GameObject* otherBox = other->myCollider.Get();
         ASSERT_NE(otherBox, nullptr);
-        EXPECT_FLOAT_EQ(otherBox->localScale().y, hero->originScaleY) << other->gameObject().Path() << " stays as it was";
+        EXPECT_FLOAT_EQ(otherBox->localScale().y, hero->originScaleY)
+            << other->gameObject().Path() << " stays as it was";
     }
     EXPECT_GE(templates, 1) << "the character's template is in the scene";
 
     // Bar after bar: a box that did not shrink would hit the first one.
-    const Json rolled =
-        Send(driver, {{"cmd", "until"}, {"name", "AutopilotController.rolls"}, {"gt", 3}, {"max_seconds", 60}});
+    const Json rolled = Send(
+        driver, {{"cmd", "until"}, {"name", "AutopilotController.rolls"}, {"gt", 3}, {"max_seconds", 60}});
     ASSERT_EQ(rolled.value("ok", false), true);
     Send(driver, {{"cmd", "step"}, {"seconds", 1}});
     EXPECT_EQ(sim::Values(driver, {"Modules.statusGame"})["Modules.statusGame"], "play");

@@ -5,31 +5,32 @@
 // the hero itself.
 #include <gtest/gtest.h>
 
+#include "../run/ContactFixture.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/run/HeroInput.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/TerrainInformation.h"
-#include "../run/ContactFixture.h"
 
 namespace zentharo::test {
 namespace {
 
 // Reads the frame's keys as the main screen does and hands the moves to the hero.
 class KeyReader : public platform::BehaviourT<KeyReader> {
-public:
+  public:
     HeroController* hero = nullptr;
     HeroInput input;
     void Update() override {
         HeroInputForHero actions(*hero);
-        input.ReadFrame(engine().input(), engine().time().time(), engine().time().timeScale(), {480, 800}, actions);
+        input.ReadFrame(engine().input(), engine().time().time(), engine().time().timeScale(), {480, 800},
+                        actions);
     }
 };
 
 constexpr float kStep = 0.5f;  // per frame at 60 frames/s: 30 u/s
 
 class AutopilotDodges : public ContactTest {
-public:
+  public:
     void SetUp() override {
         ContactTest::SetUp();
         Modules::totalSkis = 0;  // no hoverboard to fall back on
@@ -101,7 +102,8 @@ TEST_F(AutopilotDodges, JumpsHurdlesAcrossTheRoad) {
 }
 
 TEST_F(AutopilotDodges, RollsUnderBarsAcrossTheRoad) {
-    for (int lane : {-1, 0, 1}) Barrier("Barrier", {5.0f * lane, 2.4f, 40}, {5.0f * lane, 6.2f, 40}, {4, 7.6f, 1});
+    for (int lane : {-1, 0, 1})
+        Barrier("Barrier", {5.0f * lane, 2.4f, 40}, {5.0f * lane, 6.2f, 40}, {4, 7.6f, 1});
     Run(60);
     EXPECT_EQ(Modules::statusGame, StatusGame::play) << pilot->lastWhy;
     EXPECT_EQ(pilot->rolls, 1);
@@ -110,7 +112,8 @@ TEST_F(AutopilotDodges, RollsUnderBarsAcrossTheRoad) {
 
 // A gate (underside 2.4, top 3.4) can be jumped or rolled under; the autopilot jumps it.
 TEST_F(AutopilotDodges, JumpsGatesAcrossTheRoad) {
-    for (int lane : {-1, 0, 1}) Barrier("Barrier", {5.0f * lane, 2.4f, 40}, {5.0f * lane, 2.9f, 40}, {4, 1, 1});
+    for (int lane : {-1, 0, 1})
+        Barrier("Barrier", {5.0f * lane, 2.4f, 40}, {5.0f * lane, 2.9f, 40}, {4, 1, 1});
     Run(60);
     EXPECT_EQ(Modules::statusGame, StatusGame::play) << pilot->lastWhy;
     EXPECT_EQ(pilot->jumps, 1);
@@ -118,7 +121,8 @@ TEST_F(AutopilotDodges, JumpsGatesAcrossTheRoad) {
 
 // With a free lane beside it, a bar is passed by changing lane rather than by rolling.
 TEST_F(AutopilotDodges, PrefersAFreeLaneToARoll) {
-    for (int lane : {-1, 0}) Barrier("Barrier", {5.0f * lane, 2.4f, 50}, {5.0f * lane, 6.2f, 50}, {4, 7.6f, 1});
+    for (int lane : {-1, 0})
+        Barrier("Barrier", {5.0f * lane, 2.4f, 50}, {5.0f * lane, 6.2f, 50}, {4, 7.6f, 1});
     Run(70);
     EXPECT_EQ(Modules::statusGame, StatusGame::play) << pilot->lastWhy;
     EXPECT_EQ(hero->numberLaneNew, 1);

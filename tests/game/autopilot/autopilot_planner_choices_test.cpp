@@ -127,8 +127,9 @@ TEST(AutopilotPlannerChoices, OneMoveForEachLayout) {
 
 TEST(AutopilotPlannerChoices, TheHoverboardOnlyWhenNothingElseSavesTheRun) {
     // Blocks across the road right in front of the hero: no lane, no jump, no roll helps.
-    const std::vector<SeenThing> wall = Road({Box(SeenKind::barrier, -5, 0, 10, 5, 8), Box(SeenKind::barrier, 0, 0, 10, 5, 8),
-                                              Box(SeenKind::barrier, 5, 0, 10, 5, 8)});
+    const std::vector<SeenThing> wall =
+        Road({Box(SeenKind::barrier, -5, 0, 10, 5, 8), Box(SeenKind::barrier, 0, 0, 10, 5, 8),
+              Box(SeenKind::barrier, 5, 0, 10, 5, 8)});
     AutopilotPlanner planner;
     HeroView hero = Hero();
     EXPECT_EQ(planner.Decide(hero, wall).move, AutopilotMove::none) << "no board to use";
@@ -164,8 +165,8 @@ TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
     car.train = true;
     AutopilotPlanner planner;
     // Beside it: both side lanes blocked, so the only way on is up the ramp.
-    const std::vector<SeenThing> things =
-        Road({ramp, car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 30, 33)});
+    const std::vector<SeenThing> things = Road(
+        {ramp, car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 30, 33)});
     EXPECT_EQ(planner.Decide(Hero(), things).move, AutopilotMove::none);
     // Without the ramp the car is a wall: with both sides blocked too there is nothing to do
     // yet, and the hero does not move into a blocked lane.
@@ -179,7 +180,8 @@ TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
 TEST(AutopilotPlannerChoices, ALaneOutsideTheTrackIsIgnored) {
     const std::vector<SeenThing> block = Road({Box(SeenKind::barrier, 0, 0, 10, 10, 13)});
     AutopilotPlanner planner;
-    for (const int lane : {planner.settings.minLane - 1, planner.settings.maxLane + 1, -2147483647 - 1, 2147483647}) {
+    for (const int lane :
+         {planner.settings.minLane - 1, planner.settings.maxLane + 1, -2147483647 - 1, 2147483647}) {
         HeroView hero = Hero(0);
         hero.lane = lane;
         const PlannerDecision d = planner.Decide(hero, block);

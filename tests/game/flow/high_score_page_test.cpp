@@ -10,8 +10,10 @@ namespace zentharo::test {
 namespace {
 
 class HighScorePage : public EndOfRunTest {
-protected:
-    platform::GameObject* Number() { return Modules::containHighScore->FindPath("PageHighScore/TextHighScore"); }
+  protected:
+    platform::GameObject* Number() {
+        return Modules::containHighScore->FindPath("PageHighScore/TextHighScore");
+    }
     PageHighScore& Controller() {
         return *Modules::containHighScore->FindPath("MainCamera")->GetComponent<PageHighScore>();
     }
@@ -36,7 +38,8 @@ TEST_F(HighScorePage, ABetterRunOpensItAndTheBestCountsUp) {
     ASSERT_TRUE(effect->mesEffect);
     const float best = Modules::totalScore;
     const int restSize = label->fontSize;
-    EXPECT_EQ(LabelText(Modules::containHighScore->FindPath("PageHighScore/TextTitleHighScore")), "NEW HIGH SCORE");
+    EXPECT_EQ(LabelText(Modules::containHighScore->FindPath("PageHighScore/TextTitleHighScore")),
+              "NEW HIGH SCORE");
 
     // Step by fixed step: the number rises by a tenth of the best on each of 11 steps.
     const uint64_t first = engine().time().fixedStepCount();
@@ -57,7 +60,8 @@ TEST_F(HighScorePage, ABetterRunOpensItAndTheBestCountsUp) {
     EXPECT_EQ(label->fontSize, restSize);
     EXPECT_EQ(label->color, effect->oldColor);
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[shown.size() - 2], std::to_string(platform::RoundHalfEven(1.1 * best))) << "11 tenths before the end";
+    EXPECT_EQ(shown[shown.size() - 2], std::to_string(platform::RoundHalfEven(1.1 * best)))
+        << "11 tenths before the end";
 
     // The character walks to its place.
     platform::GameObject* model = Controller().myHero.Get();
@@ -65,7 +69,9 @@ TEST_F(HighScorePage, ABetterRunOpensItAndTheBestCountsUp) {
     TickSeconds(3);
     EXPECT_EQ(model->position(), Controller().pointShowHero);
 
-    ASSERT_TRUE(Modules::containHighScore->FindPath("PageHighScore/TapArea")->GetComponent<platform::Button>()->Click());
+    ASSERT_TRUE(Modules::containHighScore->FindPath("PageHighScore/TapArea")
+                    ->GetComponent<platform::Button>()
+                    ->Click());
     Tick(1);
     EXPECT_FALSE(Shown(Modules::containHighScore));
     EXPECT_TRUE(Shown(Modules::containAchievement)) << "then the reward pages";

@@ -7,7 +7,7 @@ namespace zentharo::test {
 namespace {
 
 class MenuScene : public MainSceneTest {
-protected:
+  protected:
     // A second character in the catalogue: a copy of the first with its own code.
     void AddCharacter(const std::string& code) {
         platform::GameObject* first = Modules::listHeroUse.front().Get();
@@ -94,7 +94,8 @@ TEST_F(MenuScene, TheHoverboardReminderIsForAPlayerShortOfBoards) {
         bool onBoard;
         bool shown;
     };
-    const Case cases[] = {{"three owned", 3, false, true}, {"four owned", 4, false, false}, {"on a board", 0, true, false}};
+    const Case cases[] = {
+        {"three owned", 3, false, true}, {"four owned", 4, false, false}, {"on a board", 0, true, false}};
     for (const Case& c : cases) {
         Page().ResetGame();
         Tick(1);

@@ -2,15 +2,17 @@
 // when a spin waits, else the mystery box page when a box waits, else the leaderboard; each with
 // the next-page text that leads on to the next prize. The chain through the pages is played in
 // tests/game/rewards.
-#include "support/MainSceneFixture.h"
 #include "game/flow/ModulesFlow.h"
+#include "support/MainSceneFixture.h"
 
 namespace zentharo::test {
 namespace {
 
 using NextPageAfterRun = MainSceneTest;
 
-bool Shown(const platform::ObjectRef& ref) { return ref && ref->activeInHierarchy(); }
+bool Shown(const platform::ObjectRef& ref) {
+    return ref && ref->activeInHierarchy();
+}
 
 TEST_F(NextPageAfterRun, EveryCombinationOfWaitingPrizesOpensItsPage) {
     struct Case {
@@ -29,18 +31,20 @@ TEST_F(NextPageAfterRun, EveryCombinationOfWaitingPrizesOpensItsPage) {
         {2, 1, 0, &Modules::containScratchCard, &Modules::nextPageScratchCard, "ShowWheelSpin"},
         {1, 1, 1, &Modules::containScratchCard, &Modules::nextPageScratchCard, "ShowWheelSpin"},
     };
-    platform::ObjectRef* pages[] = {&Modules::containAchievement, &Modules::containOpenBox, &Modules::containWheelSpin,
-                                    &Modules::containScratchCard};
+    platform::ObjectRef* pages[] = {&Modules::containAchievement, &Modules::containOpenBox,
+                                    &Modules::containWheelSpin, &Modules::containScratchCard};
     for (const Case& c : cases) {
         Page().ResetGame();
         Tick(1);
-        Modules::totalScratchCard = c.cards, Modules::totalWheelSpin = c.spins, Modules::totalMysteryBox = c.boxes;
+        Modules::totalScratchCard = c.cards, Modules::totalWheelSpin = c.spins,
+        Modules::totalMysteryBox = c.boxes;
         Modules::nextPageOpenBox = Modules::nextPageWheelSpin = Modules::nextPageScratchCard = "unset";
         ModulesFlow::CheckNextPageGameOver(Modules::containMainGame.Get());
         const std::string name = std::to_string(c.cards) + " cards, " + std::to_string(c.spins) + " spins, " +
                                  std::to_string(c.boxes) + " boxes";
         EXPECT_FALSE(Shown(Modules::containMainGame)) << name;
-        for (platform::ObjectRef* p : pages) EXPECT_EQ(Shown(*p), p == c.page) << name << ": " << (*p)->name();
+        for (platform::ObjectRef* p : pages)
+            EXPECT_EQ(Shown(*p), p == c.page) << name << ": " << (*p)->name();
         if (c.next) {
             EXPECT_EQ(*c.next, c.value) << name;
         }

@@ -8,7 +8,7 @@ namespace zentharo::test {
 namespace {
 
 class PauseDialog : public MainSceneTest {
-protected:
+  protected:
     platform::GameObject* Dialog() { return Ui("Dialogs/PauseGame"); }
     platform::GameObject* Count() { return Ui("Dialogs/CountTime"); }
     // The number the count effect shows, or "" when none is counting.

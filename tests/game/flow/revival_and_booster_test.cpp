@@ -4,9 +4,9 @@
 // boosters raise the speed to their floors and turn the meter's needle.
 #include <climits>
 
+#include "game/flow/ModulesFlow.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
-#include "game/flow/ModulesFlow.h"
 #include "platform/physics/Physics.h"
 #include "support/MainSceneFixture.h"
 
@@ -25,7 +25,8 @@ TEST_F(Revival, KeysCostOneTwoFourEightAndAShortfallChangesNothing) {
         const int before = Modules::totalKey;
         ASSERT_TRUE(ModulesFlow::HandleReborn()) << "revival " << i + 1;
         EXPECT_EQ(Modules::totalKey, before - expectedPrices[i]);
-        EXPECT_EQ(engine().store().GetString("SaveKey", ""), std::to_string(Modules::totalKey)) << "keys saved";
+        EXPECT_EQ(engine().store().GetString("SaveKey", ""), std::to_string(Modules::totalKey))
+            << "keys saved";
         Tick(2);
     }
     EXPECT_EQ(Modules::totalKey, 0);
@@ -53,7 +54,8 @@ TEST_F(Revival, ThePriceSaturatesInsteadOfOverflowing) {
         int revivals;
         int32_t price;
     };
-    const Case cases[] = {{0, 1}, {1, 2}, {10, 1024}, {30, 1 << 30}, {31, INT32_MAX}, {40, INT32_MAX}, {-1, 1}};
+    const Case cases[] = {{0, 1},          {1, 2},          {10, 1024}, {30, 1 << 30},
+                          {31, INT32_MAX}, {40, INT32_MAX}, {-1, 1}};
     for (const Case& c : cases) {
         Modules::timeSaveMe = c.revivals;
         EXPECT_EQ(ModulesFlow::RebornKeyPrice(), c.price) << c.revivals << " revivals";
@@ -126,15 +128,16 @@ TEST_F(Revival, BoosterFloorsRaiseTheSpeedOnly) {
         float speed, expected;
     };
     const Case cases[] = {
-        {1, 0.75f, 0.75f}, {2, 0.75f, 0.8f},  {3, 0.75f, 0.9f},  {4, 0.75f, 0.95f}, {5, 0.75f, 1.0f},
-        {6, 0.75f, 1.05f}, {7, 0.75f, 1.1f},  {8, 0.75f, 1.15f}, {9, 0.75f, 0.75f}, {2, 0.85f, 0.85f},
-        {8, 1.2f, 1.2f},   {0, 0.5f, 0.5f},
+        {1, 0.75f, 0.75f}, {2, 0.75f, 0.8f},  {3, 0.75f, 0.9f}, {4, 0.75f, 0.95f},
+        {5, 0.75f, 1.0f},  {6, 0.75f, 1.05f}, {7, 0.75f, 1.1f}, {8, 0.75f, 1.15f},
+        {9, 0.75f, 0.75f}, {2, 0.85f, 0.85f}, {8, 1.2f, 1.2f},  {0, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
         Modules::countScoreUse = c.countScoreUse;
         Modules::speedGame = c.speed;
         Modules::UpdateSpeedScoreBooster();
-        EXPECT_FLOAT_EQ(Modules::speedGame, c.expected) << "boosters " << c.countScoreUse << " at " << c.speed;
+        EXPECT_FLOAT_EQ(Modules::speedGame, c.expected)
+            << "boosters " << c.countScoreUse << " at " << c.speed;
     }
 }
 

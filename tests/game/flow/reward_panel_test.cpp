@@ -2,8 +2,8 @@
 // the even hundred), the other kinds are added and then held at their limits, each saved under
 // its key (scratch cards are not saved); the panel shows the title (hidden when empty) and the
 // amount granted. The win or lose banner shows its texts and pays its bonus once.
-#include "support/MainSceneFixture.h"
 #include "game/flow/ModulesFlow.h"
+#include "support/MainSceneFixture.h"
 
 namespace zentharo::test {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(RewardPanel, CoinRewardsAreRoundedToHundredsWithHalvesToEven) {
     struct Case {
         int value, granted;
     };
-    const Case cases[] = {{250, 200}, {350, 400}, {450, 400}, {0, 100},  {30, 100},
+    const Case cases[] = {{250, 200}, {350, 400},   {450, 400}, {0, 100},  {30, 100},
                           {150, 200}, {1234, 1200}, {-40, 100}, {99, 100}, {2550, 2600}};
     for (const Case& c : cases) {
         Modules::totalCoin = 1000;

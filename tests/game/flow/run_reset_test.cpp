@@ -2,8 +2,8 @@
 // main screen's reset around it clears what the last run left on the screen.
 #include <nlohmann/json.hpp>
 
-#include "game/state/ModulesFields.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/state/ModulesFields.h"
 #include "platform/ui/Ui.h"
 #include "support/MainSceneFixture.h"
 
@@ -39,7 +39,8 @@ void DirtyTheRun() {
     Modules::distanEnemy = 3;
     Modules::useBoat = true;  // while it is set the chaser cannot be brought close
     Modules::timeSaveMe = 3, Modules::totalMysteryBox = 2, Modules::pitchCoin = 0.8f, Modules::oldTime = 12;
-    Modules::showScorePlay = Modules::runGameOverEffect = Modules::getPointFirst = Modules::effectBonusCard = true;
+    Modules::showScorePlay = Modules::runGameOverEffect = Modules::getPointFirst = Modules::effectBonusCard =
+        true;
     Modules::mesNormalTextGood = Modules::mesNormalTextAwesome = Modules::mesNormalTextPerfect = true;
     Modules::mesNormalTextExellent = Modules::mesBonusTextAwesome = Modules::mesBonusTextPerfect = true;
     Modules::scoreBonusRoadRun = 150;
@@ -76,8 +77,9 @@ TEST_F(RunReset, TheScreenOfTheLastRunIsCleared) {
     ASSERT_TRUE(buttons && timers);
     engine().scene().CreateObject("ItemButton", buttons);
     engine().scene().CreateObject("TimerPanel", timers);
-    for (platform::ObjectRef* panel : {&Modules::panelHighScoreNow, &Modules::panelBonus, &Modules::panelCrackGlass,
-                                       &Modules::panelChangeSky, &Modules::panelTextEffectWinLose})
+    for (platform::ObjectRef* panel :
+         {&Modules::panelHighScoreNow, &Modules::panelBonus, &Modules::panelCrackGlass,
+          &Modules::panelChangeSky, &Modules::panelTextEffectWinLose})
         (*panel)->SetActive(true);
     Modules::xPointPlayer = 5;
     Modules::UpdateXPointText();
@@ -85,8 +87,9 @@ TEST_F(RunReset, TheScreenOfTheLastRunIsCleared) {
     ModulesFlow::ResetGame();
     EXPECT_EQ(buttons->childCount(), 0u);
     EXPECT_EQ(timers->childCount(), 0u);
-    for (platform::ObjectRef* panel : {&Modules::panelHighScoreNow, &Modules::panelBonus, &Modules::panelCrackGlass,
-                                       &Modules::panelChangeSky, &Modules::panelTextEffectWinLose})
+    for (platform::ObjectRef* panel :
+         {&Modules::panelHighScoreNow, &Modules::panelBonus, &Modules::panelCrackGlass,
+          &Modules::panelChangeSky, &Modules::panelTextEffectWinLose})
         EXPECT_FALSE((*panel)->activeSelf()) << (*panel)->name();
     EXPECT_EQ(LabelText(Modules::textXPointPlay), "x1");
 }

@@ -17,7 +17,7 @@ namespace zentharo::test {
 namespace {
 
 class RunSettlement : public EndOfRunTest {
-protected:
+  protected:
     bool ClickIn(const platform::ObjectRef& root, const std::string& path) {
         platform::GameObject* o = root ? root->FindPath(path) : nullptr;
         auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
@@ -45,7 +45,12 @@ protected:
     };
     static std::vector<Ending> Endings() {
         return {
-            {"the ring runs out", [](RunSettlement& t) { t.CrashIntoBarrier(); t.UntilMenu(); }, false},
+            {"the ring runs out",
+             [](RunSettlement& t) {
+                 t.CrashIntoBarrier();
+                 t.UntilMenu();
+             },
+             false},
             {"home from the pause dialog",
              [](RunSettlement& t) {
                  ASSERT_TRUE(t.Click("Play/ButtonPause"));
@@ -127,8 +132,10 @@ TEST_F(RunSettlement, EveryEndKeepsTheBestAndTheWeeksBest) {
         ASSERT_GT(score, 1) << e.name;
         e.end(*this);
         EXPECT_GE(Modules::totalScore, score) << e.name;
-        EXPECT_EQ(Modules::totalScoreWeek, Modules::totalScore) << e.name << ": the week's best is this run's";
-        EXPECT_EQ(engine().store().GetString("SaveScore", ""), std::to_string(platform::RoundHalfEven(Modules::totalScore)))
+        EXPECT_EQ(Modules::totalScoreWeek, Modules::totalScore)
+            << e.name << ": the week's best is this run's";
+        EXPECT_EQ(engine().store().GetString("SaveScore", ""),
+                  std::to_string(platform::RoundHalfEven(Modules::totalScore)))
             << e.name;
     }
 }
@@ -160,7 +167,8 @@ TEST_F(RunSettlement, AScoreEqualToTheBestOpensNoNewBestPage) {
     ThroughKeyDialog("ButtonCancel");
     EXPECT_FALSE(Shown(Modules::containHighScore));
     EXPECT_TRUE(Shown(Modules::containAchievement));
-    const auto* shown = Modules::containAchievement->FindPath("PageAchievement/TextHighScore")->GetComponent<platform::Label>();
+    const auto* shown = Modules::containAchievement->FindPath("PageAchievement/TextHighScore")
+                            ->GetComponent<platform::Label>();
     EXPECT_EQ(shown->text, std::to_string(platform::RoundHalfEven(Modules::scorePlayer)))
         << "the leaderboard shows this run's score";
 }

@@ -1,8 +1,8 @@
 // The life of a run on the main screen: menu, the play tap and its intro (start), control given
 // (play), a crash (over), then a revival back to play or the reset back to the menu, which
 // rebuilds the scene. Starts and revivals that do not belong to the moment are refused.
-#include "support/MainSceneFixture.h"
 #include "game/flow/ModulesFlow.h"
+#include "support/MainSceneFixture.h"
 
 namespace zentharo::test {
 namespace {
@@ -82,8 +82,8 @@ TEST_F(RunStatus, AutoTapPlayGoesStraightOnIntoTheNextRun) {
 
 struct LateRevival {
     const char* name;
-    bool endRun;      // the crashed run went back to the menu before the reward came
-    bool newRun;      // and a new run started (and crashed)
+    bool endRun;  // the crashed run went back to the menu before the reward came
+    bool newRun;  // and a new run started (and crashed)
     bool accepted;
 };
 

@@ -15,8 +15,6 @@ namespace {
 
 using namespace sim;
 
-
-
 TEST(SimGameOver, ACrashWithNoKeysRunsOutToTheMenuAndSavesTheRun) {
     SimDriver sim(SimOptions{}, GameRegistry());
     StartReturningRun(sim, false);  // the track of a returning player, with its obstacles
@@ -29,15 +27,19 @@ TEST(SimGameOver, ACrashWithNoKeysRunsOutToTheMenuAndSavesTheRun) {
     Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "over"}, {"max_seconds", 120}});
     const Json crash = Values(sim, {"Modules.coinPlayer", "Modules.scorePlayer", "Modules.totalScore"});
     const int coins = crash["Modules.coinPlayer"].get<int>();
-    const double best = std::max(crash["Modules.scorePlayer"].get<double>(), crash["Modules.totalScore"].get<double>());
+    const double best =
+        std::max(crash["Modules.scorePlayer"].get<double>(), crash["Modules.totalScore"].get<double>());
     ASSERT_GE(coins, 37);
 
     Send(sim, {{"cmd", "until"}, {"name", "MessageSaveMe.waitingtime"}, {"eq", 5}, {"max_seconds", 5}});
     EXPECT_EQ(Values(sim, {"MessageSaveMe.fill"})["MessageSaveMe.fill"], 1.0) << "the ring starts full";
-    EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], 0) << "nothing settled while the offer stands";
+    EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], 0)
+        << "nothing settled while the offer stands";
 
-    const Json menu = Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "menu"}, {"max_seconds", 8}});
-    const Json saved = Values(sim, {"store.SaveCoin", "store.SaveScore", "Modules.totalCoin", "Modules.totalScore"});
+    const Json menu =
+        Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "menu"}, {"max_seconds", 8}});
+    const Json saved =
+        Values(sim, {"store.SaveCoin", "store.SaveScore", "Modules.totalCoin", "Modules.totalScore"});
     EXPECT_EQ(saved["store.SaveCoin"], std::to_string(coins)) << "the run's coins, once";
     EXPECT_EQ(saved["Modules.totalCoin"], coins);
     EXPECT_EQ(saved["store.SaveScore"], std::to_string(static_cast<int>(std::nearbyint(best))));

@@ -22,17 +22,18 @@ Registry WithMainScreen() {
     return r;
 }
 
-
 TEST(SimMainScreen, PlayFromTheMenuAndRunThirtySeconds) {
     SimDriver sim(SimOptions{}, WithMainScreen());
     Send(sim, {{"cmd", "boot"}});
     EXPECT_EQ(sim.MenuCheck(), "");
     StartReturningRun(sim, true, false);
-    const Json start = Send(sim, {{"cmd", "get"}, {"names", {"Modules.scorePlayer", "TerrainController.stepSpeedMove"}}});
+    const Json start =
+        Send(sim, {{"cmd", "get"}, {"names", {"Modules.scorePlayer", "TerrainController.stepSpeedMove"}}});
     const double step = start["values"]["TerrainController.stepSpeedMove"].get<double>();
 
     Send(sim, {{"cmd", "step"}, {"seconds", 30}});
-    const Json end = Send(sim, {{"cmd", "get"}, {"names", {"Modules.scorePlayer", "Modules.speedGame", "Modules.statusGame"}}});
+    const Json end = Send(
+        sim, {{"cmd", "get"}, {"names", {"Modules.scorePlayer", "Modules.speedGame", "Modules.statusGame"}}});
     const double score = end["values"]["Modules.scorePlayer"].get<double>();
     EXPECT_EQ(end["values"]["Modules.statusGame"], "play");
     // 30 s at 35 u/s per unit of speed, from 0.75 rising to 0.79: about 810 to 830 points at x1.

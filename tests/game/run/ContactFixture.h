@@ -4,9 +4,9 @@
 // open, and the chaser two steps back so a single stumble does not end the run.
 #include <string>
 
+#include "HeroFixture.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BarrierInformation.h"
-#include "HeroFixture.h"
 
 namespace zentharo::test {
 
@@ -20,7 +20,7 @@ struct ObstacleSetup {
 };
 
 class ContactTest : public HeroTest {
-public:
+  public:
     ContactTest() {
         dialog = scene().CreateObject("MesSaveMe");
         dialog->SetActive(false);

@@ -26,7 +26,7 @@ inline CharacterTemplate LoadHeroTemplate() {
 }
 
 class HeroTest : public EngineTest {
-public:
+  public:
     HeroTest() {
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);

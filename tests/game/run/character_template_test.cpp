@@ -18,18 +18,31 @@ TEST(CharacterTemplate, TheFirstCharacterLoadsWithThePlayedValues) {
     CharacterLoad load = LoadCharacterTemplate(kHeroTemplate);
     ASSERT_TRUE(load.value) << load.error;
     const CharacterTemplate& t = *load.value;
-    struct Row { const char* name; float value, expected; };
+    struct Row {
+        const char* name;
+        float value, expected;
+    };
     const Row rows[] = {
-        {"moveLeftRight", t.settings.moveLeftRight, 5},         {"speedMoveLeftRight", t.settings.speedMoveLeftRight, 12.5f},
-        {"speedMoveBack", t.settings.speedMoveBack, 10},        {"jumpNormalHeight", t.settings.jumpNormalHeight, 5},
-        {"speedJumpNormal", t.settings.speedJumpNormal, 7},     {"jumpPowerHeight", t.settings.jumpPowerHeight, 8},
-        {"speedJumpPower", t.settings.speedJumpPower, 9},       {"speedJumpRocket", t.settings.speedJumpRocket, 8},
-        {"speedJumpJumper", t.settings.speedJumpJumper, 8},     {"speedJumpCable", t.settings.speedJumpCable, 8},
-        {"speedJumpJetBall", t.settings.speedJumpJetBall, 8},   {"speedJumpBonus", t.settings.speedJumpBonus, 6},
-        {"speedBalloonFly", t.settings.speedBalloonFly, 20},    {"speedFly", t.settings.speedFly, 20},
-        {"numSpeedAni", t.settings.numSpeedAni, 3},             {"numSpeedAct", t.settings.numSpeedAct, 2},
-        {"timeFallNormal", t.settings.timeFallNormal, 0.25f},   {"box height", t.boxSize.y, 3},
-        {"box width", t.boxSize.x, 1.6f},                       {"box centre", t.boxCentreY, 1.5f},
+        {"moveLeftRight", t.settings.moveLeftRight, 5},
+        {"speedMoveLeftRight", t.settings.speedMoveLeftRight, 12.5f},
+        {"speedMoveBack", t.settings.speedMoveBack, 10},
+        {"jumpNormalHeight", t.settings.jumpNormalHeight, 5},
+        {"speedJumpNormal", t.settings.speedJumpNormal, 7},
+        {"jumpPowerHeight", t.settings.jumpPowerHeight, 8},
+        {"speedJumpPower", t.settings.speedJumpPower, 9},
+        {"speedJumpRocket", t.settings.speedJumpRocket, 8},
+        {"speedJumpJumper", t.settings.speedJumpJumper, 8},
+        {"speedJumpCable", t.settings.speedJumpCable, 8},
+        {"speedJumpJetBall", t.settings.speedJumpJetBall, 8},
+        {"speedJumpBonus", t.settings.speedJumpBonus, 6},
+        {"speedBalloonFly", t.settings.speedBalloonFly, 20},
+        {"speedFly", t.settings.speedFly, 20},
+        {"numSpeedAni", t.settings.numSpeedAni, 3},
+        {"numSpeedAct", t.settings.numSpeedAct, 2},
+        {"timeFallNormal", t.settings.timeFallNormal, 0.25f},
+        {"box height", t.boxSize.y, 3},
+        {"box width", t.boxSize.x, 1.6f},
+        {"box centre", t.boxCentreY, 1.5f},
         {"ray origin", t.pointCheckRay.y, 0.5f},
     };
     for (const Row& r : rows) EXPECT_FLOAT_EQ(r.value, r.expected) << r.name;
@@ -61,7 +74,11 @@ TEST(CharacterTemplate, BadFilesGiveOneLineNamingFilePathAndField) {
         {"clips", {{"aniRunNormal", "Run"}}},
         {"clipLengths", {{"Run", {{"length", 1.0}, {"loop", true}}}}},
     };
-    struct Row { const char* name; std::function<void(Json&)> spoil; const char* error; };
+    struct Row {
+        const char* name;
+        std::function<void(Json&)> spoil;
+        const char* error;
+    };
     const Row rows[] = {
         {"a setting of the wrong type", [](Json& j) { j["settings"]["speedJumpNormal"] = "fast"; },
          "hero.json: /settings/speedJumpNormal: expected a number"},
@@ -117,7 +134,8 @@ TEST(CharacterTemplate, BadFilesGiveOneLineNamingFilePathAndField) {
 }
 
 TEST(CharacterTemplate, AMissingOrBrokenFileIsReportedNotThrown) {
-    EXPECT_EQ(LoadCharacterTemplate("/nonexistent/hero.json").error, "/nonexistent/hero.json: cannot be read");
+    EXPECT_EQ(LoadCharacterTemplate("/nonexistent/hero.json").error,
+              "/nonexistent/hero.json: cannot be read");
     const std::string path = ::testing::TempDir() + "/broken_hero.json";
     {
         std::ofstream out(path);

@@ -15,7 +15,7 @@ struct HeadOnCase {
     StatusGame game;
     TypeCollider typeCollider;
     StatusHero statusHero;
-    TypeAniRun clip;         // the clip kind started (none: not checked)
+    TypeAniRun clip;  // the clip kind started (none: not checked)
     float speedAddMoreUse;
     int distanEnemy;
 };
@@ -52,19 +52,19 @@ ObstacleSetup Hurdle(TypeFalling falling, TypeBarrier kind = TypeBarrier::normal
 INSTANTIATE_TEST_SUITE_P(
     Contacts, HeadOn,
     ::testing::Values(
-        HeadOnCase{"FrontKind", Hurdle(TypeFalling::front), StatusGame::over, TypeCollider::front, StatusHero::fallA,
-                   TypeAniRun::dieFront, 1, 2},
-        HeadOnCase{"BackKind", Hurdle(TypeFalling::back), StatusGame::over, TypeCollider::front, StatusHero::fallA,
-                   TypeAniRun::dieBack, 1, 2},
+        HeadOnCase{"FrontKind", Hurdle(TypeFalling::front), StatusGame::over, TypeCollider::front,
+                   StatusHero::fallA, TypeAniRun::dieFront, 1, 2},
+        HeadOnCase{"BackKind", Hurdle(TypeFalling::back), StatusGame::over, TypeCollider::front,
+                   StatusHero::fallA, TypeAniRun::dieBack, 1, 2},
         HeadOnCase{"BackSceneKind", Hurdle(TypeFalling::backScene), StatusGame::over, TypeCollider::front,
                    StatusHero::fallB, TypeAniRun::dieBackScene, 1, 2},
-        HeadOnCase{"CatchKindFromContent", Hurdle(TypeFalling::policeCatch), StatusGame::over, TypeCollider::front,
-                   StatusHero::fallC, TypeAniRun::dieCatch, 1, 0},
+        HeadOnCase{"CatchKindFromContent", Hurdle(TypeFalling::policeCatch), StatusGame::over,
+                   TypeCollider::front, StatusHero::fallC, TypeAniRun::dieCatch, 1, 0},
         // Thinner than the hero's box: a touch straight ahead counts as ground.
-        HeadOnCase{"ThinIsGround", Hurdle(TypeFalling::front, TypeBarrier::normal, Vec3(4, 2, 0.5f)), StatusGame::play,
-                   TypeCollider::bottom, StatusHero::run, TypeAniRun::none, 1, 2},
-        HeadOnCase{"SlowingHalvesTheRun", Hurdle(TypeFalling::front, TypeBarrier::slowSpeed), StatusGame::play,
-                   TypeCollider::slower, StatusHero::run, TypeAniRun::stumble, 0.5f, 1},
+        HeadOnCase{"ThinIsGround", Hurdle(TypeFalling::front, TypeBarrier::normal, Vec3(4, 2, 0.5f)),
+                   StatusGame::play, TypeCollider::bottom, StatusHero::run, TypeAniRun::none, 1, 2},
+        HeadOnCase{"SlowingHalvesTheRun", Hurdle(TypeFalling::front, TypeBarrier::slowSpeed),
+                   StatusGame::play, TypeCollider::slower, StatusHero::run, TypeAniRun::stumble, 0.5f, 1},
         // Its front face in the hero's lane is ground, not a wall to die on.
         HeadOnCase{"NeverFallIsGround", Hurdle(TypeFalling::front, TypeBarrier::neverFall, Vec3(4, 2, 2)),
                    StatusGame::play, TypeCollider::bottom, StatusHero::run, TypeAniRun::none, 1, 2},
@@ -162,8 +162,8 @@ TEST_F(ContactTest, SideHitInTheTutorialBouncesWithoutSlowingOrTheChaser) {
 struct WallCase {
     const char* name;
     bool board, supportSkis;
-    bool bounce;         // a bounce back started
-    int wallRide;        // handleJumpSkisWall
+    bool bounce;   // a bounce back started
+    int wallRide;  // handleJumpSkisWall
 };
 
 void PrintTo(const WallCase& c, std::ostream* os) {
@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Contacts, WallHit,
                          ::testing::Values(WallCase{"OnFoot", false, true, true, 0},
                                            WallCase{"BoardOnARideableWall", true, true, false, 1},
                                            WallCase{"BoardOnAPlainWall", true, false, true, 0}),
-                         [](const ::testing::TestParamInfo<WallCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<WallCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(ContactTest, SideWallWhileBouncingBackKills) {
     MakeObstacle(SideBlock(-5.5f));
@@ -222,8 +224,8 @@ namespace {
 struct BoardCase {
     const char* name;
     TypeBarrier kind;
-    int lane;         // the lane the hero runs in
-    float heroXAfter; // an always-fall hit puts the hero back on lane 0
+    int lane;          // the lane the hero runs in
+    float heroXAfter;  // an always-fall hit puts the hero back on lane 0
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os) {
@@ -251,10 +253,11 @@ TEST_P(BoardTakesTheHit, TheBoardIsLostAndTheRunGoesOn) {
     EXPECT_EQ(hero->numberLaneNew, c.heroXAfter == 0 ? 0 : c.lane);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contacts, BoardTakesTheHit,
-                         ::testing::Values(BoardCase{"HeadOn", TypeBarrier::normal, 1, 5},
-                                           BoardCase{"AlwaysFallResetsTheLane", TypeBarrier::alwaysFall, 1, 0}),
-                         [](const ::testing::TestParamInfo<BoardCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, BoardTakesTheHit,
+    ::testing::Values(BoardCase{"HeadOn", TypeBarrier::normal, 1, 5},
+                      BoardCase{"AlwaysFallResetsTheLane", TypeBarrier::alwaysFall, 1, 0}),
+    [](const ::testing::TestParamInfo<BoardCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ContactTest, GrazeWhileLeavingALaneStopsTheRunUntilTheChangeEnds) {
     // A hurdle in the lane the hero is leaving, touched with the box's corner 1.8 from its centre.

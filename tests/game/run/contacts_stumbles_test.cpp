@@ -77,8 +77,11 @@ TEST_P(StumbleKeepsTheChaser, OnTheTempleRoadOrABoat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, StumbleKeepsTheChaser,
-                         ::testing::Values(NoCloserCase{"Temple", true, false}, NoCloserCase{"Boat", false, true}),
-                         [](const ::testing::TestParamInfo<NoCloserCase>& i) { return std::string(i.param.name); });
+                         ::testing::Values(NoCloserCase{"Temple", true, false},
+                                           NoCloserCase{"Boat", false, true}),
+                         [](const ::testing::TestParamInfo<NoCloserCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(Stumbles, ADistanceLeftAtZeroStillCatchesAndNeverGoesBelow) {
     // A catch on the bonus road only ends that road and leaves the distance at 0.
@@ -149,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Contacts, RevivalGrace,
                                            GraceCase{"JustAfter", 0.55f, 0, false, true},
                                            GraceCase{"OtherLane", 0.1f, 1, false, true},
                                            GraceCase{"WallCounts", 0.1f, 0, true, true}),
-                         [](const ::testing::TestParamInfo<GraceCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<GraceCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace
 }  // namespace zentharo::test

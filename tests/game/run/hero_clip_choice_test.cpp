@@ -17,11 +17,18 @@ HeroClips NamedClips() {
     return clips;
 }
 
-std::string Name(const ClipChoice& c) { return c.clip ? c.clip->front() : "none"; }
+std::string Name(const ClipChoice& c) {
+    return c.clip ? c.clip->front() : "none";
+}
 
 TEST(ClipChoice, RunClipsByModeAndRide) {
     const HeroClips c = NamedClips();
-    struct Row { K mode; RideFacts ride; const char* clip; float speedMore; };
+    struct Row {
+        K mode;
+        RideFacts ride;
+        const char* clip;
+        float speedMore;
+    };
     const Row rows[] = {
         {K::runNormal, {}, "aniRunNormal", 1},
         {K::runNormal, {.usePower = true}, "aniRunSneaker", 1},
@@ -47,7 +54,13 @@ TEST(ClipChoice, RunClipsByModeAndRide) {
 
 TEST(ClipChoice, SideJumpRollAndFallClipsByMode) {
     const HeroClips c = NamedClips();
-    struct Row { const char* action; K mode; RideFacts ride; const char* clip; K kind; };
+    struct Row {
+        const char* action;
+        K mode;
+        RideFacts ride;
+        const char* clip;
+        K kind;
+    };
     const Row rows[] = {
         {"left", K::runNormal, {}, "aniLeftNormal", K::moveNormalLeft},
         {"right", K::runMagnet, {}, "aniRightMagnet", K::moveMagnetRight},
@@ -74,10 +87,14 @@ TEST(ClipChoice, SideJumpRollAndFallClipsByMode) {
     for (const Row& r : rows) {
         const std::string action = r.action;
         ClipChoice choice;
-        if (action == "left" || action == "right") choice = SideClipOf(c, r.mode, action == "left", r.ride);
-        else if (action == "jump") choice = JumpClipOf(c, r.mode, r.ride);
-        else if (action == "roll") choice = DownClipOf(c, r.mode, r.ride);
-        else choice = FallClipOf(c, r.mode);
+        if (action == "left" || action == "right")
+            choice = SideClipOf(c, r.mode, action == "left", r.ride);
+        else if (action == "jump")
+            choice = JumpClipOf(c, r.mode, r.ride);
+        else if (action == "roll")
+            choice = DownClipOf(c, r.mode, r.ride);
+        else
+            choice = FallClipOf(c, r.mode);
         SCOPED_TRACE(action + " " + r.clip);
         EXPECT_EQ(Name(choice), r.clip);
         if (choice.clip) {
@@ -91,9 +108,11 @@ class HeroClipsPlayed : public HeroTest {};
 TEST_F(HeroClipsPlayed, SpeedIsTheAnimationFactorTimesTheActionsFactorCapped) {
     StartRun();
     auto* player = hero->gameObject().GetComponent<platform::Animation>();
-    struct Row { float speedMore, speedAdd, maxSpeed, expected; };
-    for (Row r : {Row{1, 0, 1.5f, 1.5f}, Row{0.25f, 0, 1.5f, 0.75f}, Row{1.5f, 0, -1, 4.5f}, Row{1, 0.5f, -1, 3.5f},
-                  Row{1, 0, 2, 2}}) {
+    struct Row {
+        float speedMore, speedAdd, maxSpeed, expected;
+    };
+    for (Row r : {Row{1, 0, 1.5f, 1.5f}, Row{0.25f, 0, 1.5f, 0.75f}, Row{1.5f, 0, -1, 4.5f},
+                  Row{1, 0.5f, -1, 3.5f}, Row{1, 0, 2, 2}}) {
         hero->CallAniNew(hero->aniFallNormal, K::fallNormal, false, r.speedMore, r.speedAdd, r.maxSpeed);
         EXPECT_FLOAT_EQ(player->speed(), r.expected);
     }
@@ -103,12 +122,19 @@ TEST_F(HeroClipsPlayed, SpeedIsTheAnimationFactorTimesTheActionsFactorCapped) {
 
 TEST_F(HeroClipsPlayed, ChecksReadTheKindLastStarted) {
     StartRun();
-    struct Row { K kind; bool runBasic, allowReturn, allowJump; };
+    struct Row {
+        K kind;
+        bool runBasic, allowReturn, allowJump;
+    };
     const Row rows[] = {
-        {K::runNormal, true, true, true},     {K::runJumper, true, true, true},
-        {K::runBonus, false, true, true},     {K::jumpNormal, false, false, false},
-        {K::jumpSkisMagnetPower, false, false, false}, {K::fallNormal, false, false, true},
-        {K::fallJumper, false, false, true},  {K::downNormal, false, true, true},
+        {K::runNormal, true, true, true},
+        {K::runJumper, true, true, true},
+        {K::runBonus, false, true, true},
+        {K::jumpNormal, false, false, false},
+        {K::jumpSkisMagnetPower, false, false, false},
+        {K::fallNormal, false, false, true},
+        {K::fallJumper, false, false, true},
+        {K::downNormal, false, true, true},
         {K::moveNormalLeft, false, true, true},
     };
     for (const Row& r : rows) {
@@ -123,7 +149,8 @@ TEST_F(HeroClipsPlayed, ChecksReadTheKindLastStarted) {
     EXPECT_FALSE(hero->CheckAniAllowSkis());
     EXPECT_TRUE(hero->CheckAniAllowDown());
     Modules::useSkis = false;
-    for (bool* flight : {&Modules::useRocket, &Modules::useJumper, &Modules::useCable, &Modules::useJetBall}) {
+    for (bool* flight :
+         {&Modules::useRocket, &Modules::useJumper, &Modules::useCable, &Modules::useJetBall}) {
         *flight = true;
         EXPECT_FALSE(hero->CheckAniAllowJump());
         EXPECT_FALSE(hero->CheckAniAllowDown());

@@ -37,7 +37,8 @@ TEST_F(HeroCopy, ARollOfTheCopyShrinksItsOwnBox) {
     hero->MoveDown(false);
     Tick(3);
     EXPECT_LT(hero->myCollider.Get()->localScale().y, hero->originScaleY) << "the running hero ducks";
-    EXPECT_FLOAT_EQ(original.myCollider.Get()->localScale().y, templateHeight) << "the template stays as it was";
+    EXPECT_FLOAT_EQ(original.myCollider.Get()->localScale().y, templateHeight)
+        << "the template stays as it was";
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST(JumpKinds, FirstMatchingKindGivesItsSpeedHeightAndExtras) {
         {"trampoline", When({"jumper"}, 3), JumpKind::jumper, 12, 22, 0.015f, true, false, true},
         {"cable", When({"cable"}), JumpKind::cable, 14, 23, 0.02f, true, false, true},
         {"jet ball", When({"jetBall"}), JumpKind::jetBall, 16, 24, 0.02f, true, false, true},
-        {"trampoline before jetpack", When({"rocket", "jumper", "power"}), JumpKind::jumper, 12, 22, 0.015f, true,
-         false, true},
-        {"bonus launch before all", When({"bonus", "rocket", "power"}), JumpKind::bonus, 18, 10, 0.02f, true, false,
-         false},
+        {"trampoline before jetpack", When({"rocket", "jumper", "power"}), JumpKind::jumper, 12, 22, 0.015f,
+         true, false, true},
+        {"bonus launch before all", When({"bonus", "rocket", "power"}), JumpKind::bonus, 18, 10, 0.02f, true,
+         false, false},
     };
     for (const KindRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -80,7 +80,7 @@ TEST(JumpKinds, FirstMatchingKindGivesItsSpeedHeightAndExtras) {
 }
 
 class HeroJump : public HeroTest {
-protected:
+  protected:
     // The highest the hero's feet get in this jump, ticking until it stands again.
     float JumpAndWatchPeak(int maxFrames = 600) {
         float peak = HeroPosition().y;
@@ -107,7 +107,8 @@ TEST_F(HeroJump, ThroughTheHeroOnTheGround) {
         {"sneakers under a low roof",
          [](HeroTest& t) {
              Modules::usePower = true;
-             t.MakeBox("Roof", platform::Vec3(0, 12, 0), platform::Vec3(10, 1, 10));  // underside 11.5 <= 12.1
+             t.MakeBox("Roof", platform::Vec3(0, 12, 0),
+                       platform::Vec3(10, 1, 10));  // underside 11.5 <= 12.1
          },
          false, 14, 5, 0.35f},
         {"sneakers under a high roof",
@@ -147,9 +148,14 @@ TEST_F(HeroJump, UnderABridgeHighUpThereIsNoHeadroom) {
 }
 
 TEST_F(HeroJump, FlightsClimbKinematicallyToTheirAbsoluteHeight) {
-    struct Row { const char* name; bool* flag; };
-    const Row rows[] = {{"jetpack", &Modules::useRocket}, {"trampoline", &Modules::useJumper},
-                        {"cable", &Modules::useCable}, {"jet ball", &Modules::useJetBall}};
+    struct Row {
+        const char* name;
+        bool* flag;
+    };
+    const Row rows[] = {{"jetpack", &Modules::useRocket},
+                        {"trampoline", &Modules::useJumper},
+                        {"cable", &Modules::useCable},
+                        {"jet ball", &Modules::useJetBall}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         StartRun();

@@ -30,8 +30,10 @@ TEST_P(HeroLanes, SwipesReachOneLanePastTheEdgeAndNoFurther) {
     const LaneRow& row = GetParam();
     StartRun(row.lanes);
     for (size_t i = 0; i < row.targets.size(); ++i) {
-        if (row.left) hero->MoveLeft(true);
-        else hero->MoveRight(true);
+        if (row.left)
+            hero->MoveLeft(true);
+        else
+            hero->MoveRight(true);
         EXPECT_EQ(hero->numberLaneNew, row.targets[i]) << "swipe " << i + 1;
         ASSERT_TRUE(TickUntil([&] { return !hero->mesStartMove; }, 60)) << "swipe " << i + 1;
         EXPECT_FLOAT_EQ(HeroPosition().x, 5.0f * static_cast<float>(row.targets[i])) << "swipe " << i + 1;
@@ -102,7 +104,10 @@ TEST_F(HeroLaneChange, EdgeSwipeRefusedInAFlightButNotFromTheMiddle) {
 
 TEST_F(HeroLaneChange, IgnoredOutsidePlayDuringACrossroadsTurnAndWhenLocked) {
     StartRun();
-    struct Case { const char* name; std::function<void()> set; };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
     const Case cases[] = {
         {"menu", [] { Modules::statusGame = StatusGame::menu; }},
         {"crossroads", [] { Modules::runCrossroads = true; }},
@@ -126,7 +131,8 @@ TEST_F(HeroLaneChange, ASwipeTowardsACrossroadsTurnsTheWorldInstead) {
     chunk->SetPosition(platform::Vec3(0, 0, 12));
     platform::GameObject* pivot = scene().CreateObject("Pivot", chunk);
     chunk->AddComponent<TerrainInformation>()->objectRotate = pivot;
-    platform::GameObject* side = MakeBox("Side", platform::Vec3(-14, 1.5f, 0), platform::Vec3(12, 3, 30), "Default");
+    platform::GameObject* side =
+        MakeBox("Side", platform::Vec3(-14, 1.5f, 0), platform::Vec3(12, 3, 30), "Default");
     side->GetComponent<platform::BoxCollider>()->isTrigger = true;
     side->AddComponent<Crossroads>()->terrainCrossroads = chunk;
 
@@ -147,7 +153,10 @@ TEST_F(HeroLaneChange, ASwipeTowardsACrossroadsTurnsTheWorldInstead) {
 
 TEST_F(HeroLaneChange, LaneFollowItemSnapsToTheItemsLane) {
     StartRun(5);
-    struct Row { float x; int lane; };
+    struct Row {
+        float x;
+        int lane;
+    };
     for (Row r : {Row{-7.4f, -1}, Row{-1.6f, -1}, Row{-1.4f, 0}, Row{1.2f, 0}, Row{1.6f, 1}, Row{10, 1}}) {
         SCOPED_TRACE(r.x);
         hero->SetLaneFollowItem(r.x);

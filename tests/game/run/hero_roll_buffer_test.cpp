@@ -7,7 +7,7 @@ namespace zentharo::test {
 namespace {
 
 class HeroRoll : public HeroTest {
-protected:
+  protected:
     platform::GameObject& Box() { return *hero->myCollider.Get(); }
 };
 

@@ -31,12 +31,15 @@ TEST_F(HeroRun, ReStartPutsTheHeroOnLaneZeroAndSchedulesItsChecks) {
     auto* player = hero->gameObject().GetComponent<platform::Animation>();
     EXPECT_EQ(player->CurrentClip(), "RunNormal");
     EXPECT_FLOAT_EQ(player->speed(), 1.5f) << "run clips: numSpeedAni x 1, capped at maxSpeedAni";
-    ASSERT_TRUE(TickUntil([&] { return Standing() && HeroPosition().y == 0; }, 120)) << "drops onto the ground";
+    ASSERT_TRUE(TickUntil([&] { return Standing() && HeroPosition().y == 0; }, 120))
+        << "drops onto the ground";
 }
 
 TEST_F(HeroRun, TheChaserFallsBackOneStepButNeverBeyondTwo) {
     StartRun();
-    struct Row { int before, after; };
+    struct Row {
+        int before, after;
+    };
     for (Row r : {Row{0, 1}, Row{1, 2}, Row{2, 2}, Row{5, 2}}) {
         Modules::distanEnemy = r.before;
         hero->UpdateFarEnemy();
@@ -85,7 +88,10 @@ TEST_F(HeroRun, GroundQueriesMeasureFromTheRayOrigin) {
     MakeHero();
     Tick(1);
     hero->gameObject().SetPosition(platform::Vec3(0, 10, 0));  // ray origin at 10.5
-    struct Row { float groundTop; bool near55, onAir; };
+    struct Row {
+        float groundTop;
+        bool near55, onAir;
+    };
     const Row rows[] = {{9.5f, true, false}, {5.0f, true, true}, {4.9f, false, true}, {9.2f, true, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.groundTop);
@@ -162,7 +168,8 @@ TEST_F(HeroRun, BounceBackReturnsToThePreviousLaneAndLooksAround) {
     EXPECT_FLOAT_EQ(hero->speedBack, 20);  // numSpeedAct x speedMoveBack x 1
     ASSERT_TRUE(TickUntil([&] { return !hero->mesStartBack; }, 30));
     EXPECT_EQ(HeroPosition().x, 0);
-    EXPECT_TRUE(hero->mesAniRunNow == TypeAniRun::seeSideLeft || hero->mesAniRunNow == TypeAniRun::seeSideRight);
+    EXPECT_TRUE(hero->mesAniRunNow == TypeAniRun::seeSideLeft ||
+                hero->mesAniRunNow == TypeAniRun::seeSideRight);
     ASSERT_TRUE(TickUntil([&] { return hero->CheckAniRunBasic(); }, 60)) << "running again after the look";
 }
 

@@ -27,7 +27,7 @@ struct Journal final : HeroInputActions {
 const Vec2 kReference{480, 800};
 
 class SwipeInput : public ::testing::Test {
-protected:
+  protected:
     platform::Input input;
     HeroInput reader;
     Journal journal;
@@ -52,7 +52,10 @@ protected:
 };
 
 TEST_F(SwipeInput, ThresholdsScaleWithTheScreenOnEachAxis) {
-    struct Row { int w, h; Vec2 expected; };
+    struct Row {
+        int w, h;
+        Vec2 expected;
+    };
     for (Row r : {Row{480, 800, {50, 50}}, Row{960, 1600, {100, 100}}, Row{540, 960, {56.25f, 60}},
                   Row{1280, 720, {133.333f, 45}}}) {
         SCOPED_TRACE(r.w);
@@ -109,7 +112,10 @@ TEST_F(SwipeInput, OneMovePerPressUntilTheNextPress) {
 }
 
 TEST_F(SwipeInput, TwoPressesWithinAQuarterSecondUseTheHoverboard) {
-    struct Row { double gap; bool hoverboard; };
+    struct Row {
+        double gap;
+        bool hoverboard;
+    };
     for (Row r : {Row{0.1, true}, Row{0.24, true}, Row{0.3, false}, Row{1.0, false}}) {
         SCOPED_TRACE(r.gap);
         journal.moves.clear();
@@ -141,11 +147,22 @@ TEST_F(SwipeInput, AFrozenClockDisarmsTheSwipe) {
 
 TEST_F(SwipeInput, KeysOnePerFrameFirstMatchWins) {
     using K = platform::Key;
-    struct Row { std::vector<K> keys; const char* move; };
+    struct Row {
+        std::vector<K> keys;
+        const char* move;
+    };
     const Row rows[] = {
-        {{K::Up}, "up+"},           {{K::W}, "up+"},       {{K::S}, "down+"},    {{K::Down}, "down+"},
-        {{K::A}, "left+"},          {{K::Right}, "right+"}, {{K::D}, "right+"},  {{K::Space}, "hoverboard"},
-        {{K::Escape}, "back"},      {{K::Left, K::Up}, "up+"}, {{K::Space, K::Down}, "down+"},
+        {{K::Up}, "up+"},
+        {{K::W}, "up+"},
+        {{K::S}, "down+"},
+        {{K::Down}, "down+"},
+        {{K::A}, "left+"},
+        {{K::Right}, "right+"},
+        {{K::D}, "right+"},
+        {{K::Space}, "hoverboard"},
+        {{K::Escape}, "back"},
+        {{K::Left, K::Up}, "up+"},
+        {{K::Space, K::Down}, "down+"},
         {{K::Escape, K::W}, "back"},
     };
     for (const Row& r : rows) {

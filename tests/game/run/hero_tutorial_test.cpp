@@ -8,7 +8,7 @@ namespace zentharo::test {
 namespace {
 
 class HeroTutorial : public HeroTest {
-protected:
+  protected:
     void SetUp() override {
         StartRun();
         Modules::gameGuide = "YES";
@@ -39,15 +39,15 @@ TEST_F(HeroTutorial, EachStepWaitsForItsActionAndSetsTheNextHint) {
         const char* key;  // the key picture shown on a desktop
     };
     const Step steps[] = {
-        {"swipe left", [](HeroController& h) { h.MoveRight(true); }, [](HeroController& h) { h.MoveLeft(true); }, 1,
-         "Swipe right", 180, "KeyRight"},
-        {"swipe right", [](HeroController& h) { h.MoveUp(true); }, [](HeroController& h) { h.MoveRight(true); }, 2,
-         "Swipe up", 270, "KeyUp"},
-        {"swipe up", [](HeroController& h) { h.MoveDown(true); }, [](HeroController& h) { h.MoveUp(true); }, 3,
-         "Swipe down", 90, "KeyDown"},
+        {"swipe left", [](HeroController& h) { h.MoveRight(true); },
+         [](HeroController& h) { h.MoveLeft(true); }, 1, "Swipe right", 180, "KeyRight"},
+        {"swipe right", [](HeroController& h) { h.MoveUp(true); },
+         [](HeroController& h) { h.MoveRight(true); }, 2, "Swipe up", 270, "KeyUp"},
+        {"swipe up", [](HeroController& h) { h.MoveDown(true); }, [](HeroController& h) { h.MoveUp(true); },
+         3, "Swipe down", 90, "KeyDown"},
         // Until the flying camera flies, its catch step is passed as soon as it is reached.
-        {"swipe down", [](HeroController& h) { h.MoveLeft(true); }, [](HeroController& h) { h.MoveDown(true); }, 5,
-         "Double tap to use the hoverboard", -1, "KeySpace"},
+        {"swipe down", [](HeroController& h) { h.MoveLeft(true); },
+         [](HeroController& h) { h.MoveDown(true); }, 5, "Double tap to use the hoverboard", -1, "KeySpace"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/run/RunWorld.h"
 #include "game/run/items/CheckUseSkis.h"
+#include "game/run/items/ModulesItems.h"
 #include "game/run/items_fixture.h"
 #include "game/state/SaveLoadData.h"
-#include "game/run/items/ModulesItems.h"
-#include "game/run/RunWorld.h"
 
 namespace zentharo::test {
 namespace {

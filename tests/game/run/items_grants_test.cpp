@@ -5,9 +5,9 @@
 #include <climits>
 #include <set>
 
+#include "game/run/items/ModulesItems.h"
 #include "game/run/items_fixture.h"
 #include "game/state/SaveLoadData.h"
-#include "game/run/items/ModulesItems.h"
 #include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {

@@ -3,8 +3,8 @@
 // buttons, the time standing still in flights, and the end of a run.
 #include <set>
 
-#include "game/run/items_fixture.h"
 #include "game/run/items/ModulesItems.h"
+#include "game/run/items_fixture.h"
 #include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {

@@ -1,7 +1,7 @@
 // The balloon ride: the hero rises to the balloon's height, floats there for its time, falls back
 // onto the track, and the balloon left where it landed goes by itself 3 s later.
-#include "game/run/items_fixture.h"
 #include "game/run/items/ModulesItems.h"
+#include "game/run/items_fixture.h"
 #include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <tuple>
 
+#include "game/run/items/ModulesItems.h"
 #include "game/run/items_fixture.h"
 #include "game/world/ChunkLoader.h"
-#include "game/run/items/ModulesItems.h"
 #include "game/world/pickups/ModulesModels.h"
 #include "platform/anim/Animator.h"
 
@@ -73,17 +73,18 @@ TEST_F(ItemsTest, AWaterRampThrowsTheBoatIntoAJump) {
 // is added before the chunk and road after it, so the hero has room to get set and to land.
 class HarbourBank : public ItemsTest {
   public:
-    static constexpr float kBankZ = 10;       // where the road begins, in the chunk
+    static constexpr float kBankZ = 10;          // where the road begins, in the chunk
     static constexpr float kRampFrontZ = -5.5f;  // the near face of the water ramp, in the chunk
 
     void SetUpBank() {
-        const ChunkLoad load = LoadChunkFile(scene(), std::string(ZENTHARO_CONTENT_DIR) + "/chunks/water_02.json",
-                                             "water_02.json", nullptr);
+        const ChunkLoad load = LoadChunkFile(
+            scene(), std::string(ZENTHARO_CONTENT_DIR) + "/chunks/water_02.json", "water_02.json", nullptr);
         ASSERT_TRUE(load.ok()) << load.error;
         chunk = load.root;
         chunk->SetActive(true);
         Water(scene(), -130, 200)->SetParent(chunk);
-        MakeBox("Road", platform::Vec3(0, -0.5f, 280), platform::Vec3(15, 1, 500), "ZQT-Terrain")->SetParent(chunk);
+        MakeBox("Road", platform::Vec3(0, -0.5f, 280), platform::Vec3(15, 1, 500), "ZQT-Terrain")
+            ->SetParent(chunk);
         chunk->SetPosition(platform::Vec3(0, 0, 100));
         MakeHero();
         Steps(1);
@@ -144,20 +145,24 @@ TEST_P(HarbourBankCases, TheWaterRampLiftsTheBoatOntoTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtTheRamp, HarbourBankCases,
-    ::testing::Combine(
-        ::testing::Values(BankCase{"riding", [](HarbourBank&) {}},
-                          BankCase{"rolling", [](HarbourBank& bank) { bank.hero->MoveDown(false); }},
-                          BankCase{"jumping_off_the_water", [](HarbourBank& bank) { bank.hero->MoveUp(false); }},
-                          BankCase{"falling_from_a_sneaker_jump",
-                                   [](HarbourBank& bank) {
-                                       Modules::usePower = true;
-                                       bank.hero->MoveUp(false);
-                                       // Coming down, still above a hero running on the road.
-                                       EXPECT_TRUE(bank.TickUntil(
-                                           [&] { return bank.hero->checkFalling && bank.HeroPosition().y < 4.3f; },
-                                           200, 0.02));
-                                   }}),
-        ::testing::Values(26.0f, 55.0f, 70.0f)),
+    ::testing::Combine(::testing::Values(BankCase{"riding", [](HarbourBank&) {}},
+                                         BankCase{"rolling",
+                                                  [](HarbourBank& bank) { bank.hero->MoveDown(false); }},
+                                         BankCase{"jumping_off_the_water",
+                                                  [](HarbourBank& bank) { bank.hero->MoveUp(false); }},
+                                         BankCase{"falling_from_a_sneaker_jump",
+                                                  [](HarbourBank& bank) {
+                                                      Modules::usePower = true;
+                                                      bank.hero->MoveUp(false);
+                                                      // Coming down, still above a hero running on the road.
+                                                      EXPECT_TRUE(bank.TickUntil(
+                                                          [&] {
+                                                              return bank.hero->checkFalling &&
+                                                                     bank.HeroPosition().y < 4.3f;
+                                                          },
+                                                          200, 0.02));
+                                                  }}),
+                       ::testing::Values(26.0f, 55.0f, 70.0f)),
     [](const auto& p) {
         return std::string(std::get<0>(p.param).name) + "_at_" +
                std::to_string(static_cast<int>(std::get<1>(p.param)));

@@ -1,8 +1,8 @@
 // Flights: a jetpack, cable ride or jet ball lifts the hero to 20, doubles the track's speed and
 // holds the hero up until its timer panel ends; the trampoline throws it to the same height at a
 // fixed base speed and puts the run's speed back afterwards, and a speed it saved is never lost.
-#include "game/run/items_fixture.h"
 #include "game/run/items/ModulesItems.h"
+#include "game/run/items_fixture.h"
 #include "game/world/pickups/ModulesModels.h"
 
 namespace zentharo::test {

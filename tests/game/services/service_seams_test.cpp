@@ -16,7 +16,7 @@ namespace zentharo {
 namespace {
 
 class ProbeService {
-public:
+  public:
     virtual ~ProbeService() = default;
     virtual int Answer(int) {
         Unbuilt("ProbeService.Answer");
@@ -25,7 +25,7 @@ public:
 };
 
 class ProbeOwner final : public ProbeService {
-public:
+  public:
     int calls = 0;
     int Answer(int question) override {
         ++calls;
@@ -35,12 +35,12 @@ public:
 
 int CountLines(const platform::Log& log, const std::string& text) {
     const auto& lines = log.Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 class ServiceSeams : public ::testing::Test {
-protected:
+  protected:
     platform::Engine engine;
     void SetUp() override {
         ResetServices();

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/state/support/ProfileFixture.h"
 #include "game/sound/ModulesSound.h"
+#include "game/state/support/ProfileFixture.h"
 #include "platform/sound/Sound.h"
 
 namespace zentharo::test {

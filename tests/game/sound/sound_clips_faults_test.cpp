@@ -89,8 +89,7 @@ TEST_F(SoundClipsFaults, AnUnreadableFileIsOneLineAndSilence) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path =
-            c.text ? Write(c.text) : folder.File("none.json");
+        const std::string path = c.text ? Write(c.text) : folder.File("none.json");
         const SoundClipsLoad load = LoadSoundClips(engine.sound(), path);
         ASSERT_EQ(load.errors.size(), 1u);
         EXPECT_EQ(load.errors[0], path + c.line);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/flow/support/MainSceneFixture.h"
-#include "game/world/pickups/PlayParticle.h"
 #include "game/sound/ModulesSound.h"
+#include "game/world/pickups/PlayParticle.h"
 #include "platform/sound/Sound.h"
 
 namespace zentharo::test {

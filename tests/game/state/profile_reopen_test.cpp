@@ -165,7 +165,8 @@ TEST(ProfileReopen, AProfileCopiedToAnotherDeviceFallsBackToTheDefaults) {
     // The values of the other device are kept aside, in a copy of the profile as it came.
     std::string copy;
     for (const auto& entry : std::filesystem::directory_iterator(second.Path()))
-        if (entry.path().filename().string().rfind("profile.db.other-device-key-", 0) == 0) copy = entry.path().string();
+        if (entry.path().filename().string().rfind("profile.db.other-device-key-", 0) == 0)
+            copy = entry.path().string();
     ASSERT_FALSE(copy.empty());
     platform::Log log;
     auto kept = platform::OpenSqliteStore(copy, log);

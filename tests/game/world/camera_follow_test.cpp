@@ -43,15 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BlendCase>& p) { return std::string(p.param.name); });
 
 class CameraFollow : public EngineTest {
-public:
+  public:
     CameraFollow() {
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
         hero = scene().CreateObject("Hero");
         Modules::mainCharacter = hero;
-        CameraSettingsLoad load = LoadCameraSettings(std::string(ZENTHARO_CONTENT_DIR) + "/world/camera.json");
+        CameraSettingsLoad load =
+            LoadCameraSettings(std::string(ZENTHARO_CONTENT_DIR) + "/world/camera.json");
         EXPECT_TRUE(load.value) << load.error;
-        camera = &AddCameraController(*scene().CreateObject("MainCamera"), load.value.value_or(CameraSettings{}));
+        camera =
+            &AddCameraController(*scene().CreateObject("MainCamera"), load.value.value_or(CameraSettings{}));
     }
     ~CameraFollow() override { Modules::BindEngine(nullptr); }
     platform::GameObject* hero = nullptr;

@@ -21,7 +21,7 @@ ChaserSettings Settings() {
 }
 
 class Chaser : public HeroTest {
-public:
+  public:
     EnemyController& Build(int chaserOrder) {
         engine.SetExecutionOrder<EnemyController>(chaserOrder);
         engine.SetExecutionOrder<HeroController>(-10);
@@ -59,14 +59,17 @@ TEST_P(ChaserLag, RepeatsALaneChangeFramesLate) {
     ASSERT_LT(heroX.back(), -4.9f) << "the lane change ended";
     const int lag = GetParam().lag;
     for (int f = 12; f < 40; ++f)
-        EXPECT_FLOAT_EQ(chaserX[static_cast<size_t>(f)], heroX[static_cast<size_t>(f - lag)] + offset) << "frame " << f;
+        EXPECT_FLOAT_EQ(chaserX[static_cast<size_t>(f)], heroX[static_cast<size_t>(f - lag)] + offset)
+            << "frame " << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Chaser, ChaserLag,
                          ::testing::Values(LagCase{"BeforeTheHero", EnemyController::kExecutionOrder, 10},
                                            // Run after the hero, the same recording is one frame short.
                                            LagCase{"AfterTheHero", 0, 9}),
-                         [](const ::testing::TestParamInfo<LagCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<LagCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(Chaser, FallsBackAtFifteenUnitsASecondAndHides) {
     EnemyController& chaser = Build(EnemyController::kExecutionOrder);
@@ -110,7 +113,8 @@ TEST(ChaserSettingsFile, BadValuesAreRefusedInOneLine) {
         {R"({"pointZNear": -30, "pointZFar": -4})", "/pointZFar: expected behind pointZNear"},
         {R"({"timeDelayFollow": 0})", "/timeDelayFollow: expected a whole number from 1"},
         {R"({"speedNearFar": 15})", "/speedNearFar: unknown field"},
-        {R"({"aniRun": "Sprint", "clipLengths": {"Sprint": 0}})", "/clipLengths/Sprint: expected a length above 0"},
+        {R"({"aniRun": "Sprint", "clipLengths": {"Sprint": 0}})",
+         "/clipLengths/Sprint: expected a length above 0"},
         {R"({"aniRun": "Sprint", "clipLengths": {}})", "clip \"Sprint\" has no length"},
         {"[1", "/: not valid JSON"},
     };

@@ -218,7 +218,8 @@ TEST_F(ChunkLoader, ABadFileInTheFolderCostsOnlyItsOwnSlots) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "chunks");
     std::ofstream(folder.Path() / "scenes.json")
-        << R"({"track": {)" << kTrack << R"(}, "scenes": [{"chunks": ["C07", "BAD"]}], "listIndexScenesNormal": [0]})";
+        << R"({"track": {)" << kTrack
+        << R"(}, "scenes": [{"chunks": ["C07", "BAD"]}], "listIndexScenesNormal": [0]})";
     std::ofstream(folder.Path() / "chunks" / "a_good.json") << GoodChunk().dump();
     json bad = GoodChunk();
     bad["codeTerrain"] = "BAD";
@@ -227,11 +228,11 @@ TEST_F(ChunkLoader, ABadFileInTheFolderCostsOnlyItsOwnSlots) {
     TrackContent content = LoadTrackContent(scene(), folder.Path().string(), holder);
     // The bad file costs its template, and the slot that names its code is a hole in the track.
     const std::string dir = folder.Path().string();
-    EXPECT_EQ(content.errors,
-              (std::vector<std::string>{
-                  dir + "/chunks/b_bad.json: /objects/0/collider/size: expected 3 numbers",
-                  dir + "/scenes.json: /scenes/0/chunks/1: no chunk file in " + dir + "/chunks has the code \"BAD\"",
-              }));
+    EXPECT_EQ(content.errors, (std::vector<std::string>{
+                                  dir + "/chunks/b_bad.json: /objects/0/collider/size: expected 3 numbers",
+                                  dir + "/scenes.json: /scenes/0/chunks/1: no chunk file in " + dir +
+                                      "/chunks has the code \"BAD\"",
+                              }));
     ASSERT_EQ(content.templates.size(), 1u);
     EXPECT_EQ(content.templateNames, (std::vector<std::string>{"a_good"}));
     EXPECT_EQ(content.scenes.at(0).chunks, (std::vector<std::string>{"C07", "BAD"}));
@@ -244,19 +245,18 @@ TEST_F(ChunkLoader, ScenesFileProblemsAreReportedToo) {
         << R"({"track": {"numEditSpeed": "fast", "pointBySpeed": 1}, "scenes": [{"chunks": [7]}], "listIndexScenesNormal": [0, 3]})";
     TrackContent content = LoadTrackContent(scene(), folder.Path().string(), holder);
     const std::string file = (folder.Path() / "scenes.json").string();
-    EXPECT_EQ(content.errors,
-              (std::vector<std::string>{
-                  file + ": /track/timeChangeSpeed: missing",
-                  file + ": /track/stepSpeedMove: missing",
-                  file + ": /track/destanShowMore: missing",
-                  file + ": /track/maxShowTerrainFront: missing",
-                  file + ": /track/maxShowTerrainBack: missing",
-                  file + ": /track/distanEffect: missing",
-                  file + ": /track/speedEffect: missing",
-                  file + ": /track/numEditSpeed: expected a number, got text \"fast\"",
-                  file + ": /scenes/0/chunks/0: expected text, got the number 7",
-                  file + ": /listIndexScenesNormal/1: expected a scene index from 0 to 0",
-              }));
+    EXPECT_EQ(content.errors, (std::vector<std::string>{
+                                  file + ": /track/timeChangeSpeed: missing",
+                                  file + ": /track/stepSpeedMove: missing",
+                                  file + ": /track/destanShowMore: missing",
+                                  file + ": /track/maxShowTerrainFront: missing",
+                                  file + ": /track/maxShowTerrainBack: missing",
+                                  file + ": /track/distanEffect: missing",
+                                  file + ": /track/speedEffect: missing",
+                                  file + ": /track/numEditSpeed: expected a number, got text \"fast\"",
+                                  file + ": /scenes/0/chunks/0: expected text, got the number 7",
+                                  file + ": /listIndexScenesNormal/1: expected a scene index from 0 to 0",
+                              }));
 }
 
 }  // namespace

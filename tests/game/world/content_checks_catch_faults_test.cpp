@@ -168,7 +168,8 @@ TEST_F(ContentChecks, EveryCombinationOfTheDrawsIsWalked) {
     right["barrier"]["objectOther"] = {"Insteads/H3"};
     json doc = Chunk("X", 60, json::array({left, Barrier("K2", 0, 0, 0, 10, 3), right}));
     doc["objects"].push_back(
-        {{"name", "Insteads"}, {"children", json::array({Barrier("K1", -1, 0, 0, 10, 3), Barrier("H3", 1, 0, 0, 2)})}});
+        {{"name", "Insteads"},
+         {"children", json::array({Barrier("K1", -1, 0, 0, 10, 3), Barrier("H3", 1, 0, 0, 2)})}});
     doc["roles"]["containInsteads"] = "Insteads";
     TerrainInformation& c = Build(doc);
     std::vector<std::string> stuck;
@@ -176,7 +177,8 @@ TEST_F(ContentChecks, EveryCombinationOfTheDrawsIsWalked) {
         ChunkCells cells(v, 35);
         const TrackModel model({&cells});
         bool through = false;
-        for (int lane = -1; lane <= 1; ++lane) through = through || model.Walk(Motion{0.75f, 35}, 0, lane) >= model.cellCount();
+        for (int lane = -1; lane <= 1; ++lane)
+            through = through || model.Walk(Motion{0.75f, 35}, 0, lane) >= model.cellCount();
         if (!through) stuck.push_back(v.draw);
     }
     EXPECT_EQ(stuck, std::vector<std::string>{"ny"});

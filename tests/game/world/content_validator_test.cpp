@@ -207,14 +207,16 @@ TEST_F(ContentValidator, EverySceneIsReachedByTheContentsOwnPickUps) {
         for (const auto& code : scene.chunks) {
             std::vector<ItemInformation*> items;
             Template(code)->gameObject().GetComponentsInChildren<ItemInformation>(items, true);
-            if (std::none_of(items.begin(), items.end(), [](auto* i) { return i->typeItem == TypeItems::balloon; }))
+            if (std::none_of(items.begin(), items.end(),
+                             [](auto* i) { return i->typeItem == TypeItems::balloon; }))
                 kept.push_back(code);
         }
         scene.chunks = kept;
     }
     problems.clear();
     CheckScenesReachable(broken, problems);
-    EXPECT_NE(Lines(problems).find("scene 1 (railyard): no pick-up of the content leads there"), std::string::npos)
+    EXPECT_NE(Lines(problems).find("scene 1 (railyard): no pick-up of the content leads there"),
+              std::string::npos)
         << Lines(problems);
 }
 

@@ -21,7 +21,6 @@ using namespace sim;
 using platform::GameObject;
 using platform::Vec3;
 
-
 // A pick-up laid on the chunk under z, started as the chunk's laying starts its content.
 GameObject* Lay(platform::Engine& engine, TypeItems kind, Vec3 at) {
     TerrainController* track = TerrainController::Find(engine.scene());
@@ -52,7 +51,8 @@ TEST(MagnetSimRun, TakingAMagnetCollectsTheCoinsOfTheNeighbouringLanes) {
     ASSERT_FALSE(boxRef->activeSelf()) << "the hero ran into the magnet box";
     GameObject* hero = Modules::mainCharacter.Get();
     ASSERT_NE(hero, nullptr);
-    ASSERT_NE(hero->GetComponentInChildren<MagnetController>(), nullptr) << "the worn magnet carries the source";
+    ASSERT_NE(hero->GetComponentInChildren<MagnetController>(), nullptr)
+        << "the worn magnet carries the source";
 
     Send(sim, {{"cmd", "step"}, {"seconds", 2.5}});
     const Json end =

@@ -15,7 +15,7 @@ namespace {
 using platform::Vec3;
 
 class Obstacles : public EngineTest {
-public:
+  public:
     Obstacles() {
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
@@ -45,7 +45,7 @@ public:
 
 struct RangeCase {
     const char* name;
-    float z;          // the train's centre (length 20: near end 10 nearer)
+    float z;  // the train's centre (length 20: near end 10 nearer)
     StatusGame game;
     bool started;
     float movedPerSecond;
@@ -86,7 +86,7 @@ TEST_F(Obstacles, AStandingBarrierOnlyTravelsWithItsChunk) {
 
 struct HornCase {
     const char* name;
-    float x, y;    // the barrier's place across the track and its height against the hero at 0
+    float x, y;  // the barrier's place across the track and its height against the hero at 0
     bool sounds;
 };
 
@@ -108,10 +108,11 @@ TEST_P(Horn, SoundsOnlyForAHeroInItsLane) {
     EXPECT_EQ(b.listLights.Get()->activeSelf(), GetParam().sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, Horn,
-                         ::testing::Values(HornCase{"SameLane", 0, 0, true}, HornCase{"JustAcross", 4.9f, 0, true},
-                                           HornCase{"NextLane", 5, 0, false}, HornCase{"HeroOnARoofAbove", 0, -7, false}),
-                         [](const ::testing::TestParamInfo<HornCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, Horn,
+    ::testing::Values(HornCase{"SameLane", 0, 0, true}, HornCase{"JustAcross", 4.9f, 0, true},
+                      HornCase{"NextLane", 5, 0, false}, HornCase{"HeroOnARoofAbove", 0, -7, false}),
+    [](const ::testing::TestParamInfo<HornCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Obstacles, TheHornIsNotReconsideredWhenTheHeroChangesLane) {
     BarrierController& b = Make("GroundTrain", Vec3(5, 0, 50), 20, 0);
@@ -159,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, AfterACrash,
                                            ClearCase{"StillReachingTheHero", 0, -0.9f, false},
                                            ClearCase{"BehindInAnotherLane", 5, -10, false},
                                            ClearCase{"Ahead", 0, 10, false}),
-                         [](const ::testing::TestParamInfo<ClearCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<ClearCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace zentharo::test

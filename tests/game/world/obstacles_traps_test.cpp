@@ -19,7 +19,7 @@ using platform::GameObject;
 using platform::Vec3;
 
 class Traps : public EngineTest {
-public:
+  public:
     Traps() {
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
@@ -62,7 +62,8 @@ TEST_P(TrapDrop, ComesToRestOrFallsAway) {
         if (c.water) ground->SetTag("WaterSurface");
     }
     // A pick-up trigger on the way is no ground for a trap.
-    Box("Coin", Vec3(0, 3, 0), Vec3(1, 1, 1), nullptr)->GetComponent<platform::BoxCollider>()->isTrigger = true;
+    Box("Coin", Vec3(0, 3, 0), Vec3(1, 1, 1), nullptr)->GetComponent<platform::BoxCollider>()->isTrigger =
+        true;
     GameObject* container = scene().CreateObject("Drops");
     TrapController& trap = MakeTrap();
     trap.SetTrapDrop(Vec3(0, 8, 0), container);
@@ -80,9 +81,12 @@ TEST_P(TrapDrop, ComesToRestOrFallsAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Traps, TrapDrop,
-                         ::testing::Values(LandCase{"Ground", false, false, 0}, LandCase{"Water", true, false, -2.5f},
+                         ::testing::Values(LandCase{"Ground", false, false, 0},
+                                           LandCase{"Water", true, false, -2.5f},
                                            LandCase{"Gap", false, true, 0}),
-                         [](const ::testing::TestParamInfo<LandCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<LandCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(Traps, AnExplosionNeverLeavesTheRunBelowZeroCoins) {
     GameObject* label = scene().CreateObject("TextCoin");

@@ -21,7 +21,7 @@ namespace {
 // Accepts one connection, reads the request (headers and a Content-Length body), lets `answer`
 // write the reply, and closes. Bound to an ephemeral port on loopback only.
 class OneShotServer {
-public:
+  public:
     explicit OneShotServer(std::function<std::string(const std::string& request)> answer,
                            std::chrono::milliseconds delay = {})
         : answer_(std::move(answer)), delay_(delay) {
@@ -43,10 +43,12 @@ public:
         close(fd_);
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     std::string received;
 
-private:
+  private:
     void Serve() {
         const int client = accept(fd_, nullptr, nullptr);
         if (client < 0) return;
@@ -145,7 +147,8 @@ TEST_P(CurlHttpFailures, CompleteAsAnErrorWithAnEmptyReply) {
     std::string url = "http://127.0.0.1:9/refused";  // the discard port: nothing listens on loopback
     if (c.serve) {
         const std::string body = c.body;
-        server = std::make_unique<OneShotServer>([body](const std::string&) { return Reply(200, body); }, c.delay);
+        server =
+            std::make_unique<OneShotServer>([body](const std::string&) { return Reply(200, body); }, c.delay);
         url = server->Url("/slow");
     }
     CurlHttp http(c.options);
@@ -157,22 +160,21 @@ TEST_P(CurlHttpFailures, CompleteAsAnErrorWithAnEmptyReply) {
     EXPECT_EQ(http.InFlight(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transport, CurlHttpFailures,
-                         ::testing::Values(TransportCase{"refused", {}, {}, "", false},
-                                           TransportCase{"slower_than_the_total_time_out",
-                                                         {10, 0.3, 1u << 20},
-                                                         std::chrono::milliseconds(2000),
-                                                         "late",
-                                                         true},
-                                           TransportCase{"longer_than_the_client_accepts",
-                                                         {10, 30, 16},
-                                                         {},
-                                                         std::string(64, 'x'),
-                                                         true}),
-                         [](const ::testing::TestParamInfo<TransportCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Transport, CurlHttpFailures,
+    ::testing::Values(TransportCase{"refused", {}, {}, "", false},
+                      TransportCase{"slower_than_the_total_time_out",
+                                    {10, 0.3, 1u << 20},
+                                    std::chrono::milliseconds(2000),
+                                    "late",
+                                    true},
+                      TransportCase{
+                          "longer_than_the_client_accepts", {10, 30, 16}, {}, std::string(64, 'x'), true}),
+    [](const ::testing::TestParamInfo<TransportCase>& param) { return std::string(param.param.name); });
 
 TEST(CurlHttp, ClosingTheClientCompletesWhatIsStillRunning) {
-    OneShotServer server([](const std::string&) { return Reply(200, "late"); }, std::chrono::milliseconds(1500));
+    OneShotServer server([](const std::string&) { return Reply(200, "late"); },
+                         std::chrono::milliseconds(1500));
     HttpHandle request;
     {
         CurlHttp http;

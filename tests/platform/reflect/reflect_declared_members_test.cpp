@@ -10,8 +10,8 @@
 namespace zentharo::test {
 enum class Lane { left, middle, right };
 }
-ZT_ENUM_NAMES(zentharo::test::Lane, {zentharo::test::Lane::left, "left"}, {zentharo::test::Lane::middle, "middle"},
-              {zentharo::test::Lane::right, "right"})
+ZT_ENUM_NAMES(zentharo::test::Lane, {zentharo::test::Lane::left, "left"},
+              {zentharo::test::Lane::middle, "middle"}, {zentharo::test::Lane::right, "right"})
 
 namespace zentharo::test {
 namespace {
@@ -29,19 +29,10 @@ struct Counted {
 };
 
 class Runner : public Padding, public Counted {
-public:
-    ZT_REFLECT(Runner,
-               ZT_FIELD(lane),
-               ZT_FIELD(speed),
-               ZT_FIELD(steps),
-               ZT_READ(name),
-               ZT_GETTER(fast, IsFast),
-               ZT_FIELD(total),
-               ZT_CALL(Move),
-               ZT_CALL(Describe),
-               ZT_CALL(TimeFor),
-               ZT_CALL_AS(Push, void (Runner::*)(int)),
-               ZT_CALL(Reset))
+  public:
+    ZT_REFLECT(Runner, ZT_FIELD(lane), ZT_FIELD(speed), ZT_FIELD(steps), ZT_READ(name),
+               ZT_GETTER(fast, IsFast), ZT_FIELD(total), ZT_CALL(Move), ZT_CALL(Describe), ZT_CALL(TimeFor),
+               ZT_CALL_AS(Push, void (Runner::*)(int)), ZT_CALL(Reset))
 
     Lane lane = Lane::middle;
     float speed = 1.5f;
@@ -54,7 +45,9 @@ public:
         speed += by;
     }
     std::string Describe() const { return name + "@" + std::to_string(steps); }
-    static platform::Vec2 TimeFor(const std::string& item) { return item == "jetpack" ? platform::Vec2(5, 10) : platform::Vec2(0, 0); }
+    static platform::Vec2 TimeFor(const std::string& item) {
+        return item == "jetpack" ? platform::Vec2(5, 10) : platform::Vec2(0, 0);
+    }
     void Push(int n) { steps += n; }
     void Push(float) {}
     static void Reset() { total = 0; }

@@ -13,8 +13,10 @@ TEST(JsonLimits, DeepNestingAndLongTextAreRefusedBeforeTheParse) {
     EXPECT_EQ(CheckJsonLimits(R"({"a":[[[[1]]]]})", limits), "");
     // Brackets inside texts are not nesting, escaped quotes do not end a text.
     EXPECT_EQ(CheckJsonLimits(R"({"a":"[[[[[[[[[[\"[[[[[["})", limits), "");
-    EXPECT_EQ(CheckJsonLimits(std::string(9, '[') + std::string(9, ']'), limits), "nested deeper than 8 levels");
-    EXPECT_EQ(CheckJsonLimits(std::string(65, ' '), limits), "text of 65 bytes is longer than the limit of 64");
+    EXPECT_EQ(CheckJsonLimits(std::string(9, '[') + std::string(9, ']'), limits),
+              "nested deeper than 8 levels");
+    EXPECT_EQ(CheckJsonLimits(std::string(65, ' '), limits),
+              "text of 65 bytes is longer than the limit of 64");
 
     // The line that once overflowed the stack when its "id" was copied into the reply.
     const std::string deep = "{\"id\":" + std::string(65000, '[') + std::string(65000, ']') + "}";

@@ -12,8 +12,8 @@
 namespace zentharo::test {
 enum class Mood { calm, angry = 5, sleepy };
 }
-ZT_ENUM_NAMES(zentharo::test::Mood, {zentharo::test::Mood::calm, "calm"}, {zentharo::test::Mood::angry, "angry"},
-              {zentharo::test::Mood::sleepy, "sleepy"})
+ZT_ENUM_NAMES(zentharo::test::Mood, {zentharo::test::Mood::calm, "calm"},
+              {zentharo::test::Mood::angry, "angry"}, {zentharo::test::Mood::sleepy, "sleepy"})
 
 namespace zentharo::test {
 namespace {
@@ -60,7 +60,8 @@ TEST(ReflectJsonValues, ReadsBackWhatItWrites) {
     EXPECT_EQ(Read<float>(ToJson(0.925f)), 0.925f);
     EXPECT_EQ(Read<Mood>(ToJson(Mood::sleepy)), Mood::sleepy);
     EXPECT_EQ(Read<platform::Vec3>(ToJson(platform::Vec3(1, 2, 3))), platform::Vec3(1, 2, 3));
-    EXPECT_EQ(Read<std::vector<std::string>>(Json::parse(R"(["a","b"])")), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Read<std::vector<std::string>>(Json::parse(R"(["a","b"])")),
+              (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ((Read<std::pair<int, float>>(Json::parse("[3, 0.5]"))), (std::pair<int, float>{3, 0.5f}));
     EXPECT_EQ(Read<std::optional<int>>(Json(nullptr)), std::nullopt);
     EXPECT_EQ(Read<std::optional<int>>(Json(4)), 4);

@@ -17,7 +17,9 @@ struct EdgeCase {
     bool fitsUint64, fitsInt64, fitsInt32;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeNumberEdges : public ::testing::TestWithParam<EdgeCase> {};
 

@@ -1,8 +1,8 @@
 #include "game/run/items/CheckUseSkis.h"
 
+#include "game/run/RunWorld.h"
 #include "game/run/items/Equipment.h"
 #include "game/state/Modules.h"
-#include "game/run/RunWorld.h"
 
 namespace zentharo {
 

@@ -10,9 +10,9 @@
 
 #include "game/state/Modules.h"
 #include "game/world/pickups/MagnetController.h"
+#include "platform/reflect/JsonValue.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/GameObject.h"
-#include "platform/reflect/JsonValue.h"
 #include "platform/scene/Scene.h"
 
 namespace zentharo {

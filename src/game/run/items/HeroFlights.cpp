@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "game/run/HeroController.h"
-#include "game/run/items/Equipment.h"
-#include "game/run/items/ItemRules.h"
-#include "game/run/items/PanelShowUseItem.h"
-#include "game/state/Modules.h"
-#include "game/run/items/ModulesItems.h"
-#include "game/world/pickups/ModulesModels.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
+#include "game/run/items/Equipment.h"
+#include "game/run/items/ItemRules.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/run/items/PanelShowUseItem.h"
+#include "game/state/Modules.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/Engine.h"
 
 namespace zentharo {

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "game/run/HeroController.h"
+#include "game/run/RunWorld.h"
 #include "game/run/items/Equipment.h"
 #include "game/run/items/ItemRules.h"
-#include "game/run/items/PanelShowUseItem.h"
-#include "game/state/Modules.h"
 #include "game/run/items/ModulesItems.h"
-#include "game/world/pickups/ModulesModels.h"
+#include "game/run/items/PanelShowUseItem.h"
 #include "game/sound/ModulesSound.h"
-#include "game/run/RunWorld.h"
+#include "game/state/Modules.h"
+#include "game/world/pickups/ModulesModels.h"
 #include "platform/Engine.h"
 
 namespace zentharo {

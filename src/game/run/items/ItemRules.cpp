@@ -70,7 +70,9 @@ using platform::GameObject;
 
 // The reward of a downloaded mission or challenge is only granted when its kind is one the
 // reward panel knows and its amount is not negative.
-static bool RewardInRange(int32_t kind, int32_t amount) { return kind >= 0 && kind <= 6 && amount >= 0; }
+static bool RewardInRange(int32_t kind, int32_t amount) {
+    return kind >= 0 && kind <= 6 && amount >= 0;
+}
 
 void TakeMissionItem() {
     ReportTasks(kCommonItemTasks);
@@ -84,8 +86,9 @@ void TakeMissionItem() {
         Modules::SaveDataMissions();
         if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
         if (RewardInRange(Modules::indexBonusMissions, Modules::totalBonusMissions))
-            Service<RewardService>().BonusMissionsChallenge(Modules::indexBonusMissions, lang::LangText("playMissionComplete"),
-                                              Modules::totalBonusMissions);
+            Service<RewardService>().BonusMissionsChallenge(Modules::indexBonusMissions,
+                                                            lang::LangText("playMissionComplete"),
+                                                            Modules::totalBonusMissions);
         RunWorld::PlayAudioClipFree(Modules::audioChallMissDone);
     } else if (!Modules::dataMissionsUse.empty()) {
         if (GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
@@ -98,7 +101,8 @@ void TakeChallengeLetter(HeroController& hero) {
     // The letter's place comes from a downloaded record: only the next letter of the word counts.
     const size_t collected = Modules::listTextColect.size();
     const size_t required = Modules::listTextRequire.size();
-    if (hero.indexChallenge < 0 || static_cast<size_t>(hero.indexChallenge) != collected || collected >= required)
+    if (hero.indexChallenge < 0 || static_cast<size_t>(hero.indexChallenge) != collected ||
+        collected >= required)
         return;
     Modules::listTextColect.push_back(hero.valueChallenge);
     if (Modules::listTextColect.size() == required) {
@@ -113,8 +117,8 @@ void TakeChallengeLetter(HeroController& hero) {
         if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
         if (RewardInRange(Modules::indexBonusChallenge, Modules::totalBonusChallenge))
             Service<RewardService>().BonusMissionsChallenge(Modules::indexBonusChallenge,
-                                              lang::LangText("playChallengeComplete"),
-                                              Modules::totalBonusChallenge);
+                                                            lang::LangText("playChallengeComplete"),
+                                                            Modules::totalBonusChallenge);
         RunWorld::PlayAudioClipFree(Modules::audioChallMissDone);
     } else if (!Modules::dataChallengeUse.empty()) {
         if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);

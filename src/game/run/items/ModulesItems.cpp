@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "game/run/items/ModulesItems.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/state/Modules.h"
-#include "game/run/items/ModulesItems.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/reflect/Reflect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/reflect/Reflect.h"
 
 namespace zentharo {
 
@@ -115,12 +115,11 @@ void ModulesItems::ResetTrialItems() {
 
 const platform::reflect::ClassInfo& ModulesItems::Reflection() {
     using Self = ModulesItems;
-    static const platform::reflect::ClassInfo info{
-        "Modules",
-        {
-            ZT_CALL(ResetTrialItems),
-            ZT_CALL(IconItem),
-        }};
+    static const platform::reflect::ClassInfo info{"Modules",
+                                                   {
+                                                       ZT_CALL(ResetTrialItems),
+                                                       ZT_CALL(IconItem),
+                                                   }};
     return info;
 }
 

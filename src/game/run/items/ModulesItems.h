@@ -1,8 +1,8 @@
 #pragma once
 // The shared record's power-up operations: the timer panels (made, restarted, found, ended), the
 // panel icons and the end of the run's gear trials.
-#include "game/state/Modules.h"
 #include <string>
+#include "game/state/Modules.h"
 
 #include "game/state/Enums.h"
 

@@ -20,8 +20,8 @@ GameObject* WearModel(GameObject& hero, GameObject* model, const std::string& na
     // A model with per-body placements is attached where the character's body puts it.
     if (model->GetComponent<ItemAddHero>()) {
         const auto* heroController = hero.GetComponent<HeroController>();
-        return ModulesModels::SetModelUseItem(&hero, heroController ? heroController->codeBody : std::string(),
-                                        model, name);
+        return ModulesModels::SetModelUseItem(
+            &hero, heroController ? heroController->codeBody : std::string(), model, name);
     }
     platform::Scene& scene = hero.scene();
     GameObject* copy = scene.Instantiate(*model, &hero, false);

@@ -4,8 +4,8 @@
 
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
-#include "game/world/score/TerrainScore.h"
 #include "game/world/WorldServices.h"
+#include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
 #include "platform/ui/Label.h"
 
@@ -40,8 +40,9 @@ TerrainScore* Score() {
 }  // namespace
 
 int32_t CoinValueNow() {
-    return platform::SaturatingMul32(platform::SaturatingMul32(Modules::buyDoubleCoins, Modules::useDouble ? 2 : 1),
-                                     Modules::xDiamondSecretBox);
+    return platform::SaturatingMul32(
+        platform::SaturatingMul32(Modules::buyDoubleCoins, Modules::useDouble ? 2 : 1),
+        Modules::xDiamondSecretBox);
 }
 
 int32_t AddCoinToRun(CoinTaken how) {

@@ -1,7 +1,7 @@
 // ModulesModels::SetModelUseItem: the worn-model attach of the power-ups.
+#include "game/world/pickups/ModulesModels.h"
 #include "game/state/Modules.h"
 #include "game/world/pickups/ItemAddHero.h"
-#include "game/world/pickups/ModulesModels.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -16,7 +16,7 @@ const SetupItemBody* ItemAddHero::For(const std::string& codeBody) const {
 }
 
 GameObject* ModulesModels::SetModelUseItem(GameObject* hero, const std::string& codeBody, GameObject* model,
-                                     const std::string& name) {
+                                           const std::string& name) {
     if (!hero || !model) return nullptr;
     const auto* placements = model->GetComponent<ItemAddHero>();
     const SetupItemBody* setup = placements ? placements->For(codeBody) : nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // The shared record's worn-model operations: power-up models put on the hero at a bone, and found,
 // hidden or removed again by name.
-#include "game/state/Modules.h"
 #include <string>
 #include <string_view>
+#include "game/state/Modules.h"
 
 namespace zentharo::platform {
 class GameObject;

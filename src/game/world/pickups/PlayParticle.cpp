@@ -1,8 +1,8 @@
 #include "game/world/pickups/PlayParticle.h"
 
+#include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/pickups/ParticlePlayer.h"
-#include "game/sound/ModulesSound.h"
 #include "platform/anim/Animator.h"
 
 namespace zentharo {

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "game/state/SaveKeys.h"
 #include "game/lang/LangText.h"
+#include "game/state/SaveKeys.h"
 #include "game/world/SpeedModel.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
@@ -37,25 +37,31 @@ platform::Picture* ChildPicture(GameObject* parent, std::string_view name) {
 }
 
 // Halves go to the even number (the default rounding mode of the floating-point unit).
-double RoundHalfEvenWide(double v) { return std::nearbyint(v); }
+double RoundHalfEvenWide(double v) {
+    return std::nearbyint(v);
+}
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string RoundedText(double v) { return fmt::format("{:.0f}", RoundHalfEvenWide(v)); }
+std::string RoundedText(double v) {
+    return fmt::format("{:.0f}", RoundHalfEvenWide(v));
+}
 
 struct TaskGoal {
     int task;
     float maxValue;
 };
 // Every score point counts towards these tasks.
-constexpr TaskGoal kScoreTasks[] = {{1, 1000},     {8, 2000},     {16, 6000},     {47, 100000},  {52, 50000},
-                                    {58, 250000},  {71, 500000},  {78, 250000},   {85, 50000},   {109, 80000},
-                                    {123, 50000},  {140, 120000}, {142, 500000},  {148, 1500000}, {157, 2000000}};
+constexpr TaskGoal kScoreTasks[] = {{1, 1000},     {8, 2000},      {16, 6000},    {47, 100000},
+                                    {52, 50000},   {58, 250000},   {71, 500000},  {78, 250000},
+                                    {85, 50000},   {109, 80000},   {123, 50000},  {140, 120000},
+                                    {142, 500000}, {148, 1500000}, {157, 2000000}};
 constexpr TaskGoal kBoatTask{98, 60000};
-constexpr TaskGoal kNoDiamondTasks[] = {{13, 500}, {36, 1000}, {72, 1500}, {81, 2000}, {111, 4000}, {143, 12000}};
+constexpr TaskGoal kNoDiamondTasks[] = {{13, 500},  {36, 1000},  {72, 1500},
+                                        {81, 2000}, {111, 4000}, {143, 12000}};
 constexpr TaskGoal kNoJumpTasks[] = {{82, 5000}, {102, 10000}, {134, 15000}, {158, 25000}};
 constexpr TaskGoal kNoItemTask{153, 120000};
 
@@ -69,7 +75,9 @@ std::string FormatScoreLabel(float score) {
     return digits;
 }
 
-TerrainController* TerrainScore::Track() const { return gameObject().GetComponent<TerrainController>(); }
+TerrainController* TerrainScore::Track() const {
+    return gameObject().GetComponent<TerrainController>();
+}
 
 void TerrainScore::ResetScoreRun() {
     indexMarkPoint = 0;
@@ -113,9 +121,11 @@ void TerrainScore::StepScore(float d) {
     for (const TaskGoal& g : kScoreTasks) Service<TaskService>().HandleTask(g.task, inc, g.maxValue);
     if (Modules::useBoat) Service<TaskService>().HandleTask(kBoatTask.task, inc, kBoatTask.maxValue);
     countScoreNoDiamond += inc;
-    for (const TaskGoal& g : kNoDiamondTasks) Service<TaskService>().HandleTaskStay(g.task, countScoreNoDiamond, g.maxValue);
+    for (const TaskGoal& g : kNoDiamondTasks)
+        Service<TaskService>().HandleTaskStay(g.task, countScoreNoDiamond, g.maxValue);
     countScoreNoJump += inc;
-    for (const TaskGoal& g : kNoJumpTasks) Service<TaskService>().HandleTaskStay(g.task, countScoreNoJump, g.maxValue);
+    for (const TaskGoal& g : kNoJumpTasks)
+        Service<TaskService>().HandleTaskStay(g.task, countScoreNoJump, g.maxValue);
     countScoreNoItem += inc;
     Service<TaskService>().HandleTaskStay(kNoItemTask.task, countScoreNoItem, kNoItemTask.maxValue);
 
@@ -123,7 +133,8 @@ void TerrainScore::StepScore(float d) {
     StepPraise(inc);
 
     // 5. Score counter.
-    if (platform::Label* label = LabelOf(Modules::textScorePlay)) label->text = FormatScoreLabel(Modules::scorePlayer);
+    if (platform::Label* label = LabelOf(Modules::textScorePlay))
+        label->text = FormatScoreLabel(Modules::scorePlayer);
 
     // 6. World's best, then 7. the next opponent.
     StepWorldBest();
@@ -222,8 +233,10 @@ void TerrainScore::StepOpponent() {
             Modules::winRunning = Modules::countryEnemy == 1 ? 3 : 2;
         } else {
             if (avatar) avatar->sprite = Modules::iconAvatarNull;
-            if (Modules::fbAvatarEnemy.size() >= 2) LoadImage(Modules::fbAvatarEnemy[Modules::fbAvatarEnemy.size() - 2]);
-            if (name && Modules::fbNameEnemy.size() >= 2) name->text = Upper(Modules::fbNameEnemy[Modules::fbNameEnemy.size() - 2]);
+            if (Modules::fbAvatarEnemy.size() >= 2)
+                LoadImage(Modules::fbAvatarEnemy[Modules::fbAvatarEnemy.size() - 2]);
+            if (name && Modules::fbNameEnemy.size() >= 2)
+                name->text = Upper(Modules::fbNameEnemy[Modules::fbNameEnemy.size() - 2]);
             Modules::totalScoreNow = Modules::fbHighScore[n - 2];
         }
         if (!Modules::fbAvatarEnemy.empty()) Modules::fbAvatarEnemy.pop_back();
@@ -232,7 +245,8 @@ void TerrainScore::StepOpponent() {
         return;
     }
     if (platform::Label* distance = LabelOf(Modules::textHighScore))
-        distance->text = RoundedText(static_cast<double>(Modules::totalScoreNow) - static_cast<double>(score));
+        distance->text =
+            RoundedText(static_cast<double>(Modules::totalScoreNow) - static_cast<double>(score));
 }
 
 void TerrainScore::CreateEffectAvatar(const std::string& picture, const std::string& name) {

@@ -25,7 +25,7 @@ namespace zentharo {
 std::string FormatScoreLabel(float score);
 
 class TerrainScore : public platform::BehaviourT<TerrainScore> {
-public:
+  public:
     static constexpr int kExecutionOrder = TerrainController::kExecutionOrder + 1;
 
     ZT_REFLECT(TerrainScore, ZT_FIELD(indexMarkPoint), ZT_FIELD(changeScoreTop), ZT_READ(oldTimeEffect),
@@ -58,7 +58,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     TerrainController* Track() const;
     void StepPraise(float inc);
     void StepWorldBest();
@@ -69,7 +69,7 @@ private:
 // A praise text or road-bonus text while it plays: it hides the HUD group parentShowHide and
 // removes itself after its time, which shows the group again.
 class PraiseText : public platform::BehaviourT<PraiseText> {
-public:
+  public:
     float lifeTime = 1.5f;
     void Start() override;
     void OnDisable() override;

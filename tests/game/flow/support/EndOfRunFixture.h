@@ -4,14 +4,14 @@
 // the save-me dialog, the key dialog and the pages after a run.
 #include <string>
 
+#include "MainSceneFixture.h"
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessageSaveMe.h"
-#include "MainSceneFixture.h"
 
 namespace zentharo::test {
 
 class EndOfRunTest : public MainSceneTest {
-protected:
+  protected:
     platform::GameObject* SaveMeObject() { return Modules::mesSaveMeBox.Get(); }
     MessageSaveMe& SaveMe() { return *SaveMeObject()->GetComponent<MessageSaveMe>(); }
     platform::GameObject* KeyDialog() { return Modules::mesNotEnoughKey.Get(); }

@@ -20,7 +20,7 @@
 namespace zentharo::test {
 
 class MainSceneTest : public ::testing::Test {
-protected:
+  protected:
     MainSceneTest() {
         game.Launch();
         Tick(1);  // the profile loads, the page's first start resets to the menu

@@ -17,7 +17,7 @@ namespace {
 using platform::GameObject;
 
 class ScoreStep : public EngineTest {
-protected:
+  protected:
     ScoreStep() {
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
@@ -37,9 +37,9 @@ protected:
         Modules::parentShowHide = scene().CreateObject("ParentShowHide");
         GameObject* templates = scene().CreateObject("Templates");
         templates->SetActive(false);
-        for (auto [name, list] : {std::pair{"Good", &Modules::textGood}, std::pair{"Awesome", &Modules::textAwesome},
-                                  std::pair{"Perfect", &Modules::textPerfect},
-                                  std::pair{"Excellent", &Modules::textExcellent}}) {
+        for (auto [name, list] :
+             {std::pair{"Good", &Modules::textGood}, std::pair{"Awesome", &Modules::textAwesome},
+              std::pair{"Perfect", &Modules::textPerfect}, std::pair{"Excellent", &Modules::textExcellent}}) {
             GameObject* t = Label(name, templates);
             t->AddComponent<PraiseText>();
             list->emplace_back(t);
@@ -83,7 +83,8 @@ TEST_F(ScoreStep, AFrameScoresItsDistanceTimesPointsTimesMultiplier) {
         track->pointBySpeed = c.pointBySpeed;
         Modules::xPointPlayer = c.multiplier;
         score->StepScore(c.d);
-        EXPECT_FLOAT_EQ(Modules::scorePlayer, 100 + c.gained) << c.d << " x " << c.pointBySpeed << " x " << c.multiplier;
+        EXPECT_FLOAT_EQ(Modules::scorePlayer, 100 + c.gained)
+            << c.d << " x " << c.pointBySpeed << " x " << c.multiplier;
         EXPECT_EQ(Text(Modules::textScorePlay), FormatScoreLabel(100 + c.gained));
     }
 }
@@ -183,7 +184,8 @@ TEST_F(ScoreStep, TwoOpponentsOfEqualScoreArePassedInTwoFramesWithOneEffect) {
     EXPECT_TRUE(Modules::fbHighScore.empty());
     EXPECT_FALSE(Modules::panelHighScoreNow->activeSelf());
     EXPECT_EQ(Modules::winRunning, 3) << "the country list";
-    EXPECT_EQ(score->containEffectAvatar->childCount(), 1u) << "an effect within 0.2 s of the last is dropped";
+    EXPECT_EQ(score->containEffectAvatar->childCount(), 1u)
+        << "an effect within 0.2 s of the last is dropped";
 }
 
 TEST_F(ScoreStep, WithoutOpponentsTheOwnBestIsTheMark) {
@@ -212,7 +214,8 @@ TEST_F(ScoreStep, TheNextOpponentsPictureIsDownloadedOntoThePanel) {
     Modules::iconAvatarNull = "avatar-null";
     Modules::totalScoreNow = 300;
     Tick(30);
-    platform::Picture* avatar = Modules::panelHighScoreNow->FindPath("Avatar")->GetComponent<platform::Picture>();
+    platform::Picture* avatar =
+        Modules::panelHighScoreNow->FindPath("Avatar")->GetComponent<platform::Picture>();
     score->StepScore(300);
     EXPECT_EQ(avatar->sprite, "avatar-null") << "the placeholder until the picture arrives";
     EXPECT_EQ(PanelName(), "BOB");

@@ -339,7 +339,8 @@ SceneWalk::SceneWalk(const CreatePoolTerrains& pool, int scene, float numEditSpe
     }
 }
 
-void SceneWalk::Check(int first, int count, bool wraps, std::vector<std::string>& out, bool everyVariant) const {
+void SceneWalk::Check(int first, int count, bool wraps, std::vector<std::string>& out,
+                      bool everyVariant) const {
     const int n = static_cast<int>(slots_.size());
     std::vector<int> slotsOf;
     for (int k = 0; k < count; ++k) {
@@ -384,7 +385,8 @@ namespace {
 const TerrainInformation* TemplateOf(const TrackContent& content, const std::string& code) {
     for (const auto& t : content.templates)
         if (const GameObject* o = t.Get())
-            if (auto* info = o->GetComponent<TerrainInformation>(); info && info->codeTerrain == code) return info;
+            if (auto* info = o->GetComponent<TerrainInformation>(); info && info->codeTerrain == code)
+                return info;
     return nullptr;
 }
 
@@ -453,9 +455,9 @@ void CheckAlternativesChoosable(const TrackContent& content, std::vector<std::st
                     choosable = !visible && (j < slot || j >= slot + front);
                 }
                 if (!choosable)
-                    out.push_back(fmt::format("scene {} ({}): slot {} ({}) lists {}, which the search never chooses",
-                                              s, content.scenes[s].name, slot, codes[static_cast<size_t>(slot)],
-                                              alt));
+                    out.push_back(
+                        fmt::format("scene {} ({}): slot {} ({}) lists {}, which the search never chooses", s,
+                                    content.scenes[s].name, slot, codes[static_cast<size_t>(slot)], alt));
             }
         }
     }

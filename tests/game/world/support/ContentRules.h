@@ -12,7 +12,7 @@
 namespace zentharo {
 class CreatePoolTerrains;
 struct TrackContent;
-}
+}  // namespace zentharo
 
 namespace zentharo::test::geometry {
 
@@ -37,7 +37,8 @@ class SceneWalk {
     // Every order of the variants of the slots from `first` for `count` slots (wrapping when the
     // scene loops), at both speeds: a line for the first one without a way through. Without
     // everyVariant only the slots' own chunks with everything shown are walked.
-    void Check(int first, int count, bool wraps, std::vector<std::string>& out, bool everyVariant = true) const;
+    void Check(int first, int count, bool wraps, std::vector<std::string>& out,
+               bool everyVariant = true) const;
     int slotCount() const { return static_cast<int>(slots_.size()); }
 
   private:

@@ -168,10 +168,13 @@ std::vector<Showing> DistinctShowings(const TerrainInformation& chunk) {
 }
 
 namespace {
-ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing, const std::set<const GameObject*>* fallen);
+ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing,
+                         const std::set<const GameObject*>* fallen);
 }
 
-ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) { return ViewChunkDrawn(chunk, showing, nullptr); }
+ChunkView ViewChunk(const TerrainInformation& chunk, Showing showing) {
+    return ViewChunkDrawn(chunk, showing, nullptr);
+}
 
 std::vector<ChunkView> EveryDraw(const TerrainInformation& chunk) {
     std::vector<BarrierController*> barriers;
@@ -200,7 +203,8 @@ std::vector<ChunkView> EveryDraw(const TerrainInformation& chunk) {
 }
 
 namespace {
-ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing, const std::set<const GameObject*>* fallen) {
+ChunkView ViewChunkDrawn(const TerrainInformation& chunk, Showing showing,
+                         const std::set<const GameObject*>* fallen) {
     ChunkView view;
     const GameObject& root = chunk.gameObject();
     view.code = chunk.codeTerrain;
