@@ -11,7 +11,6 @@
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
-#include "game/flow/PagePlaceholder.h"
 #include "game/flow/RewardPanel.h"
 #include "game/missions/TaskPages.h"
 #include "game/online/PageAchievement.h"
@@ -164,22 +163,6 @@ void AttachRank(PageSite& site) {
     Modules::containRank = site.holder;
 }
 
-// The stand-in of a page the game does not have yet: its title and the control home. A reward
-// page among them goes on by its next-page text after a run.
-std::function<void(PageSite&)> Placeholder(const char* title, ObjectRef* root,
-                                           const std::string* nextPage = nullptr) {
-    return [title, root, nextPage](PageSite& site) {
-        if (!site.camera) return;
-        auto* controller = site.camera->AddComponent<PagePlaceholder>();
-        controller->pageRoot = site.holder;
-        controller->nextPage = nextPage;
-        if (GameObject* t = site.bind.Find("Title"))
-            if (auto* label = t->GetComponent<platform::Label>()) label->text = title;
-        site.bind.Wire("ButtonHome", "ButtonHomeClick", site.camera);
-        *root = site.holder;
-    };
-}
-
 // A reward page's attach (game/rewards/RewardPages.h) with the parts of its site.
 std::function<void(PageSite&)> Rewards(void (*attach)(const rewards::RewardPageSite&)) {
     return [attach](PageSite& site) {
@@ -196,7 +179,6 @@ std::function<void(PageSite&)> Rewards(void (*attach)(const rewards::RewardPageS
 
 const std::vector<PageEntry>& GamePages() {
     using P = PageParent;
-    constexpr const char* kPlaceholder = "ui/page_placeholder.json";
     static const std::vector<PageEntry> pages = {
         {"PageMain", "ui/page_main.json", P::Object, "MainGame", AttachMainPage},
         {"PauseGame", "ui/dialog_pause.json", P::Page, kDialogs, AttachPauseGame},
