@@ -159,6 +159,9 @@ class PageMainGame : public platform::BehaviourT<PageMainGame> {
     EnemyController* Chaser() const;
     // The page of the main scene (on containMainGame's "MainCamera"), or null.
     static PageMainGame* Find();
+    // Back from a page over the main screen (a shop, a board): the main screen shown, and after a
+    // run the game reset to the menu; with play, the menu's play is tapped for the player.
+    static void ReturnFromPage(bool play);
     // The run can take the player's controls: a run in progress and no dialog open.
     bool RunAcceptsControls() const;
 

@@ -335,4 +335,15 @@ void PageMainGame::ButtonInviteFacebook() {
     Service<MenuService>().InviteFriends();
 }
 
+void PageMainGame::ReturnFromPage(bool play) {
+    if (play) Modules::autoTapPlay = true;
+    ShowObject(Modules::containMainGame, true);
+    PageMainGame* page = Find();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else if (play)
+        page->CheckTapNow();
+}
+
 }  // namespace zentharo

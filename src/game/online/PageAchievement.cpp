@@ -246,15 +246,8 @@ void PageAchievement::HandleReward() {
 
 void PageAchievement::Leave(bool play) {
     ModulesSound::PlayAudioClipFree(play ? Modules::audioTapPlay : Modules::audioButton, false);
-    if (play) Modules::autoTapPlay = true;
     ShowObject(pageRoot, false);
-    ShowObject(Modules::containMainGame, true);
-    PageMainGame* main = PageMainGame::Find();
-    if (!main) return;
-    if (Modules::statusGame == StatusGame::over)
-        main->ResetGame();
-    else if (play)
-        main->CheckTapNow();
+    PageMainGame::ReturnFromPage(play);
 }
 
 void PageAchievement::ButtonPlayClick() {

@@ -100,15 +100,8 @@ void PageRank::BuildTier(size_t tier, const std::string& reply) {
 
 void PageRank::Leave(bool play) {
     ModulesSound::PlayAudioClipFree(play ? Modules::audioTapPlay : Modules::audioButton, false);
-    if (play) Modules::autoTapPlay = true;
     ShowObject(pageRoot, false);
-    ShowObject(Modules::containMainGame, true);
-    PageMainGame* main = PageMainGame::Find();
-    if (!main) return;
-    if (Modules::statusGame == StatusGame::over)
-        main->ResetGame();
-    else if (play)
-        main->CheckTapNow();
+    PageMainGame::ReturnFromPage(play);
 }
 
 void PageRank::ButtonPlayClick() {

@@ -256,15 +256,8 @@ void PageConstructHero::Leave() {
 
 void PageConstructHero::ButtonPlayClick() {
     PlayClick();
-    Modules::autoTapPlay = true;
     Leave();
-    ShowObject(Modules::containMainGame, true);
-    if (PageMainGame* page = PageMainGame::Find()) {
-        if (Modules::statusGame == StatusGame::over)
-            page->ResetGame();
-        else
-            page->CheckTapNow();
-    }
+    PageMainGame::ReturnFromPage(true);
 }
 
 void PageConstructHero::ButtonGoHomeClick() {
@@ -272,9 +265,7 @@ void PageConstructHero::ButtonGoHomeClick() {
     if (root && !root->activeInHierarchy()) return;
     PlayClick();
     Leave();
-    ShowObject(Modules::containMainGame, true);
-    if (PageMainGame* page = PageMainGame::Find(); page && Modules::statusGame == StatusGame::over)
-        page->ResetGame();
+    PageMainGame::ReturnFromPage(false);
 }
 
 void PageConstructHero::ButtonRankClick() {

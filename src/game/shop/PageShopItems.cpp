@@ -354,22 +354,13 @@ void PageShopItems::ButtonGoHomeClick() {
     if (root && !root->activeInHierarchy()) return;
     PlayClick();
     Leave();
-    ShowObject(Modules::containMainGame, true);
-    if (PageMainGame* page = PageMainGame::Find(); page && Modules::statusGame == StatusGame::over)
-        page->ResetGame();
+    PageMainGame::ReturnFromPage(false);
 }
 
 void PageShopItems::ButtonPlayClick() {
     PlayClick();
-    Modules::autoTapPlay = true;
     Leave();
-    ShowObject(Modules::containMainGame, true);
-    if (PageMainGame* page = PageMainGame::Find()) {
-        if (Modules::statusGame == StatusGame::over)
-            page->ResetGame();
-        else
-            page->CheckTapNow();
-    }
+    PageMainGame::ReturnFromPage(true);
 }
 
 void PageShopItems::ButtonRankClick() {
