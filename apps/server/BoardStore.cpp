@@ -1,5 +1,7 @@
 #include "BoardStore.h"
 
+#include "BoardCache.h"
+
 #include <array>
 #include <chrono>
 #include <exception>
@@ -7,6 +9,9 @@
 
 namespace zentharo::server {
 namespace {
+
+// Other servers on the same database reach this one's cached boards within this time.
+constexpr auto kBoardCacheAge = std::chrono::seconds(1);
 
 struct Migration {
     int version;
@@ -73,7 +78,9 @@ int LatestSchemaVersion() {
 }
 
 BoardStore::BoardStore(Opener opener, int poolSize)
-    : opener_(std::move(opener)), poolSize_(static_cast<std::size_t>(poolSize < 1 ? 1 : poolSize)) {
+    : opener_(std::move(opener)),
+      poolSize_(static_cast<std::size_t>(poolSize < 1 ? 1 : poolSize)),
+      cache_(std::make_unique<BoardCache>(kBoardCacheAge)) {
     auto conn = opener_();
     dialect_ = conn->Dialect();
     Migrate(*conn);
@@ -239,14 +246,18 @@ std::int64_t BoardStore::PostScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("week", "score_week");
     const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar,   p.country,
                                          p.score,    p.week, p.weekScore};
-    return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    const std::int64_t id = Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    cache_->Posted(id, p, false);
+    return id;
 }
 
 std::int64_t BoardStore::PostDogeScore(const ScorePost& p) {
     static const std::string kSql = UpsertSql("doge_week", "score_doge");
     const std::array<SqlValue, 7> params{p.deviceId, p.name, p.avatar,   p.country,
                                          p.score,    p.week, p.weekScore};
-    return Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    const std::int64_t id = Write([&](SqlConnection& c) { return ToInt(c.Query(kSql, params).at(0).at(0)); });
+    cache_->Posted(id, p, true);
+    return id;
 }
 
 namespace {
@@ -268,24 +279,39 @@ const std::string kRankBoardSql =
 
 }  // namespace
 
+template <std::size_t N>
+std::vector<BoardRow> BoardStore::CachedBoard(const BoardKey& key, const std::string& sql,
+                                              const std::array<SqlValue, N>& params) {
+    const auto now = BoardCache::Clock::now();
+    if (auto rows = cache_->Find(key, now)) return std::move(*rows);
+    const std::uint64_t generation = cache_->Generation();
+    auto rows = With([&](SqlConnection& c) { return Rows(c.Query(sql, params)); });
+    cache_->Store(key, rows, generation, now);
+    return rows;
+}
+
 std::vector<BoardRow> BoardStore::WeekBoard(std::int64_t week, int limit) {
     const std::array<SqlValue, 2> params{week, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kWeekBoardSql, params)); });
+    return CachedBoard({BoardKind::kWeek, week, 0, "", limit}, kWeekBoardSql, params);
 }
 
 std::vector<BoardRow> BoardStore::CountryBoard(std::int64_t week, const std::string& country, int limit) {
     const std::array<SqlValue, 3> params{week, country, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kCountryBoardSql, params)); });
+    return CachedBoard({BoardKind::kCountry, week, 0, country, limit}, kCountryBoardSql, params);
 }
 
 std::vector<BoardRow> BoardStore::DogeBoard(std::int64_t week, int limit) {
     const std::array<SqlValue, 2> params{week, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kDogeBoardSql, params)); });
+    return CachedBoard({BoardKind::kDoge, week, 0, "", limit}, kDogeBoardSql, params);
 }
 
 std::vector<BoardRow> BoardStore::RankBoard(std::int64_t minScore, std::int64_t maxScore, int limit) {
     const std::array<SqlValue, 3> params{minScore, maxScore, std::int64_t{limit}};
-    return With([&](SqlConnection& c) { return Rows(c.Query(kRankBoardSql, params)); });
+    return CachedBoard({BoardKind::kRank, minScore, maxScore, "", limit}, kRankBoardSql, params);
+}
+
+std::uint64_t BoardStore::BoardCacheHits() const {
+    return cache_->Hits();
 }
 
 std::vector<std::string> BoardStore::BoardQueryPlans() {
@@ -322,13 +348,15 @@ std::optional<std::int64_t> BoardStore::RowIdOf(const std::string& deviceId) {
 
 bool BoardStore::Like(std::int64_t rowId, bool add) {
     const std::array<SqlValue, 1> params{rowId};
-    return Write([&](SqlConnection& c) -> std::int64_t {
-               c.Query(add ? "UPDATE players SET likes = likes + 1 WHERE id = $1"
-                           : "UPDATE players SET likes = likes - 1 WHERE id = $1 AND likes > 0",
-                       params);
-               if (c.Changes() > 0) return 1;
-               return c.Query("SELECT 1 FROM players WHERE id = $1", params).empty() ? 0 : 1;
-           }) != 0;
+    const bool found = Write([&](SqlConnection& c) -> std::int64_t {
+                           c.Query(add ? "UPDATE players SET likes = likes + 1 WHERE id = $1"
+                                       : "UPDATE players SET likes = likes - 1 WHERE id = $1 AND likes > 0",
+                                   params);
+                           if (c.Changes() > 0) return 1;
+                           return c.Query("SELECT 1 FROM players WHERE id = $1", params).empty() ? 0 : 1;
+                       }) != 0;
+    cache_->RowChanged(rowId);
+    return found;
 }
 
 void BoardStore::RollOver(std::int64_t finishedWeek) {
@@ -406,6 +434,7 @@ void BoardStore::Seed(const std::string& prefix, std::int64_t count, std::int64_
         // Fresh statistics, as a database in service has them.
         c.Query("ANALYZE players");
     });
+    cache_->Clear();
 }
 
 }  // namespace zentharo::server

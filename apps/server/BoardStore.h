@@ -2,6 +2,7 @@
 // The players' rows and the weekly reward records, on any SqlConnection. One connection per
 // worker: a pool hands each request its own. Schema changes are numbered migrations, applied at
 // start and recorded in schema_migrations.
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 #include "SqlConnection.h"
 
 namespace zentharo::server {
+
+class BoardCache;
 
 struct ScorePost {
     std::string deviceId;
@@ -77,6 +80,9 @@ class BoardStore {
     // ORs flags into the week's claim flags. False when the week has no record.
     bool Claim(std::int64_t week, int flags);
 
+    // Board reads answered from memory since the store opened.
+    std::uint64_t BoardCacheHits() const;
+
     // The plan of each board read (world, country, dogecoin, rank), one line each.
     std::vector<std::string> BoardQueryPlans();
 
@@ -93,11 +99,15 @@ class BoardStore {
     template <class F>
     auto With(F&& f);
     std::vector<BoardRow> Rows(const std::vector<SqlRow>& rows);
+    template <std::size_t N>
+    std::vector<BoardRow> CachedBoard(const struct BoardKey& key, const std::string& sql,
+                                      const std::array<SqlValue, N>& params);
     void Migrate(SqlConnection& conn);
 
     Opener opener_;
     SqlDialect dialect_;
     std::size_t poolSize_;
+    std::unique_ptr<BoardCache> cache_;
     std::mutex mutex_;
     std::condition_variable freed_;
     std::vector<std::unique_ptr<SqlConnection>> idle_;
