@@ -1,5 +1,7 @@
 // HeroController: playing clips, the clip of each action in the running mode, the checks on the
 // clip kind last started, and the return to running when a clip ends.
+#include <utility>
+
 #include "game/run/ClipChoice.h"
 #include "game/run/HeroController.h"
 #include "game/run/RunWorld.h"
@@ -138,6 +140,7 @@ void HeroController::ReturnRunBasic() {
                 SetAniRunBasic();
                 statusHero = StatusHero::run;
                 Modules::statusGame = StatusGame::play;
+                if (std::exchange(landedOnWater_, false) && !Modules::useBoat) CallBoats();
                 break;
             case TypeAniRun::balloonUp:
                 FlyBalloon();

@@ -151,9 +151,17 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
     if (other->layerName() == "ZQT-Terrain" && !side) {
         if (state != StatusGame::flyScene && other->CompareTag("WaterSurface") && !Modules::useBoat)
             CallBoats();
-        // Back on land: the boat stays at the bank.
-        else if (Modules::useBoat && !other->CompareTag("WaterSurface"))
+        else if (Modules::useBoat && !other->CompareTag("WaterSurface")) {
+            // A boat set down past its chunk's ramp (by a ride's landing) meets the bank's face:
+            // it is lifted as the ramp would have lifted it, not sunk at the quay.
+            if (typeCollider == TypeCollider::front && !info) {
+                TakeWaterRamp();
+                oldCol = collision.otherId;
+                return;
+            }
+            // Back on land: the boat stays at the bank.
             RemoveSkisItem(true, false);
+        }
     }
 
     switch (typeCollider) {
@@ -188,6 +196,7 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
 void HeroController::LandOn(const GameObject& other, const BarrierInformation* info) {
     if (!checkFalling) return;
     if (Modules::statusGame == StatusGame::flyScene) {
+        landedOnWater_ = other.CompareTag("WaterSurface");
         // The balloon's landing; the drone's is the flying camera's.
         if (mesAniRunNow == TypeAniRun::balloonDriver) BalloonLanded(other);
         return;

@@ -123,6 +123,7 @@ void HeroController::ReStart(float heightHero) {
 }
 
 void HeroController::ResetStatus() {
+    landedOnWater_ = false;
     mesStartMove = false;
     doneMoveLeftRight = true;
     stopMoveLeftRight = false;

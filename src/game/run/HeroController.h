@@ -357,6 +357,9 @@ class HeroController : public platform::BehaviourT<HeroController>,
     bool graze_ = false;  // the classification asks for the graze test
     int deathCount_ = 0;
     bool saveMePending_ = false;
+    // A ride came down on water: the boat is taken once the landing ends (contacts during the
+    // ride start no boat, and the hero stays in touch with that water after it).
+    bool landedOnWater_ = false;
     // deaths so far: a save-me wait belongs to one of them
 
     platform::CachedComponent<platform::Animation> animation_;

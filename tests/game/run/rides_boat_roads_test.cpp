@@ -168,6 +168,42 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(static_cast<int>(std::get<1>(p.param)));
     });
 
+// A ride may set the hero down anywhere, on water too: the landing gives a boat, and past the
+// far bank's ramp the bank's face lifts the boat as the ramp would have.
+TEST_F(ItemsTest, ABalloonLandingOnWaterTakesABoat) {
+    MakeHero();
+    Water(scene(), 0, 400);
+    Tick(1);
+    Modules::statusGame = StatusGame::play;
+    hero->ReStart(0);
+    ASSERT_TRUE(TickUntil([&] { return Modules::useBoat; }, 120));
+    hero->RunFunctionItem(TypeItems::balloon, 0, false);
+    ASSERT_FALSE(Modules::useBoat);
+    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 20 * 60));
+    EXPECT_TRUE(Modules::useBoat);
+    Tick(120);
+    EXPECT_NEAR(HeroPosition().y, -2.5, 0.05) << "riding on the water, not sinking";
+}
+
+TEST_F(HarbourBank, ABoatSetDownPastTheRampClimbsTheBank) {
+    SetUpBank();
+    if (HasFatalFailure()) return;
+    Modules::speedGame = 26.0f / 35;
+    MoveChunkTo(0);  // the hero between the ramp and the bank
+    Steps(5);
+    float lowest = 1e9f;
+    for (int step = 0; step < 5 * 50; ++step) {
+        MoveChunkTo(chunk->position().z - 26.0f * 0.02f);
+        Steps(1);
+        lowest = std::min(lowest, HeroPosition().y);
+        if (chunk->position().z + kBankZ < -5 && Standing()) break;
+    }
+    EXPECT_GE(lowest, -2.55f) << "sank at the quay";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_NEAR(HeroPosition().y, 0, 0.05) << "on the road";
+    EXPECT_FALSE(Modules::useBoat);
+}
+
 class BonusRoad : public ItemsTest {
   public:
     platform::GameObject* overlay = nullptr;
