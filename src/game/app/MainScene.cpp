@@ -33,6 +33,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/render/Shape.h"
 #include "platform/sound/Sound.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
 
 namespace zentharo {
@@ -270,12 +271,26 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     // camera here, after the track and the score.
     PagesBuilt pages = BuildPages(engine, contentDir, GamePages());
     out.errors.insert(out.errors.end(), pages.errors.begin(), pages.errors.end());
+    // Without the main page or its play button nobody can start a run.
+    const std::string mainLayout = [&] {
+        for (const PageEntry& e : GamePages())
+            if (e.name == "PageMain") return (fs::path(contentDir) / e.layout).string();
+        return std::string();
+    }();
+    if (GameObject* mainUi = pages.Ui("PageMain"); !mainUi) {
+        const auto why = std::find_if(pages.errors.begin(), pages.errors.end(),
+                                      [&](const std::string& e) { return e.rfind(mainLayout, 0) == 0; });
+        Refuse(out, engine,
+               why != pages.errors.end() ? *why : mainLayout + ": /: the main page was not built");
+    } else if (GameObject* play = mainUi->FindPath("Menu/ButtonPlay");
+               !play || !play->GetComponent<platform::Button>()) {
+        Refuse(out, engine, mainLayout + ": Menu/ButtonPlay: the play button is missing");
+    }
     auto* page = camera->GetComponent<PageMainGame>();
     if (!page) {
         // Its layout was refused: the page runs without an interface, and says so for every part.
         page = camera->AddComponent<PageMainGame>();
-        for (const PageEntry& e : GamePages())
-            if (e.name == "PageMain") page->layoutFile = (fs::path(contentDir) / e.layout).string();
+        page->layoutFile = mainLayout;
     }
     platform::UiBinder mainUi = pages.Bind("PageMain");
     SetUpItems(engine, contentDir, mainUi, out);

@@ -125,7 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                          testing_support::WriteFile(c / "world" / "camera.json",
                                                     std::string(100000, '[') + std::string(100000, ']'));
                      },
-                     "world/camera.json", "/: refused: nested deeper than 64 levels"}),
+                     "world/camera.json", "/: refused: nested deeper than 64 levels"},
+        ContentFault{
+            "AMainPageWithAnUnknownKey",
+            [](const fs::path& c) { EditJson(c / "ui" / "page_main.json", [](Json& j) { j["bogus"] = 1; }); },
+            "ui/page_main.json", "/bogus: unknown field"},
+        ContentFault{"AMainPageWithoutItsPlayButton",
+                     [](const fs::path& c) {
+                         EditJson(c / "ui" / "page_main.json", [](Json& j) {
+                             std::function<void(Json&)> rename = [&](Json& node) {
+                                 if (node.is_object() && node.value("name", "") == "ButtonPlay")
+                                     node["name"] = "ButtonPlayGone";
+                                 if (node.is_object() || node.is_array())
+                                     for (Json& child : node) rename(child);
+                             };
+                             rename(j);
+                         });
+                     },
+                     "ui/page_main.json", "Menu/ButtonPlay: the play button is missing"}),
     [](const ::testing::TestParamInfo<ContentFault>& p) { return std::string(p.param.name); });
 
 TEST(ContentBootFaultsEmpty, AnEmptyContentFolderBootsNothing) {
