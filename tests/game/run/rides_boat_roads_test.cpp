@@ -25,14 +25,22 @@ platform::GameObject* Water(platform::Scene& scene, float z, float length) {
     return water;
 }
 
-TEST_F(ItemsTest, TouchingWaterStartsABoatThatCarriesTheHero) {
-    // Water only: the hero drops onto it from the start.
-    MakeHero();
-    Water(scene(), 0, 400);
-    Tick(1);
-    Modules::statusGame = StatusGame::play;
-    hero->ReStart(0);
-    ASSERT_TRUE(TickUntil([&] { return Modules::useBoat; }, 120));
+// Water only: the hero drops onto it from the start and takes a boat.
+class OnWater : public ItemsTest {
+  public:
+    void StartOnWater() {
+        MakeHero();
+        Water(scene(), 0, 400);
+        Tick(1);
+        Modules::statusGame = StatusGame::play;
+        hero->ReStart(0);
+        ASSERT_TRUE(TickUntil([&] { return Modules::useBoat; }, 120));
+    }
+};
+
+TEST_F(OnWater, TouchingWaterStartsABoatThatCarriesTheHero) {
+    StartOnWater();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(hero->typeAniRun, TypeAniRun::runSkis);
     EXPECT_EQ(Modules::distanceEnemy(), 2);
     platform::GameObject* boat = ModulesModels::GetModelUseItem(&hero->gameObject(), "Skis");
@@ -170,13 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A ride may set the hero down anywhere, on water too: the landing gives a boat, and past the
 // far bank's ramp the bank's face lifts the boat as the ramp would have.
-TEST_F(ItemsTest, ABalloonLandingOnWaterTakesABoat) {
-    MakeHero();
-    Water(scene(), 0, 400);
-    Tick(1);
-    Modules::statusGame = StatusGame::play;
-    hero->ReStart(0);
-    ASSERT_TRUE(TickUntil([&] { return Modules::useBoat; }, 120));
+TEST_F(OnWater, ABalloonLandingOnWaterTakesABoat) {
+    StartOnWater();
+    if (HasFatalFailure()) return;
     hero->RunFunctionItem(TypeItems::balloon, 0, false);
     ASSERT_FALSE(Modules::useBoat);
     ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 20 * 60));
