@@ -121,7 +121,7 @@ TEST_F(SimBootBundle, TheLoadingBarRisesToOneInEachPhaseThenTheMenuFollows) {
     int lastPhase = 0;
     bool menu = false;
     for (int i = 0; i < 4000 && !menu; ++i) {
-        driver.Execute({{"cmd", "step"}, {"frames", 3}});
+        driver.Execute({{"cmd", "step"}, {"frames", 1}});
         const Json r = driver.Execute(
             {{"cmd", "get"}, {"names", {"CreatePoolTerrains.percent", "CreatePoolTerrains.indexLoad"}}});
         if (r.value("ok", false)) {
