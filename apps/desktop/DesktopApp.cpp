@@ -26,6 +26,7 @@
 #include "UiRenderer.h"
 #include "game/app/Game.h"
 #include "game/autopilot/Autopilot.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/device/Device.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/store/SettingsStore.h"
@@ -156,6 +157,8 @@ int RunDesktop(const DesktopOptions& o) {
     GameOptions gameOptions;
     gameOptions.contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
     gameOptions.seed = o.seed;
+    gameOptions.bootScenes = o.bootScenes;
+    gameOptions.bundle = o.bundle;
     // The embedded server: the leaderboards work without a network, with this device's own rows.
     std::unique_ptr<server::GameServer> embedded;
     std::string serverProblem;
@@ -176,7 +179,14 @@ int RunDesktop(const DesktopOptions& o) {
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
     if (!serverProblem.empty()) engine.log().Warning(serverProblem);
-    if (!o.offline && serverProblem.empty()) engine.SetHttp(std::make_unique<platform::CurlHttp>());
+    if (!o.offline && serverProblem.empty()) {
+        platform::CurlHttpOptions http;
+        http.maxReplyBytes = platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
+        engine.SetHttp(std::make_unique<platform::CurlHttp>(http));
+    }
+    engine.SetDownloadCache(
+        platform::MakeFolderDownloadCache((fs::path(dataFolder) / "bundle-cache").string(), "terrainsdata",
+                                          platform::BundleLimits::kMaxBundleBytes));
     if (auto store = platform::OpenSqliteStore(profile, engine.log()))
         engine.SetStore(std::move(store));
     else

@@ -27,6 +27,9 @@ struct DesktopOptions {
     // (127.0.0.1, an SQLite file in the data folder); offline: none, every request fails.
     std::string server;
     bool offline = false;
+    // The start through the boot and loading scenes; the chunks from the server's bundle (implies it).
+    bool bootScenes = false;
+    bool bundle = false;
     // The device's position for the country detection (none on desktop unless given), and the
     // reverse-geocoding service asked about it.
     bool hasLocation = false;

@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
                            : "must be an http:// or https:// address";
             },
             "URL"));
+    app.add_flag("--boot-scenes", options.bootScenes,
+                 "start through the boot page and the loading bar (the pool built one chunk per fixed step)");
+    app.add_flag("--bundle", options.bundle,
+                 "take the chunks from the server's bundle (downloaded once per version, cached in the data "
+                 "folder); starts through the boot and loading scenes");
     app.add_flag("--offline", options.offline,
                  "no game server: every request fails as when the network is down");
     std::string location;

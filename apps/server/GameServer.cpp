@@ -176,6 +176,7 @@ class GameServer::Impl {
     }
 
     int Port() const { return port_; }
+    int BundleTransfers() const { return bundleTransfers_.load(); }
     const std::string& Host() const { return s_.host; }
 
   private:
@@ -438,6 +439,7 @@ class GameServer::Impl {
         http_.Get(Path(kBundle), [this](const httplib::Request&, httplib::Response& res) {
             const auto bytes = ReadFile(s_.dataFolder / "AssetBundles" / "Android" / "terrainsdata");
             if (!bytes) return Reply(res, 404, "Not found");
+            bundleTransfers_.fetch_add(1);
             res.set_content(*bytes, "application/octet-stream");
         });
         http_.Get(Path(kAvatars) + R"(([^/]+)\.jpg)",
@@ -463,6 +465,7 @@ class GameServer::Impl {
     std::unique_ptr<BoardStore> store_;
     DailyRecords daily_;
     RateLimiter posts_, likes_, requests_;
+    std::atomic<int> bundleTransfers_{0};
     std::set<std::string> postPaths_;
     std::mutex rollMutex_;
     std::atomic<std::int64_t> rolled_{std::numeric_limits<std::int64_t>::min()};
@@ -491,6 +494,10 @@ int GameServer::Port() const {
 const std::string& GameServer::Host() const {
     return impl_->Host();
 }
+int GameServer::BundleTransfers() const {
+    return impl_->BundleTransfers();
+}
+
 void GameServer::Stop() {
     impl_->Stop();
 }

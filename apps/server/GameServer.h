@@ -59,6 +59,8 @@ class GameServer {
 
     int Port() const;
     const std::string& Host() const;
+    // Chunk bundles served (whole transfers of AssetBundles/Android/terrainsdata) since the start.
+    int BundleTransfers() const;
     // Stops accepting, finishes the requests in flight and joins the thread. Idempotent.
     void Stop();
 

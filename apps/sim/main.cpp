@@ -375,6 +375,12 @@ int main(int argc, char** argv) {
                  "start the game server in this process on 127.0.0.1 (an SQLite file in a temporary folder, "
                  "or --server-data)");
     app.add_option("--server-data", serverData, "--embedded-server: the server's data folder (kept)");
+    app.add_flag("--bundle", options.bundle,
+                 "take the chunks from the server's bundle (downloaded once per version, cached beside the "
+                 "profile); boots through the boot and loading scenes");
+    app.add_flag("--boot-scenes", options.bootScenes,
+                 "boot through the boot and loading scenes as the desktop does (the pool built one chunk per "
+                 "fixed step behind the loading bar)");
     app.add_flag("--offline", offline,
                  "no game server: every request fails as when the network is down (the default)");
     CLI11_PARSE(app, argc, argv);

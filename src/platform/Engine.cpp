@@ -9,6 +9,7 @@ Engine::Engine() : scheduler_(log_), sequences_(time_) {
     http_ = std::make_unique<FakeHttp>();
     clock_ = std::make_unique<FakeClock>();
     device_ = std::make_unique<LocalDevice>("", log_);
+    downloadCache_ = MakeMemoryDownloadCache();
     scene_ = std::make_unique<Scene>(*this);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     animation_ = std::make_unique<AnimationSystem>(*this);
@@ -32,6 +33,7 @@ void Engine::ResetWorld() {
     animation_->Clear();
     ui_->Clear();
     sound_->Clear();
+    scenes_.Reset();
     behaviours_.clear();
     pending_.clear();
     starts_.clear();
@@ -193,6 +195,7 @@ void Engine::Frame(double dt) {
 
     // 9. End of frame.
     scene_->EndOfFrame(time_.time());
+    scenes_.Apply(*this);
     if (needsCompact_ && pending_.empty()) {
         std::erase(behaviours_, nullptr);
         needsCompact_ = false;

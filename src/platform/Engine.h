@@ -11,7 +11,8 @@
 //  6. step sequences that are ready
 //  7. animation (clips on game time; state machines on game or real time)
 //  8. LateUpdate
-//  9. end of frame: timed and deferred destroys, UI layout; sound voices and HTTP advance
+//  9. end of frame: timed and deferred destroys, a scene change asked for, UI layout; sound
+//     voices and HTTP advance
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -25,9 +26,11 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
 #include "platform/sched/Sequence.h"
 #include "platform/sound/Sound.h"
+#include "platform/store/DownloadCache.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -56,6 +59,7 @@ class Engine {
     AnimationSystem& animation() { return *animation_; }
     UiSystem& ui() { return *ui_; }
     SoundSystem& sound() { return *sound_; }
+    SceneLoader& scenes() { return scenes_; }
 
     // Services the app chooses. Defaults: memory store, fake HTTP, fake clock, local device
     // without a data folder.
@@ -63,10 +67,12 @@ class Engine {
     HttpClient& http() { return *http_; }
     Clock& clock() { return *clock_; }
     Device& device() { return *device_; }
+    DownloadCache& downloadCache() { return *downloadCache_; }
     void SetStore(std::unique_ptr<SettingsStore> s) { store_ = std::move(s); }
     void SetHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
     void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
     void SetDevice(std::unique_ptr<Device> d) { device_ = std::move(d); }
+    void SetDownloadCache(std::unique_ptr<DownloadCache> c) { downloadCache_ = std::move(c); }
 
     // Per-class order within each phase (lower runs first; default 0).
     template <class T>
@@ -106,6 +112,8 @@ class Engine {
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<DownloadCache> downloadCache_;
+    SceneLoader scenes_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AnimationSystem> animation_;

@@ -17,7 +17,15 @@ struct GameOptions {
     std::string server = "http://127.0.0.1:8080";
     std::vector<std::string> avatarHosts;  // other hosts avatar pictures may come from
     std::string geocoder, geocoderKey;     // the country detection's reverse-geocoding service
+    // The whole start: the boot scene, the loading scene (the pool built one chunk per fixed step
+    // behind its bar) and then the main scene, as on the desktop. Off, the main scene is built at
+    // once with its pool (the headless driver's default, tests).
+    bool bootScenes = false;
+    // The chunks come from the server's bundle (downloaded, cached by version); implies bootScenes.
+    bool bundle = false;
 };
+
+struct TrackContent;
 
 class Game {
   public:
@@ -30,14 +38,19 @@ class Game {
     // Resets every static of the rules and builds the first scene.
     void Launch();
     // The content problems of the last Launch that leave no playable game (each line names the
-    // file read and the JSON path); the game must not be played when there is one.
+    // file read and the JSON path); the game must not be played when there is one. With the boot
+    // scenes, the track's and the main scene's come when those scenes are built.
     const std::vector<std::string>& contentFaults() const { return contentFaults_; }
     void Frame(double dt) { engine_->Frame(dt); }
 
   private:
+    void RegisterScenes();
+
     GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;
     std::vector<std::string> contentFaults_;
+    // The track's content, loaded by the loading scene and used by the main scene.
+    std::unique_ptr<TrackContent> track_;
 };
 
 }  // namespace zentharo

@@ -202,7 +202,8 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
 
 }  // namespace
 
-MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir) {
+MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir,
+                              const TrackContent* keptTrack) {
     MainSceneBuild out;
     platform::Scene& scene = engine.scene();
     // The seams: each part answers the calls it owns (game/services/Service.h).
@@ -229,13 +230,20 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     for (std::string& line : LoadSoundClipsFrom(engine.sound(), contentDir).errors)
         Refuse(out, engine, std::move(line));
 
-    // The track: its templates, every chunk instance built now, the controller configured below.
-    GameObject* chunkHolder = CreateTemplateHolder(scene);
-    TrackContent track = LoadTrackContent(scene, contentDir, chunkHolder);
-    for (std::string& line : track.errors) Refuse(out, engine, std::move(line));
-    GameObject* poolObject = CreatePoolObject(scene, track);
-    Modules::poolTerrains = poolObject;
-    if (auto* pool = poolObject->GetComponent<CreatePoolTerrains>()) pool->BuildNow();
+    // The track: its templates, every chunk instance built now (unless the loading scene built
+    // them), the controller configured below.
+    TrackContent ownTrack;
+    GameObject* poolObject = keptTrack ? Modules::poolTerrains.Get() : nullptr;
+    if (!poolObject || !poolObject->GetComponent<CreatePoolTerrains>()) {
+        GameObject* chunkHolder = CreateTemplateHolder(scene);
+        ownTrack = LoadTrackContent(scene, contentDir, chunkHolder);
+        for (std::string& line : ownTrack.errors) Refuse(out, engine, std::move(line));
+        poolObject = CreatePoolObject(scene, ownTrack);
+        Modules::poolTerrains = poolObject;
+        if (auto* pool = poolObject->GetComponent<CreatePoolTerrains>()) pool->BuildNow();
+        keptTrack = nullptr;
+    }
+    const TrackContent& track = keptTrack ? *keptTrack : ownTrack;
 
     // ---- pick-ups: the air coins and items and the collection effects (Modules.poolOthers) ----
     BuildPickupPools(scene);

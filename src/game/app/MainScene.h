@@ -29,6 +29,11 @@ struct MainSceneBuild {
     std::vector<std::string> fatal;
 };
 
-MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir);
+struct TrackContent;
+
+// With `track`, the track's content was loaded by the loading scene and the chunk pool it built
+// (Modules.poolTerrains) is kept: the main scene uses both instead of loading and building its own.
+MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& contentDir,
+                              const TrackContent* track = nullptr);
 
 }  // namespace zentharo

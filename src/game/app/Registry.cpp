@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "game/autopilot/Autopilot.h"
+#include "game/boot/LoadController.h"
+#include "game/boot/PageBoot.h"
+#include "game/boot/TextLoading.h"
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessagePauseGame.h"
@@ -297,6 +300,10 @@ Registry GameRegistry() {
     r.AddBehaviour<TerrainController>();
     r.AddBehaviour<TerrainScore>();
     r.AddBehaviour<CreatePoolTerrains>();
+    r.AddBehaviour<PageBoot>();
+    r.AddBehaviour<LoadController>();
+    r.AddBehaviour<TextLoading>();
+    r.AddBehaviour<Loadingfill>();
     r.AddBehaviour<PageMainGame>();
     r.AddBehaviour<MessageTaskController>();
     r.AddBehaviour<MessageListTask>();

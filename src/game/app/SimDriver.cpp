@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/Engine.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/ui/Label.h"
 
@@ -130,7 +131,7 @@ SimDriver::~SimDriver() {
 
 const std::vector<SimDriver::Command>& SimDriver::Commands() {
     static const std::vector<Command> commands = {
-        {"boot", &SimDriver::Boot, {}, false},
+        {"boot", &SimDriver::Boot, {"wait"}, false},
         {"step", &SimDriver::Step, {"frames", "seconds"}, true},
         {"until", &SimDriver::Until, {"name", "eq", "gt", "lt", "max_seconds"}, true},
         {"key", &SimDriver::KeyPress, {"key", "hold_frames"}, true},
@@ -235,14 +236,20 @@ void SimDriver::EndGame() {
     game_.reset();  // the store closes with the engine, as when the app ends
 }
 
-Json SimDriver::StartGame() {
+Json SimDriver::StartGame(bool waitForMenu) {
     GameOptions go;
     go.seed = options_.seed;
     go.contentDir = options_.contentDir;
+    go.bootScenes = options_.bootScenes;
+    go.bundle = options_.bundle;
     if (!options_.server.empty()) go.server = options_.server;
     game_ = std::make_unique<Game>(go);
     platform::Engine& e = engine();
-    if (!options_.server.empty()) e.SetHttp(std::make_unique<platform::CurlHttp>());
+    if (!options_.server.empty()) {
+        platform::CurlHttpOptions http;
+        http.maxReplyBytes = platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
+        e.SetHttp(std::make_unique<platform::CurlHttp>(http));
+    }
     e.log().SetSink([this](platform::LogLevel level, std::string_view line) {
         if (options_.logToStderr) platform::Log::StderrSink()(level, line);
         if (logLines_.size() >= kMaxKeptLogLines) {
@@ -264,6 +271,8 @@ Json SimDriver::StartGame() {
     }
     const fs::path folder = fs::path(profilePath_).parent_path();
     e.SetDevice(std::make_unique<platform::LocalDevice>(folder.string(), e.log()));
+    e.SetDownloadCache(platform::MakeFolderDownloadCache((folder / "bundle-cache").string(), "terrainsdata",
+                                                         platform::BundleLimits::kMaxBundleBytes));
     // The local date and time the session set stays across relaunches.
     if (clockSeconds_) {
         auto clock = std::make_unique<platform::FakeClock>();
@@ -279,15 +288,28 @@ Json SimDriver::StartGame() {
     }
     if (autopilot_) SetAutopilot(e, true);
 
+    if (!waitForMenu) {
+        if (!storeProblem.empty()) return Clock(Fail(storeProblem));
+        Json ok = Ok();
+        ok["profile"] = profilePath_;
+        return Clock(std::move(ok));
+    }
     bool worthWaiting = true;
     std::string why = MenuCheck(&worthWaiting);
     const double bootFrames = std::ceil(options_.bootSeconds / options_.frameTime);
     const uint64_t maxFrames = bootFrames >= 0 && bootFrames <= static_cast<double>(kMaxFramesPerCommand)
                                    ? static_cast<uint64_t>(bootFrames)
                                    : kMaxFramesPerCommand;
-    for (uint64_t i = 0; !why.empty() && worthWaiting && i < maxFrames; ++i) {
+    for (uint64_t i = 0; !why.empty() && worthWaiting && i < maxFrames && game_->contentFaults().empty();
+         ++i) {
         Frames(1);
         why = MenuCheck(&worthWaiting);
+    }
+    // The boot scenes read the track and the main scene's content on the way.
+    if (const auto& faults = game_->contentFaults(); !faults.empty()) {
+        std::string line = "content: " + faults.front();
+        if (faults.size() > 1) line += fmt::format(" (and {} more in the log)", faults.size() - 1);
+        return Clock(Fail(std::move(line)));
     }
     if (!storeProblem.empty()) return Clock(Fail(storeProblem));
     if (!why.empty()) return Clock(Fail(why));
@@ -324,11 +346,13 @@ Json SimDriver::Clock(Json reply) const {
     return reply;
 }
 
-Json SimDriver::Boot(const Json&) {
+Json SimDriver::Boot(const Json& command) {
     if (game_)
         return Clock(
             Fail("boot: the game is already running; send {\"cmd\":\"relaunch\"} to start it again"));
-    return StartGame();
+    const auto wait = command.find("wait");
+    if (wait != command.end() && !wait->is_boolean()) return Fail("boot: \"wait\" must be true or false");
+    return StartGame(wait == command.end() || wait->get<bool>());
 }
 
 Json SimDriver::Relaunch(const Json&) {

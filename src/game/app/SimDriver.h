@@ -29,6 +29,10 @@ struct SimOptions {
     // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
     // fails as when it is down.
     std::string server;
+    // The boot and loading scenes before the main one, as on the desktop (GameOptions::bootScenes).
+    bool bootScenes = false;
+    // The chunks from the server's bundle (implies bootScenes); cached beside the profile.
+    bool bundle = false;
 };
 
 class SimDriver {
@@ -90,8 +94,8 @@ class SimDriver {
     Json Autopilot(const Json&);
     Json Fake(const Json&);
 
-    // Makes and launches a game over the profile, then waits for the menu.
-    Json StartGame();
+    // Makes and launches a game over the profile, then waits for the menu (unless told not to).
+    Json StartGame(bool waitForMenu = true);
     void EndGame();
     void Frames(uint64_t n);
     Json Clock(Json reply) const;  // adds frame and time

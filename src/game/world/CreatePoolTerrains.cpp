@@ -1,8 +1,11 @@
 #include "game/world/CreatePoolTerrains.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/state/Modules.h"
+#include "game/world/ChunkBundle.h"
 #include "game/world/TerrainInformation.h"
 #include "platform/Engine.h"
 
@@ -12,30 +15,155 @@ using platform::GameObject;
 using platform::ObjectRef;
 
 void CreatePoolTerrains::StartLoading() {
-    if (!useLocalAsset) {
-        // The bundle download is not part of this build: the built-in chunks serve, so the
-        // loading screen never waits for a transfer that cannot come.
-        engine().log().Warning(
-            "PoolTerrains: no chunk bundle download in this build; using the built-in chunks");
+    if (useLocalAsset) {
+        CallStart();
+        return;
     }
-    CallStart();
+    CheckVersionAsset();
+}
+
+void CreatePoolTerrains::CheckVersionAsset() {
+    StartSequence(IECheckVersion());
+}
+
+platform::Sequence CreatePoolTerrains::IECheckVersion() {
+    platform::HttpHandle request = engine().http().Get(Modules::linkVersionData);
+    co_await platform::Done(*request);
+    const bool answered = request->error.empty() && request->status == 200;
+    std::optional<int> version;
+    if (answered) version = ParseBundleVersion(request->text);
+    engine().log().Info("PoolTerrains: bundle version reply: " +
+                        (answered
+                             ? "\"" + LogSafe(request->text) + "\""
+                             : "none (" +
+                                   LogSafe(request->error.empty() ? fmt::format("status {}", request->status)
+                                                                  : request->error) +
+                                   ")") +
+                        (version ? fmt::format(", version {}", *version) : std::string(", version unknown")));
+    CallBack(version);
+}
+
+void CreatePoolTerrains::CallBack(std::optional<int> version) {
+    platform::SettingsStore& store = engine().store();
+    const int stored = store.GetInt(kVersionKey, 0);
+    bundleVersion_ = stored;
+    // An unknown version keeps what is stored and cached; only a known, different one moves on.
+    if (version && *version != stored) {
+        store.SetInt(kVersionKey, *version);
+        store.Flush();
+        bundleVersion_ = *version;
+        engine().log().Info(
+            fmt::format("PoolTerrains: chunk bundle version {} (the cache holds {})", *version, stored));
+    }
+    StartLoadOnline();
+}
+
+void CreatePoolTerrains::StartLoadOnline() {
+    if (!Modules::myAsset)
+        StartSequence(IELoadBundle());
+    else
+        CallProcess(1.1f);
+}
+
+void CreatePoolTerrains::CallProcess(float value) {
+    processLoad = std::clamp(value - 0.1f, 0.0f, 1.0f);
+}
+
+bool CreatePoolTerrains::UseBundle(std::string_view bytes, std::string_view from) {
+    ChunkBundleLoad load = LoadChunkBundle(gameObject().scene(), bytes);
+    if (!load.ok()) {
+        engine().log().Warning(fmt::format("PoolTerrains: {} {}", from, load.error));
+        return false;
+    }
+    engine().scenes().Keep(load.holder);
+    Modules::myAsset = load.holder;
+    engine().log().Info(
+        fmt::format("PoolTerrains: {} version {}: {} chunks", from, bundleVersion_, load.templates));
+    return true;
+}
+
+platform::Sequence CreatePoolTerrains::IELoadBundle() {
+    platform::DownloadCache& cache = engine().downloadCache();
+    while (!cache.Ready()) co_await platform::NextFrame();
+    if (std::optional<std::string> cached = cache.Read(bundleVersion_)) {
+        if (UseBundle(*cached, "the cached bundle")) {
+            CallProcess(1.1f);
+            co_return;
+        }
+        cache.Clear();  // a damaged copy: fetch it again
+    }
+    platform::HttpHandle request = engine().http().Get(Modules::linkLoadData + std::string(kBundlePath));
+    while (!request->IsDone()) {
+        CallProcess(request->progress);
+        co_await platform::Seconds(0.5f);
+    }
+    if (!request->error.empty() || request->status != 200) {
+        engine().log().Warning(fmt::format(
+            "PoolTerrains: the chunk bundle download failed ({}); using the built-in chunks",
+            LogSafe(request->error.empty() ? fmt::format("status {}", request->status) : request->error)));
+    } else if (UseBundle(request->text, "the downloaded bundle")) {
+        std::string why;
+        if (!cache.Store(bundleVersion_, request->text, &why))
+            engine().log().Warning("PoolTerrains: the chunk bundle is not cached: " + LogSafe(why, 200));
+    }
+    CallProcess(1.1f);
 }
 
 float CreatePoolTerrains::GetPercent() const {
     if (indexLoad == 0) return processLoad;
-    if (totalObject <= 0) return 1;
+    if (totalObject <= 0 || !HasTemplates()) return 1;
     return static_cast<float>(runTime) / static_cast<float>(totalObject);
 }
 
+bool CreatePoolTerrains::HasTemplates() const {
+    return std::any_of(listTypeTerrain.begin(), listTypeTerrain.end(),
+                       [](const ObjectRef& r) { return bool(r); });
+}
+
+namespace {
+
+GameObject* ChildNamed(GameObject& holder, std::string_view name) {
+    for (GameObject* c : holder.children())
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace
+
 void CreatePoolTerrains::CallStart() {
     indexLoad = 1;
+    bundleTemplates_ = 0;
     if (!useLocalAsset) {
-        if (GameObject* bundle = Modules::myAsset.Get()) {
-            listTypeTerrain.clear();
-            for (const std::string& name : listNameTerrain)
-                listTypeTerrain.emplace_back(bundle->FindPath(name));
-        } else {
+        // The bundle's templates by name; the program's own stay behind them, so a code the bundle
+        // does not bring still finds its built-in template.
+        if (listTypeBuiltIn_.empty()) listTypeBuiltIn_ = listTypeTerrain;
+        GameObject* bundle = Modules::myAsset.Get();
+        std::vector<std::string> missing;
+        listTypeTerrain.clear();
+        std::vector<std::string> codes;
+        for (const std::string& name : listNameTerrain) {
+            GameObject* t = bundle ? ChildNamed(*bundle, name) : nullptr;
+            if (!t) {
+                if (bundle) missing.push_back(name);
+                continue;
+            }
+            bundleTemplates_ += 1;
+            listTypeTerrain.emplace_back(t);
+            if (auto* info = t->GetComponent<TerrainInformation>()) codes.push_back(info->codeTerrain);
+        }
+        for (const ObjectRef& own : listTypeBuiltIn_) {
+            const auto* info = own ? own->GetComponent<TerrainInformation>() : nullptr;
+            if (info && std::find(codes.begin(), codes.end(), info->codeTerrain) == codes.end())
+                listTypeTerrain.push_back(own);
+        }
+        if (!bundle) {
             engine().log().Warning("PoolTerrains: the chunk bundle is not loaded; using the built-in chunks");
+        } else if (!missing.empty()) {
+            std::string names;
+            for (size_t i = 0; i < missing.size() && i < 8; ++i) names += (i ? ", " : "") + missing[i];
+            if (missing.size() > 8) names += fmt::format(" and {} more", missing.size() - 8);
+            engine().log().Info(
+                fmt::format("PoolTerrains: not in the chunk bundle, built-in chunks used: {}", names));
         }
     }
     indexI = 0;
@@ -59,7 +187,12 @@ GameObject* CreatePoolTerrains::FindTemplate(std::string_view code) const {
 }
 
 void CreatePoolTerrains::BuildStep() {
-    if (!mesStart || runTime >= totalObject || listTypeTerrain.empty()) return;
+    if (!mesStart) return;
+    if (runTime >= totalObject || !HasTemplates()) {
+        // Nothing to build from: every scene keeps an empty list, so scene indices still hold.
+        while (listUseTerrain.size() < listSceneTerrain.size()) listUseTerrain.emplace_back();
+        return;
+    }
     // A scene without codes contributes nothing to build; its (empty) list is still kept so
     // scene indices stay in step with the code lists.
     while (indexI < static_cast<int>(listSceneTerrain.size()) &&
@@ -98,7 +231,7 @@ void CreatePoolTerrains::BuildStep() {
 
 void CreatePoolTerrains::BuildNow() {
     if (!mesStart) CallStart();
-    while (mesStart && runTime < totalObject && !listTypeTerrain.empty()) BuildStep();
+    while (mesStart && runTime < totalObject && HasTemplates()) BuildStep();
     // Scenes after the last one with codes (or every scene, when there is nothing to build).
     while (listUseTerrain.size() < listSceneTerrain.size()) listUseTerrain.emplace_back();
 }
@@ -116,7 +249,8 @@ TerrainInformation* CreatePoolTerrains::GetTerrain(int scene, int slot) const {
 
 std::span<const platform::NamedOp> CreatePoolTerrains::NamedOps() const {
     static const platform::NamedOp ops[] = {ZT_OP(CreatePoolTerrains, StartLoading),
-                                            ZT_OP(CreatePoolTerrains, CallStart)};
+                                            ZT_OP(CreatePoolTerrains, CallStart),
+                                            ZT_OP(CreatePoolTerrains, StartLoadOnline)};
     return ops;
 }
 

@@ -4,6 +4,7 @@
 // the headless backend records what was asked.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentharo::platform {
@@ -34,6 +35,8 @@ class Device {
     virtual void RequestPermission(const std::string& name) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;
+    // Asks for this display resolution (the desktop scales its drawing to it).
+    virtual void SetResolution(int width, int height, bool fullScreen) {}
     virtual bool QuitRequested() const = 0;
     virtual void Haptic(int strength) = 0;  // 0 light, 1 medium
     virtual bool IsHandheld() const = 0;    // phones and tablets: false on desktop
@@ -54,6 +57,10 @@ class LocalDevice final : public Device {
     void RequestPermission(const std::string& name) override { requested_.push_back(name); }
     void OpenUrl(const std::string& url) override;
     void Quit() override { quit_ = true; }
+    void SetResolution(int width, int height, bool fullScreen) override {
+        resolution_ = {width, height};
+        resolutionFull_ = fullScreen;
+    }
     bool QuitRequested() const override { return quit_; }
     void Haptic(int strength) override { ++haptics_; }
     bool IsHandheld() const override { return false; }
@@ -64,6 +71,10 @@ class LocalDevice final : public Device {
     void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
     void SetLocation(std::optional<GeoLocation> location) { location_ = location; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    const std::vector<std::string>& RequestedPermissions() const { return requested_; }
+    // The last resolution asked for (none before the first ask).
+    std::optional<std::pair<int, int>> RequestedResolution() const { return resolution_; }
+    bool RequestedFullScreen() const { return resolutionFull_; }
     int HapticCount() const { return haptics_; }
     // Where the desktop opens links (xdg-open); off in tests, which only record.
     void SetOpenUrlWithSystem(bool on) { openWithSystem_ = on; }
@@ -76,7 +87,8 @@ class LocalDevice final : public Device {
     std::optional<GeoLocation> location_;
     std::vector<std::string> requested_, openedUrls_;
     std::vector<LocalNotification> notifications_;
-    bool quit_ = false, openWithSystem_ = false;
+    std::optional<std::pair<int, int>> resolution_;
+    bool quit_ = false, openWithSystem_ = false, resolutionFull_ = false;
     int haptics_ = 0;
 };
 

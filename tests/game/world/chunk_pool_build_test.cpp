@@ -109,14 +109,31 @@ TEST_F(ChunkPool, AnInstanceHasItsContentListedAndItsOwnParts) {
     EXPECT_EQ(t->GetComponent<TerrainInformation>()->listDisplays.size(), 0u);  // the template is untouched
 }
 
-TEST_F(ChunkPool, WithoutTheBundleTheBuiltInChunksServe) {
+TEST_F(ChunkPool, AFailedDownloadLeavesTheDownloadPhaseWithTheBuiltInChunks) {
     MakeTemplates({{"A"}});
     CreatePoolTerrains& p = Unbuilt({{"A"}});
     p.useLocalAsset = false;
-    p.StartLoading();
+    p.StartLoading();  // no server answers: the version is unknown and the download fails
+    for (int i = 0; i < 120 && p.GetPercent() < 1; ++i) Tick(1);
+    EXPECT_EQ(p.GetIndexLoad(), 0);
+    EXPECT_EQ(p.GetPercent(), 1);
+    p.CallStart();
     p.BuildNow();
     EXPECT_NE(p.GetTerrain(0, 0), nullptr);
-    EXPECT_TRUE(Http().Sent().empty());
+    EXPECT_EQ(Http().Sent().size(), 2u);  // the version, then the bundle
+}
+
+TEST_F(ChunkPool, GetPercentIsOneAtOnceWithNothingToBuild) {
+    CreatePoolTerrains& empty = Unbuilt({{"A", "B"}});
+    empty.StartLoading();
+    EXPECT_EQ(empty.GetPercent(), 1) << "no templates";
+    MakeTemplates({{"A"}});
+    CreatePoolTerrains& none = Unbuilt({{}, {}});
+    none.StartLoading();
+    EXPECT_EQ(none.totalObject, 0);
+    EXPECT_EQ(none.GetPercent(), 1);
+    Tick(2);
+    EXPECT_EQ(none.listUseTerrain.size(), 2u);
 }
 
 }  // namespace
