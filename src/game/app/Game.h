@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/FrameHook.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -32,12 +33,19 @@ class Game {
     // The content problems of the last Launch that leave no playable game (each line names the
     // file read and the JSON path); the game must not be played when there is one.
     const std::vector<std::string>& contentFaults() const { return contentFaults_; }
-    void Frame(double dt) { engine_->Frame(dt); }
+    void Frame(double dt) {
+        if (hook_) dt = hook_->BeforeFrame(dt);
+        engine_->Frame(dt);
+        if (hook_) hook_->AfterFrame();
+    }
+    // A replay's recorder or player, seeing every frame from now on (null: none). Not owned.
+    void SetFrameHook(FrameHook* hook) { hook_ = hook; }
 
   private:
     GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;
     std::vector<std::string> contentFaults_;
+    FrameHook* hook_ = nullptr;
 };
 
 }  // namespace zentharo
