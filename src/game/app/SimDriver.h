@@ -13,6 +13,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/Registry.h"
+#include "game/replay/ReplayRecorder.h"
 
 namespace zentharo {
 
@@ -29,6 +30,8 @@ struct SimOptions {
     // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
     // fails as when it is down.
     std::string server;
+    // Records the session from the first boot into this replay file (docs/replays.md).
+    std::string recordFile;
 };
 
 class SimDriver {
@@ -89,10 +92,15 @@ class SimDriver {
     Json ClockCommand(const Json&);
     Json Autopilot(const Json&);
     Json Fake(const Json&);
+    Json Hash(const Json&);
+    Json Record(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu.
     Json StartGame();
     void EndGame();
+    // Writes the recording under way to its file and ends it; the reply says what was written.
+    Json StopRecording();
+    void SetClockSeconds(double seconds);
     void Frames(uint64_t n);
     Json Clock(Json reply) const;  // adds frame and time
     platform::Engine& engine() { return game_->engine(); }
@@ -108,6 +116,9 @@ class SimDriver {
     bool hadError_ = false;
     bool autopilot_ = false;              // kept across relaunches
     std::optional<double> clockSeconds_;  // the local time the session set, kept across relaunches
+    std::string recordFile_;              // the next launch is recorded into it
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::string contentHash_;
 };
 
 // Chunks laid between two looks at the track's visible codes (TerrainController.visibleCodes): the
