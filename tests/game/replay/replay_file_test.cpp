@@ -75,7 +75,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
 
 struct Damage {
     const char* name;
-    std::function<std::string(std::string)> change;
+    std::function<std::string(const std::string&)> change;
     const char* says;
 };
 
@@ -88,44 +88,43 @@ TEST_P(ReplayFileRefuses, InOneLineThatSaysWhy) {
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
 }
 
+// A line put in before the first line that starts with `before`, the checksum made again.
+std::string Insert(const std::string& text, const std::string& before, const std::string& line) {
+    std::string t = text;
+    t.insert(t.find("\n" + before) + 1, line + "\n");
+    return Resum(t);
+}
+
+std::string Flip(const std::string& text, size_t at) {
+    std::string t = text;
+    t[at] = static_cast<char>(t[at] ^ 0x04);
+    return t;
+}
+
 const Damage kDamages[] = {
-    {"Truncated", [](std::string t) { return t.substr(0, t.size() / 2); }, "truncated"},
-    {"LastByteCut", [](std::string t) { return t.substr(0, t.size() - 1); }, "truncated"},
-    {"FlippedByte",
-     [](std::string t) {
-         t[t.size() / 2] ^= 0x04;
-         return t;
-     },
-     "damaged"},
-    {"FlippedChecksum",
-     [](std::string t) {
-         t[t.size() - 2] = t[t.size() - 2] == '0' ? '1' : '0';
-         return t;
-     },
-     "damaged"},
-    {"OtherVersion", [](std::string t) { return Resum("zentharo-replay 2" + t.substr(t.find('\n'))); },
+    {"Truncated", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "truncated"},
+    {"LastByteCut", [](const std::string& t) { return t.substr(0, t.size() - 1); }, "truncated"},
+    {"FlippedByte", [](const std::string& t) { return Flip(t, t.size() / 2); }, "damaged"},
+    {"FlippedChecksum", [](const std::string& t) { return Flip(t, t.size() - 2); }, "damaged"},
+    {"OtherVersion", [](const std::string& t) { return Resum("zentharo-replay 2" + t.substr(t.find('\n'))); },
      "format version 2"},
-    {"NotAReplay", [](std::string) { return std::string("{\"cmd\":\"boot\"}\n"); }, "not a replay"},
-    {"Empty", [](std::string) { return std::string(); }, "not a replay"},
-    {"UnknownLine", [](std::string t) { return Resum(t.insert(t.find("seed"), "colour blue\n")); },
+    {"NotAReplay", [](const std::string&) { return std::string("{\"cmd\":\"boot\"}\n"); }, "not a replay"},
+    {"Empty", [](const std::string&) { return std::string(); }, "not a replay"},
+    {"UnknownLine", [](const std::string& t) { return Insert(t, "seed", "colour blue"); },
      "line 4: not a line"},
-    {"EventsOutOfOrder", [](std::string t) { return Resum(t.insert(t.find("pause 3"), "k 4 up 1\n")); },
+    {"EventsOutOfOrder", [](const std::string& t) { return Insert(t, "pause 3", "k 4 up 1"); },
      "frame order"},
-    {"EventPastTheEnd", [](std::string t) { return Resum(t.insert(t.find("r 0"), "k 99 up 1\n")); },
+    {"EventPastTheEnd", [](const std::string& t) { return Insert(t, "r 0", "k 99 up 1"); },
      "past the last frame"},
-    {"BadFrameTime", [](std::string t) { return Resum(t.insert(t.find("k 1"), "t fast\n")); }, "frame time"},
-    {"BadEscape", [](std::string t) { return Resum(t.insert(t.find("seed"), "option a %G1\n")); },
-     "bad text"},
-    {"EndDisagrees",
-     [](std::string t) {
-         t.replace(t.find("end 6"), 5, "end 7");
-         return Resum(t);
-     },
-     "end line says 7"},
+    {"BadFrameTime", [](const std::string& t) { return Insert(t, "k 1", "t fast"); }, "frame time"},
+    {"BadEscape", [](const std::string& t) { return Insert(t, "seed", "option a %G1"); }, "bad text"},
+    {"EndDisagrees", [](const std::string& t) { return Insert(t, "end", "t 0.5"); }, "end line says 6"},
     {"NoContentHash",
-     [](std::string t) {
-         t.erase(t.find("content"), t.find('\n', t.find("content")) - t.find("content") + 1);
-         return Resum(t);
+     [](const std::string& t) {
+         std::string out = t;
+         const size_t from = out.find("\ncontent") + 1;
+         out.erase(from, out.find('\n', from) - from + 1);
+         return Resum(out);
      },
      "incomplete"},
 };
