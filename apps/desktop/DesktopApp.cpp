@@ -120,8 +120,6 @@ void RouteLog(platform::Log& log, const std::string& dataFolder) {
     });
 }
 
-}  // namespace
-
 // A replay file read and checked against the content; null (and said on stderr) when refused.
 std::optional<Replay> ReadReplay(const std::string& file, const std::string& contentDir) {
     ReplayParse parsed = LoadReplay(file);
@@ -135,6 +133,8 @@ std::optional<Replay> ReadReplay(const std::string& file, const std::string& con
     }
     return std::move(parsed.replay);
 }
+
+}  // namespace
 
 int RunDesktop(const DesktopOptions& o) {
     const std::string contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
