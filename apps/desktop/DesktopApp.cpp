@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "AudioMixer.h"
@@ -20,17 +21,22 @@
 #include "Icon.h"
 #include "InputBridge.h"
 #include "PreviewScene.h"
+#include "ReplayWindow.h"
 #include "RunControls.h"
 #include "SceneRenderer.h"
 #include "Screenshot.h"
 #include "UiRenderer.h"
 #include "game/app/Game.h"
+#include "game/app/ReplayRuns.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/replay/ReplayFolder.h"
+#include "game/replay/ReplayRecorder.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/Device.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiFocus.h"
 
@@ -115,9 +121,26 @@ void RouteLog(platform::Log& log, const std::string& dataFolder) {
     });
 }
 
+// A replay file read and checked against the content; null (and said on stderr) when refused.
+std::optional<Replay> ReadReplay(const std::string& file, const std::string& contentDir) {
+    ReplayParse parsed = LoadReplay(file);
+    if (!parsed.replay) {
+        std::fprintf(stderr, "zentharo: %s\n", parsed.error.c_str());
+        return std::nullopt;
+    }
+    if (const std::string refused = CheckReplayContent(*parsed.replay, contentDir); !refused.empty()) {
+        std::fprintf(stderr, "zentharo: replay %s: %s\n", file.c_str(), refused.c_str());
+        return std::nullopt;
+    }
+    return std::move(parsed.replay);
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& o) {
+    const std::string contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
+    std::optional<Replay> replay;
+    if (!o.replayFile.empty() && !(replay = ReadReplay(o.replayFile, contentDir))) return 2;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) {
@@ -151,11 +174,30 @@ int RunDesktop(const DesktopOptions& o) {
     const bool vsync = !measuring && SDL_GL_SetSwapInterval(1) == 0;
     if (measuring) SDL_GL_SetSwapInterval(0);
 
-    // The game on the player's profile.
     const std::string profile = o.profilePath.empty() ? platform::DefaultProfilePath() : o.profilePath;
     const std::string dataFolder = fs::path(profile).parent_path().string();
+    const std::string replaysFolder = (fs::path(dataFolder) / "replays").string();
+    if (replay) {
+        const ReplayWindowEnd end = PlayReplayInWindow(w.window, *replay, {contentDir, o.bend, false});
+        return end == ReplayWindowEnd::Refused ? 2 : 0;
+    }
+    // Attract mode shows the player's best run when there is one; the first input hands the game over.
+    bool handedOver = false;
+    if (o.autopilot && !measuring && !o.previewContent) {
+        for (const std::string& file : BestReplays(replaysFolder)) {
+            std::optional<Replay> best = ReadReplay(file, contentDir);
+            if (!best) continue;
+            const ReplayWindowEnd end = PlayReplayInWindow(w.window, *best, {contentDir, o.bend, true});
+            if (end == ReplayWindowEnd::Closed) return 0;
+            handedOver = end == ReplayWindowEnd::HandedOver;
+            SDL_SetWindowTitle(w.window, "Zentharo");
+            break;
+        }
+    }
+
+    // The game on the player's profile; every run is recorded into the data folder's replays/.
     GameOptions gameOptions;
-    gameOptions.contentDir = o.contentDir.empty() ? std::string(ZENTHARO_CONTENT_DIR) : o.contentDir;
+    gameOptions.contentDir = contentDir;
     gameOptions.seed = o.seed;
     gameOptions.bootScenes = o.bootScenes;
     gameOptions.bundle = o.bundle;
@@ -178,17 +220,31 @@ int RunDesktop(const DesktopOptions& o) {
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!o.previewContent && o.benchmarkFrames == 0) {
+        std::string why;
+        recorder = std::make_unique<ReplayRecorder>(engine, ContentHash(contentDir, why), o.seed);
+        if (!why.empty()) engine.log().Warning("replay: " + why);
+        recorder->AddOption("app", "zentharo");
+        recorder->AddOption("server", o.offline ? "offline" : (o.server.empty() ? "embedded" : "on"));
+        recorder->AddOption("boot", o.bootScenes || o.bundle ? "scenes" : "direct");
+        recorder->AddOption("bundle", o.bundle ? "on" : "off");
+    }
     if (!serverProblem.empty()) engine.log().Warning(serverProblem);
     if (!o.offline && serverProblem.empty()) {
-        platform::CurlHttpOptions http;
-        http.maxReplyBytes = platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
-        engine.SetHttp(std::make_unique<platform::CurlHttp>(http));
+        platform::CurlHttpOptions httpOptions;
+        httpOptions.maxReplyBytes =
+            platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
+        auto http = std::make_unique<platform::CurlHttp>(httpOptions);
+        engine.SetHttp(recorder ? recorder->WrapHttp(std::move(http)) : std::move(http));
+    } else if (recorder) {
+        engine.SetHttp(recorder->WrapHttp(std::make_unique<platform::FakeHttp>()));
     }
     engine.SetDownloadCache(
         platform::MakeFolderDownloadCache((fs::path(dataFolder) / "bundle-cache").string(), "terrainsdata",
                                           platform::BundleLimits::kMaxBundleBytes));
     if (auto store = platform::OpenSqliteStore(profile, engine.log()))
-        engine.SetStore(std::move(store));
+        engine.SetStore(recorder ? recorder->WrapStore(std::move(store)) : std::move(store));
     else
         engine.log().Warning("profile " + profile +
                              " cannot be opened; this session keeps its settings in memory");
@@ -197,7 +253,27 @@ int RunDesktop(const DesktopOptions& o) {
     platform::LocalDevice& deviceRef = *device;
     if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));
-    engine.SetClock(std::make_unique<platform::SystemClock>());
+    auto systemClock = std::make_unique<platform::SystemClock>();
+    engine.SetClock(recorder ? recorder->WrapClock(std::move(systemClock)) : std::move(systemClock));
+    // A finished run is saved with the session up to its end; the folder keeps the last 20 and the best 5.
+    size_t runsSaved = 0;
+    auto saveRun = [&](double score) {
+        const std::string path = NewReplayPath(replaysFolder, platform::SystemClock().Now(), score);
+        std::string failed;
+        if (SaveReplay(recorder->Snapshot(), path, failed))
+            engine.log().Info("replay: " + path);
+        else
+            engine.log().Warning(failed);
+        PruneReplays(replaysFolder);
+    };
+    if (recorder) {
+        recorder->onRunEnded = [&](const ReplayRun& run) {
+            ++runsSaved;
+            saveRun(run.score);
+        };
+        recorder->Begin();
+        game.SetFrameHook(recorder.get());
+    }
     // The preview is a scene of its own: on top of the main scene it would bring a second camera
     // and the menu's interface over it.
     if (o.previewContent)
@@ -216,7 +292,7 @@ int RunDesktop(const DesktopOptions& o) {
     }
     // The benchmark's run is played by the autopilot: it taps play and then swipes, jumps and
     // rolls through the track as a player would, so the frames measured are frames of a run.
-    bool autopilot = !o.previewContent && (o.autopilot || o.benchmarkFrames > 0);
+    bool autopilot = !o.previewContent && !handedOver && (o.autopilot || o.benchmarkFrames > 0);
     if (autopilot) SetAutopilot(engine, true);
 
     SceneRenderer sceneRenderer;
@@ -239,6 +315,9 @@ int RunDesktop(const DesktopOptions& o) {
 
     platform::UiFocus focus(engine.ui());
     InputBridge input(engine.input(), focus);
+    input.onFocusPress = [&recorder](const platform::Button& b) {
+        if (recorder) recorder->NoteClick(b.gameObject().Path());
+    };
     int drawW = o.width, drawH = o.height;
     auto refreshSize = [&] {
         int winW = 0, winH = 0;
@@ -309,6 +388,8 @@ int RunDesktop(const DesktopOptions& o) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (o.benchmarkFrames > 0) dt = 1.0 / 60.0;  // the same frames every run
+        // Whole microseconds: a replay keeps each frame time in a few digits, exactly.
+        dt = std::round(dt * 1e6) / 1e6;
         // A relaunch (an end-of-run flow that led nowhere) makes a new world without it.
         if (autopilot && !FindAutopilot(engine)) SetAutopilot(engine, true);
         // The profile is read at the first frame; the lesson is skipped after it, before play.
@@ -319,7 +400,10 @@ int RunDesktop(const DesktopOptions& o) {
         const auto gameEnd = Clock::now();
         // A run that cannot be paused this frame (its intro, a ride's scripted part) is paused
         // as soon as it can be, while the window stays away.
-        if (pauseWanted && !windowFocused && PauseRun()) pauseWanted = false;
+        if (pauseWanted && !windowFocused && PauseRun()) {
+            pauseWanted = false;
+            if (recorder) recorder->NotePause();
+        }
         // Keys are the run's moves while it takes them; elsewhere they work the focus, which
         // follows the page or dialog on top.
         const bool runMode = RunTakesMoves(engine);
@@ -375,6 +459,12 @@ int RunDesktop(const DesktopOptions& o) {
         }
     }
 
+    // A run under way when the window closed is kept too.
+    if (recorder) {
+        const Replay now = recorder->Snapshot();
+        if (now.runs.size() > runsSaved) saveRun(now.runs.back().score);
+        game.SetFrameHook(nullptr);
+    }
     if (o.benchmarkFrames > 0) {
         const FrameSummary s = Summarise(frameTimes);
         const AutopilotController* pilot = FindAutopilot(engine);

@@ -35,6 +35,8 @@ struct DesktopOptions {
     bool hasLocation = false;
     double latitude = 0, longitude = 0;
     std::string geocoder, geocoderKey;
+    // A replay to play in the window instead of the game (docs/replays.md).
+    std::string replayFile;
 };
 
 // Runs until the window closes; the process exit code.

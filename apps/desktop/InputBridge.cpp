@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ui/Button.h"
+
 namespace zentharo::desktop {
 
 namespace {
@@ -115,11 +117,16 @@ bool InputBridge::FocusKey(SDL_Keycode key, Uint16 modifiers) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE:
-            focus_.Press();
+            PressFocus();
             return true;
         default:
             return false;
     }
+}
+
+void InputBridge::PressFocus() {
+    if (const platform::Button* b = focus_.Focused(); b && onFocusPress && b->CanClick()) onFocusPress(*b);
+    focus_.Press();
 }
 
 void InputBridge::OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat) {
@@ -205,7 +212,7 @@ void InputBridge::Controller(const SDL_ControllerButtonEvent& e, bool pressed) {
             else if (runMode_)
                 PadKey(Key::Up, true);
             else
-                focus_.Press();
+                PressFocus();
             break;
         case SDL_CONTROLLER_BUTTON_X:
         case SDL_CONTROLLER_BUTTON_Y:

@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -48,7 +49,12 @@ class InputBridge {
     enum class Direction { Left, Right, Up, Down };
     void QueueSwipe(Direction direction);
 
+    // Told of each button about to be pressed through the focus (a click outside the input
+    // queue, which a replay records).
+    std::function<void(const platform::Button&)> onFocusPress;
+
   private:
+    void PressFocus();
     void OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat);
     bool FocusKey(SDL_Keycode key, Uint16 modifiers);  // true when the key worked the focus
     void Direct(Direction direction);                  // a swipe in a run, a focus move elsewhere

@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     app.add_option("--geocoder", options.geocoder,
                    "the reverse-geocoding service's base address (default: none, no lookup)");
     app.add_option("--geocoder-key", options.geocoderKey, "the reverse-geocoding service's key");
+    app.add_option(
+           "--replay", options.replayFile,
+           "play this replay in the window (space pauses, left and right choose 0.25x to 8x, Escape ends)")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;

@@ -20,6 +20,7 @@
 
 #include "GameServer.h"
 #include "game/app/AutopilotRuns.h"
+#include "game/app/ReplayRuns.h"
 #include "game/app/SimDriver.h"
 
 namespace {
@@ -289,6 +290,51 @@ int Soak(const zentharo::SimOptions& base, double minutes, double reportMinutes,
     return r.errorLines == 0 ? 0 : 1;
 }
 
+// Plays a replay headless and prints every state hash checked and the final score; status 1 when
+// the playback departs from the recording, 2 when the replay is refused.
+int PlayReplay(const std::string& file, const std::string& contentDir, uint64_t untilFrame, bool anyContent) {
+    const zentharo::ReplayParse parsed = zentharo::LoadReplay(file);
+    if (!parsed.replay) {
+        std::fprintf(stderr, "zentharo-sim: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const zentharo::Replay& r = *parsed.replay;
+    if (const std::string refused = anyContent ? "" : zentharo::CheckReplayContent(r, contentDir);
+        !refused.empty()) {
+        std::fprintf(stderr, "zentharo-sim: replay %s: %s\n", file.c_str(), refused.c_str());
+        return 2;
+    }
+    double seconds = 0;
+    for (double dt : r.frameTimes) seconds += std::min(dt, 0.1);
+    std::printf("zentharo-sim --replay %s: %llu frames (%.1f s), seed %llu, game %s, %zu runs\n",
+                file.c_str(), static_cast<unsigned long long>(r.frames()), seconds,
+                static_cast<unsigned long long>(r.seed), r.gameVersion.c_str(), r.runs.size());
+    zentharo::PlaybackOptions o;
+    o.contentDir = contentDir;
+    o.untilFrame = untilFrame;
+    o.acceptOtherContent = true;  // checked above
+    o.onCheck = [](const zentharo::ReplayPlayer::Check& c) {
+        std::printf("  frame %llu hash %s %s\n", static_cast<unsigned long long>(c.frame),
+                    zentharo::Hex16(c.played).c_str(),
+                    c.agrees() ? "agrees" : ("differs, recorded " + zentharo::Hex16(c.recorded)).c_str());
+    };
+    const zentharo::PlaybackResult p = zentharo::PlayReplayHeadless(r, o);
+    if (!p.error.empty()) {
+        std::fprintf(stderr, "zentharo-sim: replay %s: %s\n", file.c_str(), p.error.c_str());
+        return 2;
+    }
+    std::printf("final: frame %llu, score %.0f, hash %s; %llu checks%s\n",
+                static_cast<unsigned long long>(p.frames), p.score, zentharo::Hex16(p.finalHash).c_str(),
+                static_cast<unsigned long long>(p.checks), p.departure.empty() ? ", all agree" : "");
+    std::printf("played %.1f s of game time in %.2f s of wall time: %.0fx real time\n", p.gameSeconds,
+                p.wallSeconds, p.wallSeconds > 0 ? p.gameSeconds / p.wallSeconds : 0.0);
+    if (!p.departure.empty()) {
+        std::printf("%s\n", p.departure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 // Numbers on the command line are read strictly: the whole text is the number, in range, finite.
 CLI::Validator Decimal(double lo, double hi, const std::string& what) {
     return CLI::Validator(
@@ -383,7 +429,21 @@ int main(int argc, char** argv) {
                  "fixed step behind the loading bar)");
     app.add_flag("--offline", offline,
                  "no game server: every request fails as when the network is down (the default)");
+    std::string replayFile;
+    uint64_t untilFrame = 0;
+    bool anyContent = false;
+    app.add_option("--record", options.recordFile,
+                   "record the session from the first boot into this replay file (written at quit, relaunch "
+                   "or the end of input)");
+    app.add_option("--replay", replayFile,
+                   "play this replay headless, print its state hashes and final score")
+        ->check(CLI::ExistingFile);
+    app.add_option("--until-frame", untilFrame, "--replay: stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--any-content", anyContent,
+                 "--replay: play a replay made with other content too, to see where it departs");
     CLI11_PARSE(app, argc, argv);
+    if (!replayFile.empty()) return PlayReplay(replayFile, options.contentDir, untilFrame, anyContent);
     if (offline + embeddedServer + !options.server.empty() > 1) {
         std::fprintf(stderr, "zentharo-sim: --server, --embedded-server and --offline exclude each other\n");
         return 2;

@@ -9,7 +9,10 @@
 #   6. --write-icon (no display needed): the icon the desktop entry installs
 #   7. the window loses its focus in a run: the run's own pause dialog opens
 #   8. Down in a run: a few frames later (70 ms) the hero is drawn rolling, well lower than running
-# usage: window_smoke.sh PATH/TO/zentharo WORKDIR
+#   9. a run played with xdotool keys is recorded into the data folder's replays/; played back
+#      headless (zentharo-sim --replay) every state hash agrees and the score is the recorded one;
+#      played in the window at 4x it ends with every check agreeing
+# usage: window_smoke.sh PATH/TO/zentharo WORKDIR [PATH/TO/zentharo-sim]
 set -euo pipefail
 bin=$(realpath "$1")
 work=$2
@@ -130,5 +133,57 @@ chmod +x "$work/roll.sh"
 shot=$(find "$work/roll-profile/screenshots" -name 'zentharo-*.png' 2>/dev/null | head -n1)
 [ -n "$shot" ] || { cat "$work/roll.log"; fail "F12 saved no screenshot of the roll"; }
 python3 "$here/check_png.py" roll "$shot" 540x960 "$work/running.png"
+
+if [ -n "${3:-}" ]; then
+  echo "9. a window run recorded, played back headless and in the window"
+  sim=$(realpath "$3")
+  # A returning player (the lesson done), so the run is the real track and scores.
+  printf '%s\n' '{"cmd":"boot"}' '{"cmd":"set","name":"Modules.gameGuide","value":"NO"}' \
+    '{"cmd":"call","op":"Modules.SaveGameGuide"}' '{"cmd":"quit"}' |
+    "$sim" --profile "$work/rec-profile/profile.db" >/dev/null || fail "the profile for the recorded run"
+  cat >"$work/record.sh" <<RECORD
+#!/usr/bin/env bash
+set -euo pipefail
+"$bin" --profile "$work/rec-profile/profile.db" --screenshot-after 12 "$work/rec.png" 2>"$work/rec.log" &
+app=\$!
+$find_window
+xdotool key Return
+sleep 0.3
+xdotool key Return
+sleep 3
+for k in Left Up Right Right Down Left Up; do xdotool key \$k; sleep 0.5; done
+wait \$app
+RECORD
+  chmod +x "$work/record.sh"
+  "${xvfb[@]}" "$work/record.sh" || { cat "$work/rec.log"; fail "the recorded run failed"; }
+  file=$(find "$work/rec-profile/replays" -name 'run-*.zreplay' 2>/dev/null | head -n1)
+  [ -n "$file" ] || { cat "$work/rec.log"; fail "the window run left no replay in the data folder"; }
+  "$sim" --replay "$file" >"$work/replay.txt" || { tail -3 "$work/replay.txt"; fail "the window run departs headless"; }
+  tail -2 "$work/replay.txt"
+  recorded=$(grep '^run ' "$file" | tail -n1 | cut -d' ' -f4)
+  played=$(sed -nE 's/^final: frame [0-9]+, score ([0-9]+),.*/\1/p' "$work/replay.txt")
+  [ "$(printf '%.0f' "$recorded")" = "$played" ] || fail "headless score $played, recorded $recorded"
+  grep -q '^k ' "$file" || fail "the replay holds no key event"
+  cat >"$work/watch.sh" <<WATCH
+#!/usr/bin/env bash
+set -euo pipefail
+"$bin" --replay "$file" >"$work/watch.txt" 2>"$work/watch.log" &
+app=\$!
+for _ in \$(seq 1 50); do
+  win=\$(xdotool search --name "^Zentharo replay" 2>/dev/null | head -n1) && [ -n "\$win" ] && break
+  sleep 0.1
+done
+[ -n "\${win:-}" ] || { echo "no replay window" >&2; kill \$app; exit 1; }
+xdotool windowfocus --sync "\$win"
+xdotool key Right Right
+sleep 8
+xdotool key Escape
+wait \$app
+WATCH
+  chmod +x "$work/watch.sh"
+  "${xvfb[@]}" "$work/watch.sh" || { cat "$work/watch.log"; fail "the replay window failed"; }
+  cat "$work/watch.txt"
+  grep -q "score $played, .* all agree" "$work/watch.txt" || fail "the replay in the window did not end agreeing"
+fi
 
 echo "window_smoke: all checks passed"

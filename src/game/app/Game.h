@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/FrameHook.h"
 #include "platform/Engine.h"
 
 namespace zentharo {
@@ -41,7 +42,13 @@ class Game {
     // file read and the JSON path); the game must not be played when there is one. With the boot
     // scenes, the track's and the main scene's come when those scenes are built.
     const std::vector<std::string>& contentFaults() const { return contentFaults_; }
-    void Frame(double dt) { engine_->Frame(dt); }
+    void Frame(double dt) {
+        if (hook_) dt = hook_->BeforeFrame(dt);
+        engine_->Frame(dt);
+        if (hook_) hook_->AfterFrame();
+    }
+    // A replay's recorder or player, seeing every frame from now on (null: none). Not owned.
+    void SetFrameHook(FrameHook* hook) { hook_ = hook; }
 
   private:
     void RegisterScenes();
@@ -51,6 +58,7 @@ class Game {
     std::vector<std::string> contentFaults_;
     // The track's content, loaded by the loading scene and used by the main scene.
     std::unique_ptr<TrackContent> track_;
+    FrameHook* hook_ = nullptr;
 };
 
 }  // namespace zentharo

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/replay/StateHash.h"
 #include "platform/Engine.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/http/CurlHttp.h"
@@ -113,6 +114,7 @@ SimDriver::SimDriver(SimOptions options, Registry registry)
     // The engine clamps longer frames; counting seconds in frames must use the frame it runs.
     options_.frameTime = std::min(options_.frameTime, platform::Time::kMaxFrameTime);
     profilePath_ = options_.profilePath;
+    recordFile_ = options_.recordFile;
     if (profilePath_.empty()) {
         tempFolder_ = MakeTempFolder();
         // Without a temp folder the store still opens (SQLite makes the file where it can).
@@ -150,6 +152,8 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"autopilot", &SimDriver::Autopilot, {"on"}, false},
         {"clock", &SimDriver::ClockCommand, {"set", "advance"}, false},
         {"fake", &SimDriver::Fake, {"service", "answer"}, false},
+        {"hash", &SimDriver::Hash, {}, true},
+        {"record", &SimDriver::Record, {"file", "stop"}, false},
     };
     return commands;
 }
@@ -232,6 +236,7 @@ Json SimDriver::Execute(const Json& command) {
 
 void SimDriver::EndGame() {
     if (!game_) return;
+    if (recorder_) StopRecording();
     game_->engine().store().Flush();
     game_.reset();  // the store closes with the engine, as when the app ends
 }
@@ -245,10 +250,26 @@ Json SimDriver::StartGame(bool waitForMenu) {
     if (!options_.server.empty()) go.server = options_.server;
     game_ = std::make_unique<Game>(go);
     platform::Engine& e = engine();
-    if (!options_.server.empty()) {
-        platform::CurlHttpOptions http;
-        http.maxReplyBytes = platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
-        e.SetHttp(std::make_unique<platform::CurlHttp>(http));
+    if (!recordFile_.empty()) {
+        std::string why;
+        if (contentHash_.empty()) contentHash_ = ContentHash(go.contentDir, why);
+        recorder_ = std::make_unique<ReplayRecorder>(e, contentHash_, go.seed);
+        recorder_->AddOption("app", "zentharo-sim");
+        recorder_->AddOption("server", options_.server.empty() ? "offline" : "on");
+        recorder_->AddOption("autopilot", autopilot_ ? "on" : "off");
+        recorder_->AddOption("boot", go.bootScenes || go.bundle ? "scenes" : "direct");
+        recorder_->AddOption("bundle", go.bundle ? "on" : "off");
+    }
+    if (!options_.server.empty() || recorder_) {
+        platform::CurlHttpOptions httpOptions;
+        httpOptions.maxReplyBytes =
+            platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
+        std::unique_ptr<platform::HttpClient> http;
+        if (!options_.server.empty())
+            http = std::make_unique<platform::CurlHttp>(httpOptions);
+        else
+            http = std::make_unique<platform::FakeHttp>();
+        e.SetHttp(recorder_ ? recorder_->WrapHttp(std::move(http)) : std::move(http));
     }
     e.log().SetSink([this](platform::LogLevel level, std::string_view line) {
         if (options_.logToStderr) platform::Log::StderrSink()(level, line);
@@ -264,7 +285,7 @@ Json SimDriver::StartGame(bool waitForMenu) {
 
     std::string storeProblem;
     if (auto store = platform::OpenSqliteStore(profilePath_, e.log(), options_.store)) {
-        e.SetStore(std::move(store));
+        e.SetStore(recorder_ ? recorder_->WrapStore(std::move(store)) : std::move(store));
     } else {
         storeProblem = fmt::format("profile {} cannot be opened (see log); the game runs on a memory store",
                                    Quote(profilePath_));
@@ -274,10 +295,13 @@ Json SimDriver::StartGame(bool waitForMenu) {
     e.SetDownloadCache(platform::MakeFolderDownloadCache((folder / "bundle-cache").string(), "terrainsdata",
                                                          platform::BundleLimits::kMaxBundleBytes));
     // The local date and time the session set stays across relaunches.
-    if (clockSeconds_) {
-        auto clock = std::make_unique<platform::FakeClock>();
-        clock->Set(platform::LocalDateTime::FromSecondsSinceEpoch(*clockSeconds_));
-        e.SetClock(std::move(clock));
+    if (clockSeconds_)
+        SetClockSeconds(*clockSeconds_);
+    else if (recorder_)
+        e.SetClock(recorder_->WrapClock(std::make_unique<platform::FakeClock>()));
+    if (recorder_) {
+        recorder_->Begin();
+        game_->SetFrameHook(recorder_.get());
     }
 
     game_->Launch();
@@ -406,11 +430,7 @@ Json SimDriver::ClockCommand(const Json& cmd) {
         now += seconds;
     }
     clockSeconds_ = now;
-    if (game_) {
-        auto clock = std::make_unique<platform::FakeClock>();
-        clock->Set(platform::LocalDateTime::FromSecondsSinceEpoch(now));
-        engine().SetClock(std::move(clock));
-    }
+    if (game_) SetClockSeconds(now);
     const platform::LocalDateTime t = platform::LocalDateTime::FromSecondsSinceEpoch(now);
     Json ok = Ok();
     ok["now"] = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
@@ -430,6 +450,69 @@ Json SimDriver::Fake(const Json& cmd) {
     ok["service"] = service;
     ok["answer"] = answer;
     return ok;
+}
+
+void SimDriver::SetClockSeconds(double seconds) {
+    auto clock = std::make_unique<platform::FakeClock>();
+    clock->Set(platform::LocalDateTime::FromSecondsSinceEpoch(seconds));
+    engine().SetClock(recorder_ ? recorder_->WrapClock(std::move(clock)) : std::move(clock));
+}
+
+// ---- replays ------------------------------------------------------------------------------
+
+Json SimDriver::Hash(const Json&) {
+    Json ok = Ok();
+    ok["hash"] = Hex16(StateHash(engine()));
+    return Clock(std::move(ok));
+}
+
+Json SimDriver::StopRecording() {
+    if (!recorder_) return Fail("record: nothing is being recorded");
+    const Replay replay = recorder_->Snapshot();
+    if (game_) game_->SetFrameHook(nullptr);
+    recorder_.reset();
+    const std::string file = recordFile_;
+    recordFile_.clear();
+    std::string error;
+    if (!SaveReplay(replay, file, error)) return Fail("record: " + error);
+    std::error_code ec;
+    Json ok = Ok();
+    ok["file"] = file;
+    ok["frames"] = replay.frames();
+    ok["bytes"] = fs::file_size(file, ec);
+    ok["score"] = replay.BestScore();
+    if (!replay.hashes.empty()) ok["hash"] = Hex16(replay.hashes.back().second);
+    return ok;
+}
+
+// Starts recording into a file: the game is launched again (or, before boot, at boot) so that the
+// replay begins at a launch, over the same profile. {"stop":true} writes the file and ends it.
+Json SimDriver::Record(const Json& cmd) {
+    const bool stop = cmd.contains("stop");
+    if (stop == cmd.contains("file")) return Fail("record: give either file or stop");
+    if (stop) {
+        if (!cmd["stop"].is_boolean() || !cmd["stop"].get<bool>())
+            return Fail("record: stop must be true, got " + DescribeJson(cmd["stop"]));
+        return StopRecording();
+    }
+    std::string file, error;
+    if (!TextField(cmd, "file", file, error)) return Fail("record: " + error);
+    if (file.empty()) return Fail("record: file must name a file");
+    if (recorder_) {
+        Json stopped = StopRecording();
+        if (!stopped.value("ok", false)) return stopped;
+    }
+    recordFile_ = file;
+    if (!game_) {
+        Json ok = Ok();
+        ok["file"] = file;
+        ok["starts"] = "at boot";
+        return ok;
+    }
+    EndGame();
+    Json started = StartGame();
+    started["file"] = file;
+    return started;
 }
 
 Json SimDriver::Quit(const Json&) {
@@ -774,6 +857,7 @@ Json SimDriver::Click(const Json& cmd) {
     engine().ui().Layout();
     auto* rect = button->gameObject().GetComponent<platform::UiRect>();
     if (!rect || !rect->laidOut()) {
+        if (recorder_) recorder_->NoteClick(path);
         button->Click();
         Frames(1);
     } else {

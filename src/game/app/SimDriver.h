@@ -13,6 +13,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/Registry.h"
+#include "game/replay/ReplayRecorder.h"
 
 namespace zentharo {
 
@@ -33,6 +34,8 @@ struct SimOptions {
     bool bootScenes = false;
     // The chunks from the server's bundle (implies bootScenes); cached beside the profile.
     bool bundle = false;
+    // Records the session from the first boot into this replay file (docs/replays.md).
+    std::string recordFile;
 };
 
 class SimDriver {
@@ -93,10 +96,15 @@ class SimDriver {
     Json ClockCommand(const Json&);
     Json Autopilot(const Json&);
     Json Fake(const Json&);
+    Json Hash(const Json&);
+    Json Record(const Json&);
 
     // Makes and launches a game over the profile, then waits for the menu (unless told not to).
     Json StartGame(bool waitForMenu = true);
     void EndGame();
+    // Writes the recording under way to its file and ends it; the reply says what was written.
+    Json StopRecording();
+    void SetClockSeconds(double seconds);
     void Frames(uint64_t n);
     Json Clock(Json reply) const;  // adds frame and time
     platform::Engine& engine() { return game_->engine(); }
@@ -112,6 +120,9 @@ class SimDriver {
     bool hadError_ = false;
     bool autopilot_ = false;              // kept across relaunches
     std::optional<double> clockSeconds_;  // the local time the session set, kept across relaunches
+    std::string recordFile_;              // the next launch is recorded into it
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::string contentHash_;
 };
 
 // Chunks laid between two looks at the track's visible codes (TerrainController.visibleCodes): the

@@ -67,6 +67,13 @@ void Input::BeginFrame() {
         if (keyRelease[i]) queue_.push_back({3, static_cast<uint8_t>(i), false, {}});
 }
 
+std::vector<Input::Queued> Input::QueuedEvents() const {
+    std::vector<Queued> out;
+    for (const Event& e : queue_)
+        if (e.kind <= 1) out.push_back({e.kind == 0, e.phaseOrKey, e.pressed, e.pos});
+    return out;
+}
+
 void Input::Reset() {
     keys_ = {};
     queue_.clear();

@@ -37,6 +37,16 @@ class Input {
     void BeginFrame();
     void Reset();
 
+    // The events queued for the next frame by the backend (not the tap releases BeginFrame carries
+    // over itself), in order: what a replay records.
+    struct Queued {
+        bool pointer;   // else a key
+        uint8_t code;   // pointer phase or key
+        bool pressed;   // keys
+        Vec2 position;  // pointer
+    };
+    std::vector<Queued> QueuedEvents() const;
+
   private:
     struct KeyState {
         bool down = false, held = false, up = false;

@@ -19,6 +19,8 @@ class Random {
     float Range(float min, float max);
     // Uniform in [0, 1].
     float Value();
+    // The generator's whole state (four words), for state hashes.
+    const uint64_t* state() const { return state_; }
 
   private:
     uint64_t state_[4] = {};
