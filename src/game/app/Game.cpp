@@ -34,6 +34,8 @@ void Game::Launch() {
     online.geocoder = options_.geocoder;
     online.geocoderKey = options_.geocoderKey;
     WireOnlineServices(*engine_, online);
+    for (const std::string& line : LoadOnlinePictures(options_.contentDir + "/online/pictures.json"))
+        engine_->log().Warning(line);
 }
 
 }  // namespace zentharo
