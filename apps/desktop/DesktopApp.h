@@ -32,6 +32,9 @@ struct DesktopOptions {
     bool hasLocation = false;
     double latitude = 0, longitude = 0;
     std::string geocoder, geocoderKey;
+    // A page opened once the menu is up, as its button would ("leaderboard", "rank", or
+    // "online-result": the online result box as after a run that beat the player's best).
+    std::string openPage;
 };
 
 // Runs until the window closes; the process exit code.

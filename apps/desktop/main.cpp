@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     app.add_option("--geocoder", options.geocoder,
                    "the reverse-geocoding service's base address (default: none, no lookup)");
     app.add_option("--geocoder-key", options.geocoderKey, "the reverse-geocoding service's key");
+    app.add_option("--open", options.openPage, "open a page once the menu is up (screenshots)")
+        ->check(CLI::IsMember({"leaderboard", "rank", "online-result"}));
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;
