@@ -63,6 +63,14 @@ void BM_OnlineLongestFrameWhileAvatarsDecode(benchmark::State& state) {
     const std::string base = client->settings.server + "/Avatars/";
     const std::string picture = Bmp(256, 256);
     for (int i = 0; i < 20; ++i) http->Route("GET", base + std::to_string(i) + ".bmp", {200, picture, 0, ""});
+    auto timedFrame = [&engine] {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Frame(1.0 / 60.0);
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    };
+    // The same game's longest frame with nothing downloading, to set the figure against.
+    double quiet = 0;
+    for (int frame = 0; frame < 120; ++frame) quiet = std::max(quiet, timedFrame());
     double longest = 0;
     for (auto _ : state) {
         int shown = 0;
@@ -73,16 +81,13 @@ void BM_OnlineLongestFrameWhileAvatarsDecode(benchmark::State& state) {
             });
         double frameLongest = 0;
         for (int frame = 0; frame < 2000 && shown < 20; ++frame) {
-            const auto t0 = std::chrono::steady_clock::now();
-            engine.Frame(1.0 / 60.0);
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-            frameLongest = std::max(frameLongest, us);
+            frameLongest = std::max(frameLongest, timedFrame());
         }
         longest = std::max(longest, frameLongest);
         if (shown < 20) state.SkipWithError("the pictures were never shown");
     }
     state.counters["longest_frame_us"] = longest;
+    state.counters["longest_quiet_frame_us"] = quiet;
 }
 BENCHMARK(BM_OnlineLongestFrameWhileAvatarsDecode)->Iterations(20);
 
