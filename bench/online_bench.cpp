@@ -3,6 +3,10 @@
 // avatar pictures decode on the worker.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+
 #include "game/app/SimDriver.h"
 #include "game/online/OnlineClient.h"
 #include "platform/Engine.h"
@@ -27,5 +31,64 @@ void BM_OnlineFrameWith20RequestsInFlight(benchmark::State& state) {
     state.counters["in_flight"] = static_cast<double>(client->InFlight());
 }
 BENCHMARK(BM_OnlineFrameWith20RequestsInFlight);
+
+// A 24-bit BMP of w x h (about 190 KiB at 256 x 256, under the download limit).
+std::string Bmp(int w, int h) {
+    const int stride = (w * 3 + 3) & ~3;
+    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
+    std::string b(size, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B', b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));
+    b[26] = 1, b[28] = 24;
+    for (size_t p = 54; p < size; ++p) b[p] = static_cast<char>(p * 7);
+    return b;
+}
+
+// A board's twenty avatars arrive at once: the whole game's frames that follow (the menu behind
+// the board), until every one is decoded on the worker and shown; the longest of them is the figure.
+void BM_OnlineLongestFrameWhileAvatarsDecode(benchmark::State& state) {
+    zentharo::SimDriver driver(zentharo::SimOptions{});
+    driver.Execute({{"cmd", "boot"}});
+    zentharo::platform::Engine& engine = driver.game()->engine();
+    auto* http = new zentharo::platform::FakeHttp();
+    engine.SetHttp(std::unique_ptr<zentharo::platform::HttpClient>(http));
+    zentharo::OnlineClient* client = zentharo::OnlineClient::Find();
+    const std::string base = client->settings.server + "/Avatars/";
+    const std::string picture = Bmp(256, 256);
+    for (int i = 0; i < 20; ++i) http->Route("GET", base + std::to_string(i) + ".bmp", {200, picture, 0, ""});
+    auto timedFrame = [&engine] {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Frame(1.0 / 60.0);
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    };
+    // The same game's longest frame with nothing downloading, to set the figure against.
+    double quiet = 0;
+    for (int frame = 0; frame < 120; ++frame) quiet = std::max(quiet, timedFrame());
+    double longest = 0;
+    for (auto _ : state) {
+        int shown = 0;
+        for (int i = 0; i < 20; ++i)
+            client->LoadPicture(base + std::to_string(i) + ".bmp", [&shown](const std::string& sprite) {
+                ++shown;
+                zentharo::platform::NetPictures().Forget(sprite);
+            });
+        double frameLongest = 0;
+        for (int frame = 0; frame < 2000 && shown < 20; ++frame) {
+            frameLongest = std::max(frameLongest, timedFrame());
+        }
+        longest = std::max(longest, frameLongest);
+        if (shown < 20) state.SkipWithError("the pictures were never shown");
+    }
+    state.counters["longest_frame_us"] = longest;
+    state.counters["longest_quiet_frame_us"] = quiet;
+}
+BENCHMARK(BM_OnlineLongestFrameWhileAvatarsDecode)->Iterations(20);
 
 }  // namespace

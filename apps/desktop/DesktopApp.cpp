@@ -334,6 +334,7 @@ int RunDesktop(const DesktopOptions& o) {
     auto last = start;
     std::vector<double> frameTimes, gameTimes, swapTimes;  // the benchmark's, per frame
     frameTimes.reserve(static_cast<size_t>(std::max(o.benchmarkFrames, 0)));
+    std::string openPage = o.openPage;
     bool running = true, hadFocus = false, windowFocused = true, pauseWanted = false, screenshotNow = false;
     int exitCode = 0;
     uint64_t frames = 0;
@@ -395,6 +396,7 @@ int RunDesktop(const DesktopOptions& o) {
         // The profile is read at the first frame; the lesson is skipped after it, before play.
         if (o.benchmarkFrames > 0 && frames == 2) SkipLessonForThisSession();
         input.Pump();
+        if (!openPage.empty() && frames > 30 && OpenPageOnMenu(openPage)) openPage.clear();
         const auto gameStart = Clock::now();
         game.Frame(dt);
         const auto gameEnd = Clock::now();

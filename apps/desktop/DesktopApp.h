@@ -37,6 +37,9 @@ struct DesktopOptions {
     std::string geocoder, geocoderKey;
     // A replay to play in the window instead of the game (docs/replays.md).
     std::string replayFile;
+    // A page opened once the menu is up, as its button would ("leaderboard", "rank", or
+    // "online-result": the online result box as after a run that beat the player's best).
+    std::string openPage;
 };
 
 // Runs until the window closes; the process exit code.

@@ -1,5 +1,6 @@
 #include "RunControls.h"
 
+#include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
@@ -25,6 +26,20 @@ bool PauseRun() {
 
 void SkipLessonForThisSession() {
     Modules::gameGuide = "NO";
+}
+
+bool OpenPageOnMenu(const std::string& name) {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || Modules::statusGame != StatusGame::menu || !page->CheckNoMessageShow()) return false;
+    if (name == "leaderboard") {
+        page->ButtonRankingClick();
+    } else if (name == "rank") {
+        page->ButtonRankClick();
+    } else if (name == "online-result") {
+        Modules::winRunning = 1;
+        ModulesFlow::ShowMessageWinRunning();
+    }
+    return true;
 }
 
 }  // namespace zentharo::desktop

@@ -3,6 +3,8 @@
 // player's moves now (then arrows and the D-pad are swipes and A jumps; otherwise they move the
 // interface's focus), and pausing the run the way its pause button does, when the window loses
 // focus. Reads the game's state and uses its public operations; changes nothing else.
+#include <string>
+
 namespace zentharo::platform {
 class Engine;
 }
@@ -17,5 +19,9 @@ bool PauseRun();
 // Marks the first-run lesson as done for this session only (the profile keeps its own value), so
 // the benchmark's run is a run of the track rather than the lesson's empty road.
 void SkipLessonForThisSession();
+// Opens a page the way its menu button does once the menu is up and free: "leaderboard", "rank",
+// or "online-result" (the online result box, as after a run that beat the player's best); true
+// when it did.
+bool OpenPageOnMenu(const std::string& page);
 
 }  // namespace zentharo::desktop

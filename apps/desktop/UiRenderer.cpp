@@ -177,6 +177,99 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
         coin(c, r);
         return true;
     }
+    if (name.rfind("Badge", 0) == 0 && name.size() == 6 && name[5] >= '1' && name[5] <= '7') {
+        // A shield in the band's metal with a star and one pip per band.
+        static const Color metals[7] = {{0.8f, 0.5f, 0.25f, 1}, {0.74f, 0.77f, 0.82f, 1}, {1, 0.8f, 0.2f, 1},
+                                        {0.2f, 0.75f, 0.4f, 1}, {0.28f, 0.52f, 0.96f, 1}, {0.45f, 0.9f, 1, 1},
+                                        {0.78f, 0.3f, 0.95f, 1}};
+        const int level = name[5] - '0';
+        Color metal = metals[level - 1];
+        metal.w = colour.w;
+        const Color rim = Scaled(metal, 0.62f);
+        auto shield = [&](float k) {
+            return std::vector<Vec2>{c,
+                                     c + Vec2(-r * 0.8f, -r * 0.85f) * k,
+                                     c + Vec2(r * 0.8f, -r * 0.85f) * k,
+                                     c + Vec2(r * 0.8f, r * 0.1f) * k,
+                                     c + Vec2(0, r * 0.95f) * k,
+                                     c + Vec2(-r * 0.8f, r * 0.1f) * k,
+                                     c + Vec2(-r * 0.8f, -r * 0.85f) * k};
+        };
+        Polygon(shield(1), rim);
+        Polygon(shield(0.8f), metal);
+        std::vector<Vec2> star{c + Vec2(0, -r * 0.05f)};
+        for (int i = 0; i <= 10; ++i) {
+            const float a = -pi / 2 + pi * static_cast<float>(i) / 5;
+            const float radius = (i % 2 == 0 ? 0.42f : 0.18f) * r;
+            star.push_back(c + Vec2(0, -r * 0.05f) + Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+        Polygon(star, white);
+        const float pip = r * 0.07f, step = r * 0.2f;
+        for (int i = 0; i < level; ++i)
+            Disc(c + Vec2((static_cast<float>(i) - static_cast<float>(level - 1) / 2) * step, r * 0.55f), pip,
+                 rim);
+        return true;
+    }
+    if (name.rfind("Flag", 0) == 0) {
+        // A flag made from the code's letters: its pattern and colours follow from them, so each
+        // code keeps one look (these are the game's own flags, not any country's).
+        static const Color palette[8] = {{0.85f, 0.12f, 0.15f, 1}, {0.1f, 0.25f, 0.65f, 1},
+                                         {0.97f, 0.97f, 0.97f, 1}, {0.05f, 0.55f, 0.3f, 1},
+                                         {1, 0.8f, 0.1f, 1},       {0.1f, 0.1f, 0.12f, 1},
+                                         {0.35f, 0.7f, 0.95f, 1},  {0.95f, 0.5f, 0.1f, 1}};
+        const std::string code = name.substr(4);
+        uint32_t h = 2166136261u;
+        for (char ch : code) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+        auto pick = [&](uint32_t k) {
+            Color col = palette[(h >> (k * 3)) % 8];
+            col.w = colour.w;
+            return col;
+        };
+        Color a = pick(1), b = pick(2), d = pick(3);
+        if (b.x == a.x && b.y == a.y && b.z == a.z) b = palette[((h >> 3) + 3) % 8], b.w = colour.w;
+        if (d.x == b.x && d.y == b.y && d.z == b.z) d = palette[((h >> 9) + 5) % 8], d.w = colour.w;
+        const float w = std::min(box.size.x, box.size.y * 1.5f), fh = w / 1.5f;
+        const UiBox f{c - Vec2(w, fh) * 0.5f, Vec2(w, fh)};
+        RoundedRect({f.min - Vec2(1), f.size + Vec2(2)}, 3, Color(0, 0, 0, 0.5f * colour.w));
+        switch ((h >> 12) % 4) {
+            case 0:  // three bands across
+                for (int i = 0; i < 3; ++i)
+                    Rect({f.min + Vec2(0, fh * static_cast<float>(i) / 3), Vec2(w, fh / 3)}, i == 0   ? a
+                                                                                             : i == 1 ? b
+                                                                                                      : d);
+                break;
+            case 1:  // three bands down
+                for (int i = 0; i < 3; ++i)
+                    Rect({f.min + Vec2(w * static_cast<float>(i) / 3, 0), Vec2(w / 3, fh)}, i == 0   ? a
+                                                                                            : i == 1 ? b
+                                                                                                     : d);
+                break;
+            case 2:  // a field with a disc
+                Rect(f, a);
+                Disc(c, fh * 0.3f, b);
+                break;
+            default:  // a field with an offset cross
+                Rect(f, a);
+                Rect({f.min + Vec2(w * 0.28f, 0), Vec2(w * 0.16f, fh)}, b);
+                Rect({f.min + Vec2(0, fh * 0.42f), Vec2(w, fh * 0.16f)}, b);
+                break;
+        }
+        return true;
+    }
+    if (name == "World") {
+        // The globe: sea, three land masses and two meridians.
+        Disc(c, r, Color(0.1f, 0.35f, 0.7f, colour.w));
+        Disc(c, r * 0.9f, Color(0.2f, 0.55f, 0.92f, colour.w));
+        const Color land{0.25f, 0.75f, 0.35f, colour.w};
+        Disc(c + Vec2(-r * 0.35f, -r * 0.3f), r * 0.3f, land);
+        Disc(c + Vec2(-r * 0.15f, -r * 0.05f), r * 0.22f, land);
+        Disc(c + Vec2(r * 0.4f, r * 0.25f), r * 0.28f, land);
+        Disc(c + Vec2(r * 0.1f, r * 0.55f), r * 0.16f, land);
+        Ring(c, r * 0.86f, r * 0.92f, 0, 2 * pi, Color(1, 1, 1, 0.6f * colour.w));
+        Bar(c + Vec2(0, -r * 0.88f), c + Vec2(0, r * 0.88f), r * 0.05f, Color(1, 1, 1, 0.5f * colour.w));
+        Bar(c + Vec2(-r * 0.88f, 0), c + Vec2(r * 0.88f, 0), r * 0.05f, Color(1, 1, 1, 0.5f * colour.w));
+        return true;
+    }
     // Power-ups: the emblem in white on a disc of the picture's colour.
     Disc(c, r, shade);
     Disc(c, r * 0.86f, colour);

@@ -4,11 +4,12 @@
 // their colour: panels and buttons with rounded corners, a small square picture with no sprite as
 // a round token with a rim (a counter's coin, an avatar), the icons the game names by sprite
 // (IconMagnet, IconSneaker, IconJetpack, IconHoverboard, IconDoubleCoin, ...) as their emblem on a
-// disc, and a radial fill of a square picture as a round ring; with their fill amount (horizontal, vertical,
-// radial); buttons tint their picture (hovered or focused lighter, pressed darker, disabled by their disabled
-// colour) and the keyboard's focus draws a ring around its button; labels are laid out by the TextRenderer.
-// Elements of a clipped list are scissored to its viewport. Everything shares one texture, so a screen is a
-// handful of draw calls.
+// disc, the boards' badges (IconBadge1 to IconBadge7), flags (IconFlag + a country code, a look
+// made from the code's letters) and the world picture (IconWorld), and a radial fill of a square picture as a
+// round ring; with their fill amount (horizontal, vertical, radial); buttons tint their picture (hovered or
+// focused lighter, pressed darker, disabled by their disabled colour) and the keyboard's focus draws a ring
+// around its button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
+// viewport. Everything shares one texture, so a screen is a handful of draw calls.
 #include <string>
 #include <vector>
 

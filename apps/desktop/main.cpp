@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
            "--replay", options.replayFile,
            "play this replay in the window (space pauses, left and right choose 0.25x to 8x, Escape ends)")
         ->check(CLI::ExistingFile);
+    app.add_option("--open", options.openPage, "open a page once the menu is up (screenshots)")
+        ->check(CLI::IsMember({"leaderboard", "rank", "online-result"}));
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;

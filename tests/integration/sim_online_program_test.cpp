@@ -41,14 +41,19 @@ TEST(SimOnlineProgram, ARunsScoreReachesTheWorldBoard) {
              R"({"cmd":"click","name":"ButtonPlay"})",
              R"({"cmd":"until","name":"Modules.statusGame","eq":"play","max_seconds":10})",
              R"({"cmd":"until","name":"Modules.statusGame","eq":"over","max_seconds":120})",
-             R"({"cmd":"step","frames":90})",
+             R"({"cmd":"step","frames":90})", R"({"cmd":"set","name":"Modules.winRunning","value":1})",
              R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/SaveMe/Box/ButtonKeys"})",
              R"({"cmd":"step","frames":30})",
              R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/NeedKeys/Box/ButtonCancel"})",
              R"({"cmd":"step","frames":30})",
              R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/BonusFirst/Box/ButtonClose"})",
+             R"({"cmd":"step","frames":30})",
+             R"({"cmd":"click","name":"MainGame/PageMain/Dialogs/ResultOnline/Box/ButtonClose"})",
              R"({"cmd":"step","frames":60})", R"({"cmd":"click","name":"HighScore/PageHighScore/TapArea"})",
              R"({"cmd":"step","frames":180})",
+             // The boards travel over loopback in real time, however fast the frames go.
+             R"({"cmd":"until","name":"PageAchievement.weekNow","gt":-1,"max_seconds":600})",
+             R"({"cmd":"step","frames":120})",
              R"({"cmd":"get","names":["Modules.totalScoreWeek","PageAchievement.statusPost"]})",
              R"({"cmd":"labels","under":"Achievement/PageAchievement/ListWorld/Board/Content/TopThreeIndex/Top1"})"})
             out << line << "\n";

@@ -52,7 +52,7 @@ void Game::Launch() {
     track_.reset();
     if (!options_.bootScenes && !options_.bundle) {
         contentFaults_ = BuildMainScene(*engine_, options_.contentDir).fatal;
-        WireOnlineServices(*engine_, online);
+        WireOnline(*engine_);
         return;
     }
     // The pool's download needs the server's addresses before the main scene wires the rest.
@@ -86,8 +86,14 @@ void Game::RegisterScenes() {
         for (std::string& line : built.fatal)
             if (std::find(contentFaults_.begin(), contentFaults_.end(), line) == contentFaults_.end())
                 contentFaults_.push_back(std::move(line));
-        WireOnlineServices(e, OnlineOf(options_));
+        WireOnline(e);
     });
+}
+
+void Game::WireOnline(platform::Engine& e) {
+    WireOnlineServices(e, OnlineOf(options_));
+    for (const std::string& line : LoadOnlinePictures(options_.contentDir + "/online/pictures.json"))
+        e.log().Warning(line);
 }
 
 }  // namespace zentharo

@@ -52,6 +52,8 @@ class Game {
 
   private:
     void RegisterScenes();
+    // The online services over the main scene, and the badges' and flags' pictures.
+    void WireOnline(platform::Engine& e);
 
     GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;

@@ -13,6 +13,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/RewardPanel.h"
 #include "game/missions/TaskPages.h"
+#include "game/online/MessageResultOnline.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
 #include "game/rewards/RewardPages.h"
@@ -143,6 +144,8 @@ void AttachAchievement(PageSite& site) {
     site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
     site.bind.Wire("ButtonRank", "ButtonRankClick", site.camera);
     site.bind.Wire("ButtonDoubleCoin", "DoubleCoins", site.camera);
+    for (const ObjectRef* number : {&page->textHighScore, &page->textHighCoin})
+        if (GameObject* o = number->Get()) o->AddComponent<EffectUpScore>();
     Modules::containAchievement = site.holder;
 }
 
@@ -160,6 +163,7 @@ void AttachRank(PageSite& site) {
         site.bind.Bind(std::string("PanelList/") + PageRank::kTiers[i].name, page->parents[i]);
     site.bind.Wire("ButtonGoPlay", "ButtonPlayClick", site.camera);
     site.bind.Wire("ButtonHome", "ButtonGoHomeClick", site.camera);
+    if (GameObject* number = page->textHighScore.Get()) number->AddComponent<EffectUpScore>();
     Modules::containRank = site.holder;
 }
 
@@ -187,6 +191,8 @@ const std::vector<PageEntry>& GamePages() {
         {"SaveMe", "ui/dialog_save_me.json", P::Page, kDialogs, AttachSaveMe},
         {"NeedKeys", "ui/dialog_need_keys.json", P::Page, kDialogs, AttachNeedKeys},
         {"BonusFirst", "ui/dialog_bonus_first.json", P::Page, kDialogs, AttachBonusFirst},
+        {"ResultOnline", "ui/dialog_result_online.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachResultOnline(s.engine, s.ui, s.bind); }},
         {"GetKeys", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetKeys)},
         {"GetSkis", "ui/dialog_free_reward.json", P::Page, kDialogs, Rewards(rewards::AttachGetSkis)},
         {"OpenBox", "ui/page_open_box.json", P::Own, "", Rewards(rewards::AttachOpenBox)},

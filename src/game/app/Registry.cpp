@@ -19,6 +19,8 @@
 #include "game/missions/MessageListTask.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/missions/TaskData.h"
+#include "game/online/MessageResultOnline.h"
+#include "game/online/ModulesOnline.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
 #include "game/rewards/FreeRewards.h"
@@ -291,8 +293,9 @@ Registry GameRegistry() {
     Registry r;
     // The record's own operations and those its owners keep (flow, items, sound), as one class.
     static const platform::reflect::ClassInfo modules = platform::reflect::ClassInfo::Merge(
-        "Modules", {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
-                    &ModulesSound::Reflection(), &ModulesRewards::Reflection()});
+        "Modules",
+        {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
+         &ModulesSound::Reflection(), &ModulesRewards::Reflection(), &ModulesOnline::Reflection()});
     r.AddTable("Modules", {&Modules::FieldNames, &Modules::GetField, &Modules::SetField, &Modules::FieldType},
                &modules);
     // The running hero; menu and shop copies show the character and are not it.
@@ -340,6 +343,7 @@ Registry GameRegistry() {
     // ---- the boards ----
     r.AddBehaviour<PageAchievement>();
     r.AddBehaviour<PageRank>();
+    r.AddBehaviour<MessageResultOnline>();
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();

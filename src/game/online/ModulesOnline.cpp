@@ -1,6 +1,11 @@
 #include "game/online/ModulesOnline.h"
 
+#include <cmath>
+
+#include "game/flow/EffectUpScore.h"
+#include "game/flow/PageRefs.h"
 #include "game/lang/LangText.h"
+#include "game/online/Replies.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Picture.h"
 
@@ -13,6 +18,19 @@ void ModulesOnline::SetBadges(platform::GameObject* row, int32_t score) {
     const std::string sprite = GetBadgesSprite(score);
     picture->sprite = sprite;
     picture->SetEnabled(!sprite.empty());
+}
+
+const platform::reflect::ClassInfo& ModulesOnline::Reflection() {
+    using Self = ModulesOnline;
+    static const platform::reflect::ClassInfo info{"Modules", {ZT_CALL(SetBadges)}};
+    return info;
+}
+
+void CountUpText(const platform::ObjectRef& label, double value) {
+    SetLabelText(label, online::WireNumber(std::round(value)));
+    platform::GameObject* o = label.Get();
+    if (auto* effect = o ? o->GetComponent<EffectUpScore>() : nullptr)
+        effect->StartEffect(static_cast<float>(value));
 }
 
 std::string OnlineText(std::string_view key, std::string_view english) {

@@ -5,12 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/PageMainGame.h"
 #include "game/online/ResourceRegistry.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveLoadData.h"
 #include "platform/Engine.h"
 #include "platform/image/Pictures.h"
+#include "platform/ui/Picture.h"
 
 namespace zentharo {
 
@@ -239,7 +241,8 @@ void OnlineClient::GetWeekReward() {
                       [rank, flags](const platform::HttpRequest& claim) {
                           if (!claim.error.empty() || claim.status != 200 || claim.text != "Done") return;
                           Modules::statusGetReward = flags;
-                          Modules::typeWeekReward = rank;
+                          // Paid and saved now; the menu shows the message on its next frame.
+                          ClaimWeekReward(rank);
                       });
              }
          });
@@ -283,6 +286,21 @@ void OnlineClient::LoadImageTop(const std::string& url) {
         if (generation != topGeneration_) return;
         if (Modules::avatarTop.rfind("net/", 0) == 0) platform::NetPictures().Forget(Modules::avatarTop);
         Modules::avatarTop = sprite;
+    });
+}
+
+void OnlineClient::LoadImageEnemy(const std::string& url) {
+    const uint64_t generation = ++enemyPicture_;
+    LoadPicture(url, [this, generation](const std::string& sprite) {
+        platform::GameObject* panel = Modules::panelHighScoreNow.Get();
+        platform::GameObject* avatar = panel ? panel->FindPath("Avatar") : nullptr;
+        auto* picture = avatar ? avatar->GetComponent<platform::Picture>() : nullptr;
+        if (generation != enemyPicture_ || !picture) {
+            platform::NetPictures().Forget(sprite);
+            return;
+        }
+        if (picture->sprite.rfind("net/", 0) == 0) platform::NetPictures().Forget(picture->sprite);
+        picture->sprite = sprite;
     });
 }
 

@@ -60,6 +60,8 @@ class OnlineClient : public platform::BehaviourT<OnlineClient> {
     void PostUpdateTopper(const std::string& week, const std::string& idToper, const std::string& stToper);
     // The world best's picture onto Modules.avatarTop.
     void LoadImageTop(const std::string& url);
+    // The next opponent's picture onto the next-opponent panel's "Avatar" (the newest wins).
+    void LoadImageEnemy(const std::string& url);
 
     // The day's missions (6 fields) and challenge (5 fields) records, trimmed, or none for any
     // other reply; and the chunk bundle's version (0 when unknown). For the dialogs and the pool.
@@ -90,6 +92,7 @@ class OnlineClient : public platform::BehaviourT<OnlineClient> {
 
     uint64_t enemyGeneration_ = 0;
     uint64_t topGeneration_ = 0;  // LoadImageTop: the newest download wins
+    uint64_t enemyPicture_ = 0;   // LoadImageEnemy: the same
     size_t inFlight_ = 0;
 };
 

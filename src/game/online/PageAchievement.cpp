@@ -9,6 +9,7 @@
 #include "game/flow/RewardPageChain.h"
 #include "game/online/ModulesOnline.h"
 #include "game/online/OnlineClient.h"
+#include "game/run/HeroController.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveKeys.h"
@@ -64,13 +65,14 @@ void PageAchievement::CallStart() {
     CancelInvoke("PostScoreWorld");
     if (GameObject* root = pageRoot.Get()) root->SetActive(true);
     const bool afterRun = Modules::showScorePlay;
-    SetLabelText(textHighScore, Rounded(afterRun ? Modules::scorePlayer : Modules::totalScore));
-    SetLabelText(textHighCoin, std::to_string(afterRun ? Modules::coinPlayer : Modules::totalCoin));
+    CountUpText(textHighScore, afterRun ? Modules::scorePlayer : Modules::totalScore);
+    CountUpText(textHighCoin, afterRun ? Modules::coinPlayer : Modules::totalCoin);
     SetLabelText(textKey, std::to_string(Modules::totalKey));
     SetLabelText(textCoin, std::to_string(Modules::totalCoin));
     SetLabelText(fbScore, Rounded(Modules::totalScore));
     doublePending_ = afterRun;
     if (GameObject* b = doubleCoin.Get()) b->SetActive(afterRun);
+    ShowCharacter(afterRun);
     Modules::showScorePlay = false;
     for (Tab tab : {kCountry, kWorld, kDogecoin}) ShowLoading(tab, !boards_[tab]->built);
     ShowWeekTime();
@@ -83,6 +85,30 @@ void PageAchievement::CallStart() {
         });
     }
     PostScoreWorld();
+}
+
+void PageAchievement::ShowCharacter(bool afterRun) {
+    platform::Scene& scene = engine().scene();
+    if (GameObject* old = mainCharacter.Get()) scene.Destroy(old);
+    mainCharacter = {};
+    GameObject* page = pageRoot.Get();
+    for (const platform::ObjectRef& t : Modules::listHeroUse) {
+        GameObject* original = t.Get();
+        auto* hero = original ? original->GetComponent<HeroController>() : nullptr;
+        if (!hero || hero->idHero != Modules::codeHeroUse) continue;
+        GameObject* model = scene.Instantiate(*original, page, false);
+        auto* copy = model->GetComponent<HeroController>();
+        // A model to look at: no body, no run; it faces the viewer.
+        copy->SetupShowMenu(1);
+        copy->SetEnabled(false);
+        model->SetPosition(pointShowHero);
+        model->SetRotation(platform::QuatFromEuler(platform::Vec3(0, 180, 0)));
+        model->SetLocalScale(platform::Vec3(scaleShowHero));
+        model->SetActive(true);
+        copy->CallAniMenu(afterRun ? copy->aniOhNoMenu : copy->aniIdleMenu, 1, true);
+        mainCharacter = model;
+        return;
+    }
 }
 
 void PageAchievement::PostScoreWorld() {
@@ -279,7 +305,7 @@ void PageAchievement::OnDestroy() {
 
 void PageAchievement::RemapRefs(const platform::RemapTable& remap) {
     for (platform::ObjectRef* r : {&pageRoot, &textKey, &textCoin, &textHighScore, &textHighCoin, &fbScore,
-                                   &textWeek, &textTimeLeft, &doubleCoin})
+                                   &textWeek, &textTimeLeft, &doubleCoin, &mainCharacter})
         *r = remap.Remap(*r);
     for (platform::ObjectRef& r : parentList) r = remap.Remap(r);
 }

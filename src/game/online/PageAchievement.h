@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/online/BoardView.h"
+#include "platform/Math.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
@@ -20,11 +21,11 @@ namespace zentharo {
 
 class PageAchievement : public platform::BehaviourT<PageAchievement> {
   public:
-    ZT_REFLECT(PageAchievement, ZT_FIELD(weekNow), ZT_FIELD(timeLeft), ZT_FIELD(statusPost),
-               ZT_CALL(CallStart), ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick),
-               ZT_CALL(ButtonRankClick), ZT_CALL(ButtonTopCountryClick), ZT_CALL(ButtonTopWorldClick),
-               ZT_CALL(ButtonTopDogecoinClick), ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins),
-               ZT_CALL(HandleReward))
+    ZT_REFLECT(PageAchievement, ZT_FIELD(weekNow), ZT_FIELD(pointShowHero), ZT_FIELD(scaleShowHero),
+               ZT_READ(mainCharacter), ZT_FIELD(timeLeft), ZT_FIELD(statusPost), ZT_CALL(CallStart),
+               ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick), ZT_CALL(ButtonRankClick),
+               ZT_CALL(ButtonTopCountryClick), ZT_CALL(ButtonTopWorldClick), ZT_CALL(ButtonTopDogecoinClick),
+               ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins), ZT_CALL(HandleReward))
 
     enum Tab { kFriend = 0, kCountry = 1, kWorld = 2, kDogecoin = 3 };
     static constexpr std::array<const char*, 4> kTabNames = {"ListFriend", "ListCountry", "ListWorld",
@@ -34,6 +35,11 @@ class PageAchievement : public platform::BehaviourT<PageAchievement> {
     platform::ObjectRef pageRoot, textKey, textCoin, textHighScore, textHighCoin, fbScore, textWeek,
         textTimeLeft, doubleCoin;
     std::array<platform::ObjectRef, 4> parentList;  // the tab containers
+    // The player's character on the page: where it stands (world units, before the page's camera)
+    // and its size. Shown stunned after a run, idle otherwise.
+    platform::Vec3 pointShowHero{-0.45f, 2.4f, 6};
+    float scaleShowHero = 0.22f;
+    platform::ObjectRef mainCharacter;
 
     int32_t weekNow = -1;
     int32_t timeLeft = -1;
@@ -74,6 +80,7 @@ class PageAchievement : public platform::BehaviourT<PageAchievement> {
     void RequestBoard(Tab tab);
     void ShowLoading(Tab tab, bool on);
     void ShowWeekTime();
+    void ShowCharacter(bool afterRun);
     void Leave(bool play);
     bool Active() const;
 

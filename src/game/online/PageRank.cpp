@@ -5,6 +5,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/flow/RewardPageChain.h"
+#include "game/online/ModulesOnline.h"
 #include "game/online/OnlineClient.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -30,7 +31,7 @@ void PageRank::CallStart() {
     if (GameObject* root = pageRoot.Get()) root->SetActive(true);
     SetLabelText(textCoin, std::to_string(Modules::totalCoin));
     SetLabelText(textKey, std::to_string(Modules::totalKey));
-    SetLabelText(textHighScore, online::WireNumber(Modules::totalScore));
+    CountUpText(textHighScore, Modules::totalScore);
     statusGet = 0;
     ++opening_;
     ShowObject(panelLoading, true);

@@ -59,6 +59,9 @@ void TaskService::ShowTaskReminder() {
 void LeaderboardService::LoadImageTop(const std::string&) {
     Unbuilt("LeaderboardService.LoadImageTop");
 }
+void LeaderboardService::LoadImageEnemy(const std::string&) {
+    Unbuilt("LeaderboardService.LoadImageEnemy");
+}
 void LeaderboardService::LoadListEnemy() {
     Unbuilt("LeaderboardService.LoadListEnemy");
 }

@@ -45,6 +45,8 @@ class LeaderboardService {
     virtual ~LeaderboardService() = default;
     // Downloads a player's picture into the world-best panel.
     virtual void LoadImageTop(const std::string& url);
+    // Downloads the next opponent's picture into the next-opponent panel's "Avatar".
+    virtual void LoadImageEnemy(const std::string& url);
     virtual void LoadListEnemy();
     virtual void PostScore();
     virtual void PostScoreDC();

@@ -167,6 +167,7 @@ TEST_F(RunSettlement, AScoreEqualToTheBestOpensNoNewBestPage) {
     ThroughKeyDialog("ButtonCancel");
     EXPECT_FALSE(Shown(Modules::containHighScore));
     EXPECT_TRUE(Shown(Modules::containAchievement));
+    Tick(30);  // the number counts up to it
     const auto* shown = Modules::containAchievement->FindPath("PageAchievement/TextHighScore")
                             ->GetComponent<platform::Label>();
     EXPECT_EQ(shown->text, std::to_string(platform::RoundHalfEven(Modules::scorePlayer)))
@@ -192,7 +193,7 @@ TEST_F(RunSettlement, TheFirstPlayBonusIsPaidOnceAndMarkedFirst) {
     EXPECT_EQ(Modules::totalCoin, 5542);
 }
 
-TEST_F(RunSettlement, ARunThatBeatSomeoneShowsItsWinOnTheWayToItsPages) {
+TEST_F(RunSettlement, ARunThatBeatSomeoneShowsItsWinThenTheOnlineResult) {
     StartRun();
     Modules::winRunning = 2;
     CrashIntoBarrier();
@@ -201,10 +202,43 @@ TEST_F(RunSettlement, ARunThatBeatSomeoneShowsItsWinOnTheWayToItsPages) {
     ASSERT_TRUE(banner->activeSelf());
     EXPECT_EQ(banner->child(0)->GetComponent<platform::Label>()->text, "YOU WIN");
     EXPECT_EQ(banner->child(3)->GetComponent<platform::Label>()->text, "(You overtook a world rival)");
-    // With no online result dialog the run goes on to its pages, settled once.
-    EXPECT_EQ(Modules::winRunning, 0);
-    EXPECT_TRUE(Shown(Modules::containAchievement));
-    EXPECT_EQ(Modules::totalCoin, 542);
+    ASSERT_TRUE(Shown(Modules::resultOnlineBox));
+    ASSERT_TRUE(Shown(Modules::modelResultOnline)) << "the character stands over the box";
+    EXPECT_EQ(Ui("Dialogs/ResultOnline/Box/ButtonOkay/TextButOkay")->GetComponent<platform::Label>()->text,
+              "OKAY");
+    Tick(30);
+    EXPECT_EQ(Ui("Dialogs/ResultOnline/Box/TextCoin")->GetComponent<platform::Label>()->text, "42")
+        << "the run's coins, counted up";
+    EXPECT_FALSE(Shown(Modules::containAchievement));
+    EXPECT_EQ(Modules::totalCoin, 500) << "nothing settled while the box waits";
+}
+
+// The box's two ways on: Okay settles the run and goes to the menu without the result pages;
+// close goes on to them. Either way the run is settled once.
+TEST_F(RunSettlement, TheOnlineResultGoesToTheMenuOrToTheResultPages) {
+    for (const bool okay : {true, false}) {
+        StartRun();
+        Modules::winRunning = 4;
+        Modules::totalCoin = 500;
+        CrashIntoBarrier();
+        ThroughKeyDialog("ButtonCancel");
+        ASSERT_TRUE(Shown(Modules::resultOnlineBox)) << okay;
+        ASSERT_TRUE(
+            Click(okay ? "Dialogs/ResultOnline/Box/ButtonOkay" : "Dialogs/ResultOnline/Box/ButtonClose"));
+        EXPECT_FALSE(Shown(Modules::resultOnlineBox)) << okay;
+        EXPECT_FALSE(Shown(Modules::parentResultOnline)) << okay;
+        EXPECT_EQ(Modules::totalCoin, 542) << okay;
+        EXPECT_EQ(Modules::winRunning, 0) << okay;
+        if (okay) {
+            EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+            EXPECT_FALSE(Shown(Modules::containAchievement)) << "no result pages";
+        } else {
+            ASSERT_TRUE(Shown(Modules::containAchievement)) << "the result pages";
+            LeaveResultPages();
+            UntilMenu();
+        }
+        ASSERT_EQ(Modules::statusGame, StatusGame::menu) << okay;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GameServer.h"
 #include "game/app/SimDriver.h"
 #include "game/flow/RewardPageChain.h"
+#include "game/missions/DailyRecordController.h"
 #include "game/online/OnlineClient.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
@@ -138,6 +139,26 @@ TEST_F(OnlineServer, TheDailyRecordsAndTheBundleVersionAreTheServers) {
     EXPECT_NE(*missions, "(failed)");
     EXPECT_NE(*challenge, "(failed)");
     EXPECT_EQ(version, 0) << "no version file in a fresh data folder";
+}
+
+TEST_F(OnlineServer, TheMissionsAndChallengeDialogsTakeTheServersRecords) {
+    std::optional<std::string> missions, challenge;
+    OnlineClient::Find()->GetValueMissions(
+        [&](std::optional<std::string> r) { missions = r.value_or("(failed)"); });
+    OnlineClient::Find()->GetValueChallenge(
+        [&](std::optional<std::string> r) { challenge = r.value_or("(failed)"); });
+    ASSERT_TRUE(Pump([&] { return missions && challenge; }));
+    Modules::dataMissionsUse.clear();
+    Modules::dataChallengeUse.clear();
+    Modules::dataMissionsNew.clear();
+    Modules::dataChallengeNew.clear();
+    ASSERT_NE(MissionsController::Find(), nullptr);
+    ASSERT_NE(ChallengeController::Find(), nullptr);
+    MissionsController::Find()->StartShowMessage(true);
+    ChallengeController::Find()->StartShowMessage(true);
+    ASSERT_TRUE(Pump([] { return !Modules::dataMissionsNew.empty() && !Modules::dataChallengeNew.empty(); }));
+    EXPECT_EQ(Modules::dataMissionsNew, *missions);
+    EXPECT_EQ(Modules::dataChallengeNew, *challenge);
 }
 
 }  // namespace

@@ -12,11 +12,32 @@
 #include "platform/image/Pictures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 
 namespace zentharo::test {
 namespace {
 
 constexpr const char* kBase = "http://127.0.0.1:9/Pellantine/Morquill/";
+
+// A 24-bit BMP of w x h, all blue.
+std::string Bmp(int w, int h) {
+    const int stride = (w * 3 + 3) & ~3;
+    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
+    std::string b(size, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B', b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));
+    b[26] = 1, b[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b[54 + static_cast<size_t>(y * stride + x * 3)] = static_cast<char>(255);
+    return b;
+}
 
 std::string Row(const std::string& name, int score, int id) {
     return name + ";Null;" + std::to_string(score) + ";" + std::to_string(score) + ";2870;3600;" +
@@ -125,6 +146,33 @@ TEST_F(ScriptedServer, PicturesFromElsewhereOrTooLargeOrNotPicturesAreNotTaken) 
         platform::NetPictures().Drain();
     }
     EXPECT_EQ(taken, 0);
+}
+
+// The next opponent's picture, asked for by the run's score (world/ reaches it through the
+// leaderboard service), is decoded and shown on the panel; the newer of two asks wins.
+TEST_F(ScriptedServer, TheNextOpponentsPictureIsDecodedOntoItsPanel) {
+    platform::GameObject* panel = Modules::panelHighScoreNow.Get();
+    ASSERT_NE(panel, nullptr);
+    auto* avatar = panel->FindPath("Avatar")->GetComponent<platform::Picture>();
+    const std::string before = avatar->sprite;
+    Route("Avatars/old.bmp", {200, Bmp(40, 30), 0.5, ""}, "GET");
+    Route("Avatars/new.bmp", {200, Bmp(64, 64), 0, ""}, "GET");
+    Service<LeaderboardService>().LoadImageEnemy(std::string(kBase) + "Avatars/old.bmp");
+    Service<LeaderboardService>().LoadImageEnemy(std::string(kBase) + "Avatars/new.bmp");
+    for (int i = 0; i < 90; ++i) {
+        Steps(1);
+        platform::NetPictures().Drain();
+    }
+    ASSERT_EQ(avatar->sprite.rfind("net/", 0), 0u) << avatar->sprite;
+    const platform::DecodedPicture* shown = platform::NetPictures().Find(avatar->sprite);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, 64) << "the newer picture, not the late older one";
+    // An address that may not be fetched leaves the picture shown.
+    const std::string kept = avatar->sprite;
+    Service<LeaderboardService>().LoadImageEnemy("http://elsewhere.example/a.bmp");
+    Steps(30);
+    EXPECT_EQ(avatar->sprite, kept);
+    EXPECT_NE(kept, before);
 }
 
 TEST_F(ScriptedServer, ARunAfterARunWithTheServerDownSendsOneRequestOfEachAndNoBurst) {

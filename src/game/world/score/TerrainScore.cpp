@@ -11,7 +11,6 @@
 #include "game/world/SpeedModel.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
-#include "platform/sched/Sequence.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -263,24 +262,11 @@ void TerrainScore::CreateEffectAvatar(const std::string& picture, const std::str
     engine().scene().Destroy(copy, 1);
 }
 
-namespace {
-
-platform::Sequence FetchAvatar(platform::Engine& engine, std::string url) {
-    platform::HttpHandle request = engine.http().Get(url);
-    while (!request->IsDone()) co_await platform::Seconds(0.1f);
-    if (!request->error.empty() || request->text.empty() || url == "Null") co_return;
-    // The picture stands for the downloaded image until pictures are decoded.
-    if (GameObject* panel = Modules::panelHighScoreNow.Get())
-        if (platform::Picture* avatar = ChildPicture(panel, "Avatar")) avatar->sprite = url;
-}
-
-}  // namespace
-
 void TerrainScore::LoadImage(const std::string& url) {
     const double now = engine().time().time();
     if (now - static_cast<double>(oldTimeLoad) < 0.2) return;
     oldTimeLoad = static_cast<float>(now);
-    StartSequence(FetchAvatar(engine(), url));
+    Service<LeaderboardService>().LoadImageEnemy(url);
 }
 
 // ---- praise text -------------------------------------------------------------------------

@@ -3,11 +3,15 @@
 // next opponent to overtake.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/services/Service.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
+#include "game/world/WorldServices.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
-#include "platform/http/Http.h"
 #include "platform/ui/Ui.h"
 #include "support/EngineFixture.h"
 
@@ -202,11 +206,14 @@ TEST_F(ScoreStep, WithoutOpponentsTheOwnBestIsTheMark) {
     EXPECT_EQ(Text(score->containEffectAvatar->child(0)->FindPath("TextHighScore")), "HIGH SCORE");
 }
 
-TEST_F(ScoreStep, TheNextOpponentsPictureIsDownloadedOntoThePanel) {
-    auto http = std::make_unique<platform::FakeHttp>();
-    http->Route("GET", "http://pics/bob.png", {200, "PNGDATA", 0.25, ""});
-    http->Route("GET", "http://pics/cat.png", {404, "", 0, "not found"});
-    engine.SetHttp(std::move(http));
+// The picture itself is the leaderboard's to fetch: the panel shows the placeholder and the
+// service is asked for the next opponent's address (at most once in 0.2 s).
+TEST_F(ScoreStep, TheNextOpponentsPictureIsAskedOfTheLeaderboard) {
+    struct Pictures final : LeaderboardService {
+        std::vector<std::string> asked;
+        void LoadImageEnemy(const std::string& url) override { asked.push_back(url); }
+    } pictures;
+    WireService<LeaderboardService>(&pictures);
     Modules::scoreTop = 1000000;
     Modules::fbHighScore = {900, 600, 300};
     Modules::fbNameEnemy = {"cat", "bob", "amy"};
@@ -221,12 +228,10 @@ TEST_F(ScoreStep, TheNextOpponentsPictureIsDownloadedOntoThePanel) {
     EXPECT_EQ(PanelName(), "BOB");
     EXPECT_FLOAT_EQ(Modules::totalScoreNow, 600);
     Tick(30);
-    EXPECT_EQ(avatar->sprite, "http://pics/bob.png");
-
-    score->StepScore(300);  // bob passed; cat's picture fails and the placeholder stays
-    Tick(30);
-    EXPECT_EQ(avatar->sprite, "avatar-null");
+    score->StepScore(300);  // bob passed
     EXPECT_EQ(PanelName(), "CAT");
+    EXPECT_EQ(pictures.asked, (std::vector<std::string>{"http://pics/bob.png", "http://pics/cat.png"}));
+    ResetServices();
 }
 
 }  // namespace
