@@ -3,6 +3,7 @@
 #include "game/app/MainScene.h"
 #include "game/online/OnlineWiring.h"
 #include "game/services/Service.h"
+#include "game/side/SideEvents.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
@@ -26,6 +27,7 @@ void Game::Launch() {
     CameraController::ResetStatics();
     EnemyController::ResetStatics();
     DogController::ResetStatics();
+    ResetSideStatics();
     engine_->random().Seed(options_.seed);
     contentFaults_ = BuildMainScene(*engine_, options_.contentDir).fatal;
     OnlineSettings online;

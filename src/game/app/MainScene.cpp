@@ -18,6 +18,7 @@
 #include "game/run/items/WornModels.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopWiring.h"
+#include "game/side/SideEvents.h"
 #include "game/sound/SoundClips.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
@@ -209,6 +210,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     WireRewardServices();
     WireShopServices();
     WireMissionServices(engine, contentDir);
+    WireSideServices();
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);
@@ -281,6 +283,8 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     SetUpItems(engine, contentDir, mainUi, out);
     out.errors.insert(out.errors.end(), mainUi.errors().begin(), mainUi.errors().end());
     SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
+    for (std::string& line : BuildSideEvents(engine, contentDir, *mainGame, mainUi))
+        Report(out, engine, std::move(line));
 
     starter->mainGame = mainGame;
     out.mainGame = mainGame;

@@ -143,6 +143,7 @@ void HeroController::ReturnRunBasic() {
                 FlyBalloon();
                 break;
             case TypeAniRun::flyCamUp:
+                FlyCam();
                 CallAniNew(aniFlyCamSway, TypeAniRun::flyCamSway, true, 1, 0, -1);
                 break;
             default:

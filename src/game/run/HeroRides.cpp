@@ -189,8 +189,6 @@ void HeroController::BalloonLanded(const GameObject& landedOn) {
     }
 }
 
-void HeroController::RunFlyCam() {}
-
 // ---- bonus road --------------------------------------------------------------------------
 
 void HeroController::EnterBonusRoad() {
