@@ -41,7 +41,7 @@ void CollectButtons(platform::GameObject& o, std::string_view name, std::vector<
 // catches it (the window of the catch test, |z| < 3 at the top of the jump, is reached about 2 u
 // after take-off at the drone's 5 u/s).
 struct DroneChase {
-    bool flying = false;  // over the track and not leaving
+    bool flying = false;  // over the track, and not leaving unless it comes back
     bool active = false;  // sinking low, still ahead or just over the hero
     int lane = 0;
     float z = 0;
@@ -52,8 +52,7 @@ DroneChase LowDrone() {
     DroneChase chase;
     platform::GameObject* drone = Modules::flyCamNow.Get();
     const auto* c = drone && drone->activeInHierarchy() ? drone->GetComponent<FlyCamController>() : nullptr;
-    if (!c || !c->mesStart || c->stateFlyCam == StateFlyCam::goOut || c->stateFlyCam == StateFlyCam::comeBack)
-        return chase;
+    if (!c || !c->mesStart || (c->stateFlyCam == StateFlyCam::goOut && !c->catchPlayer)) return chase;
     chase.flying = true;
     chase.lane = c->laneNow;
     if (!Modules::flyCamGoOut || c->stateFlyCam != StateFlyCam::moveSlow) return chase;
@@ -248,6 +247,10 @@ void AutopilotController::Drive() {
         if (const platform::GameObject* point = bag->dropOff.Get(); point && point->activeInHierarchy())
             if (point->position().z > 0) planner.wanted.push_back(point->position());
     PlannerDecision d = planner.Decide(v, seen);
+    // A side step would let go of a drone just caught: only to dodge.
+    const bool sideStep = d.move == AutopilotMove::left || d.move == AutopilotMove::right;
+    if (Modules::flyCamCatch && sideStep && std::string_view(d.why).rfind("dodge", 0) != 0)
+        d.move = AutopilotMove::none;
     if (d.move == AutopilotMove::none && drone.active && v.lane == drone.lane && !v.changingLane &&
         v.canJump && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo) {
         d.move = AutopilotMove::jump;
