@@ -283,8 +283,9 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     SetUpItems(engine, contentDir, mainUi, out);
     out.errors.insert(out.errors.end(), mainUi.errors().begin(), mainUi.errors().end());
     SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
-    for (std::string& line : BuildSideEvents(engine, contentDir, *mainGame, mainUi))
-        Report(out, engine, std::move(line));
+    SideEventsBuild side = BuildSideEvents(engine, contentDir, *mainGame, mainUi);
+    for (std::string& line : side.refused) Refuse(out, engine, std::move(line));
+    for (std::string& line : side.reported) Report(out, engine, std::move(line));
 
     starter->mainGame = mainGame;
     out.mainGame = mainGame;

@@ -394,16 +394,16 @@ SideEventsLoad LoadSideEvents(const std::string& path) {
     return {s, {}};
 }
 
-std::vector<std::string> BuildSideEvents(platform::Engine& engine, const std::string& contentDir,
-                                         GameObject& mainGame, platform::UiBinder& mainUi) {
-    std::vector<std::string> errors;
+SideEventsBuild BuildSideEvents(platform::Engine& engine, const std::string& contentDir, GameObject& mainGame,
+                                platform::UiBinder& mainUi) {
+    SideEventsBuild out;
     platform::Scene& scene = engine.scene();
     DressCharacters(scene);
     const std::string path = (std::filesystem::path(contentDir) / "world" / "side_events.json").string();
     SideEventsLoad load = LoadSideEvents(path);
     if (!load.value) {
-        errors.push_back(load.error);
-        return errors;
+        out.refused.push_back(load.error);
+        return out;
     }
     const SideEventSettings& s = *load.value;
 
@@ -451,8 +451,8 @@ std::vector<std::string> BuildSideEvents(platform::Engine& engine, const std::st
     GameObject* ui = mainUi.root();
     GameObject* panel = ui ? ui->FindPath("Play/ParentShowHide/PanelBag") : nullptr;
     if (ui && !panel)
-        errors.push_back(mainUi.file() +
-                         ": Play/ParentShowHide/PanelBag: missing (the delivery shows no ring)");
+        out.reported.push_back(mainUi.file() +
+                               ": Play/ParentShowHide/PanelBag: missing (the delivery shows no ring)");
     // The controller lives on the run screen itself, so it starts afresh with each run; the panel
     // inside it is hidden now and then behind the praise messages.
     GameObject* play = ui ? ui->FindPath("Play") : nullptr;
@@ -479,7 +479,7 @@ std::vector<std::string> BuildSideEvents(platform::Engine& engine, const std::st
         if (auto* label = text->GetComponent<platform::Label>()) label->text = "BAG DELIVERY!";
         Modules::textDelivery = {platform::ObjectRef(text)};
     }
-    return errors;
+    return out;
 }
 
 void ResetSideStatics() {

@@ -55,10 +55,13 @@ struct SideEventsLoad {
 SideEventsLoad LoadSideEvents(const std::string& path);
 
 // Builds the side events under the main world (mainGame) and the run screen's delivery panel
-// (Play/ParentShowHide/PanelBag of the main page, when it has one). Returns its problems, one line
-// each; without the content file the run has no side events.
-std::vector<std::string> BuildSideEvents(platform::Engine& engine, const std::string& contentDir,
-                                         platform::GameObject& mainGame, platform::UiBinder& mainUi);
+// (Play/ParentShowHide/PanelBag of the main page, when it has one). A bad content file is refused
+// (no side events are built); a page without the panel is reported and the delivery runs unseen.
+struct SideEventsBuild {
+    std::vector<std::string> refused, reported;
+};
+SideEventsBuild BuildSideEvents(platform::Engine& engine, const std::string& contentDir,
+                                platform::GameObject& mainGame, platform::UiBinder& mainUi);
 
 void WireSideServices();
 // The single-instance pointers of the side events back to none (the game calls it at launch).

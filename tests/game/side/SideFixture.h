@@ -38,7 +38,8 @@ class SideTest : public HeroTest {
         mainGame = scene().CreateObject("MainGame");
         Modules::containMainGame = mainGame;
         platform::UiBinder ui(nullptr, "none");
-        errors = BuildSideEvents(engine, ZENTHARO_CONTENT_DIR, *mainGame, ui);
+        SideEventsBuild built = BuildSideEvents(engine, ZENTHARO_CONTENT_DIR, *mainGame, ui);
+        errors = built.refused;
         Modules::speedGameNow = 1;
         Tick(1);
         return h;
