@@ -107,6 +107,11 @@ std::vector<std::pair<std::string_view, std::vector<ItemPart>>> SideEventLooks()
         drone.push_back({MeshId::Cylinder, At(hub, {0.16f, 0.3f, 0.16f}), body});
         drone.push_back({MeshId::Cylinder, At(hub + Vec3(0, 0.18f, 0), {1.3f, 0.05f, 1.3f}), rotor});
     }
+    // The drone that comes back for the hero: the same drone, gold, so a player can tell it.
+    std::vector<ItemPart> gold = drone;
+    for (ItemPart& part : gold)
+        if (part.colour == body) part.colour = Vec4(0.95f, 0.72f, 0.15f, 1);
+    at("drone_gold") = std::move(gold);
     // The plane: a white airliner with a blue tail, flying along +z.
     const Vec4 hull{0.95f, 0.95f, 0.97f, 1}, tail{0.2f, 0.4f, 0.85f, 1}, glass{0.2f, 0.3f, 0.45f, 1};
     at("plane") = {{MeshId::Box, At(Vec3(0), {1.8f, 1.8f, 14}), hull},

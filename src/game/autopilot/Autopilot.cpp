@@ -41,8 +41,9 @@ void CollectButtons(platform::GameObject& o, std::string_view name, std::vector<
 // catches it (the window of the catch test, |z| < 3 at the top of the jump, is reached about 2 u
 // after take-off at the drone's 5 u/s).
 struct DroneChase {
-    bool flying = false;  // over the track, and not leaving unless it comes back
-    bool active = false;  // sinking low, still ahead or just over the hero
+    bool flying = false;     // over the track, and not leaving unless it comes back
+    bool comesBack = false;  // the gold drone
+    bool active = false;     // sinking low, still ahead or just over the hero
     int lane = 0;
     float z = 0;
 };
@@ -55,6 +56,9 @@ DroneChase LowDrone() {
     if (!c || !c->mesStart || (c->stateFlyCam == StateFlyCam::goOut && !c->catchPlayer)) return chase;
     chase.flying = true;
     chase.lane = c->laneNow;
+    // The gold drone comes back for the hero and carries it to the temple road: let it go.
+    chase.comesBack = c->catchPlayer;
+    if (c->catchPlayer) return chase;
     if (!Modules::flyCamGoOut || c->stateFlyCam != StateFlyCam::moveSlow) return chase;
     chase.active = drone->position().z > -1;
     chase.z = drone->position().z;
@@ -240,7 +244,7 @@ void AutopilotController::Drive() {
     // the pick-ups that lead somewhere; and the bag's drop-off point.
     const DroneChase drone = LowDrone();
     planner.wanted = drone.flying ? std::vector<platform::Vec3>{} : view_.pickups();
-    if (drone.flying)
+    if (drone.flying && !drone.comesBack)
         planner.wanted.push_back(platform::Vec3(planner.settings.laneWidth * static_cast<float>(drone.lane),
                                                 1, std::max(drone.z, 4.0f)));
     if (const BagController* bag = BagController::Instance())

@@ -138,6 +138,9 @@ void HeroController::ReturnRunBasic() {
                 SetAniRunBasic();
                 statusHero = StatusHero::run;
                 Modules::statusGame = StatusGame::play;
+                // Landed on water: the ride ends on a boat, as a run that starts over water does
+                // (on foot the hero would stand in the water and drop out of the world with it).
+                if (StandsOnWater()) CallBoats();
                 break;
             case TypeAniRun::balloonUp:
                 FlyBalloon();

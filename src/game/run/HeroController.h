@@ -378,6 +378,7 @@ class HeroController : public platform::BehaviourT<HeroController>,
     bool OverlayCovered() const;
     int overlayWaitSteps_ = 0;  // polls of a road's end waiting for the overlay to cover the screen
     void BalloonLanded(const platform::GameObject& ground);
+    bool StandsOnWater() const;
     void FlyCamLanded();
     float launchWait_ = 0;  // seconds a bonus launch has waited for the overlay
     bool launchCovered_ = false;

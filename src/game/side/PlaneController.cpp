@@ -77,6 +77,10 @@ void PlaneController::Awake() {
     instance_ = this;
 }
 
+void PlaneController::Start() {
+    CallPlaneStart();
+}
+
 void PlaneController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }

@@ -61,6 +61,8 @@ class PlaneController : public platform::BehaviourT<PlaneController> {
     void RemoveAllPlane();
 
     void Awake() override;
+    // The main screen's first showing came before this scheduler woke: its first check starts here.
+    void Start() override;
     void OnDestroy() override;
     std::span<const platform::NamedOp> NamedOps() const override;
 

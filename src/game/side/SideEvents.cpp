@@ -194,7 +194,9 @@ GameObject* MakeDrone(platform::Scene& scene, const SideEventSettings& s, bool c
     drone->SetTag("FlyCam");
     auto* sphere = drone->AddComponent<platform::SphereCollider>(1.5f);
     sphere->isTrigger = true;
-    ApplyLook(MakeLook(kLookDrone, Vec4(1)), *drone->AddComponent<platform::Shape>());
+    // The drone that comes back for the hero is gold: a player can tell it and let it go.
+    ApplyLook(MakeLook(catchPlayer ? "drone_gold" : kLookDrone, Vec4(1)),
+              *drone->AddComponent<platform::Shape>());
     auto* c = drone->AddComponent<FlyCamController>();
     c->catchPlayer = catchPlayer;
     c->audioComeIn = s.audioComeIn;
