@@ -56,9 +56,10 @@ DroneChase LowDrone() {
     if (!c || !c->mesStart || (c->stateFlyCam == StateFlyCam::goOut && !c->catchPlayer)) return chase;
     chase.flying = true;
     chase.lane = c->laneNow;
-    // The gold drone comes back for the hero and carries it to the temple road: let it go.
-    chase.comesBack = c->catchPlayer;
-    if (c->catchPlayer) return chase;
+    // The gold drone comes back for the hero and carries it to the temple road: let it go (the
+    // lesson's drone never leaves, and the lesson waits for its catch).
+    chase.comesBack = c->catchPlayer && Modules::gameGuide != "YES";
+    if (chase.comesBack) return chase;
     if (!Modules::flyCamGoOut || c->stateFlyCam != StateFlyCam::moveSlow) return chase;
     chase.active = drone->position().z > -1;
     chase.z = drone->position().z;

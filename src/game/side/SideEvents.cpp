@@ -261,7 +261,8 @@ GameObject* MakeRunner(platform::Scene& scene, const SideEventSettings& s, const
     GameObject* runner = scene.CreateObject("HeroGiveBag" + r.idHero, holder);
     AddFigureBody(scene, *runner, MakeLook(kLookHero, r.colour), Vec3(0, 1.5f, 0), Vec3(1.6f, 3.0f, 1.0f));
     GameObject* bag = scene.CreateObject("Bag", runner);
-    bag->SetLocalPosition(Vec3(0, 1.7f, 0.75f));
+    // On its back, where the chase camera sees it.
+    bag->SetLocalPosition(Vec3(0, 1.9f, -0.75f));
     bag->SetLocalScale(Vec3(0.9f, 0.7f, 0.5f));
     ApplyLook(MakeLook("box", s.materials.empty() ? Vec4(1) : s.materials[0]),
               *bag->AddComponent<platform::Shape>());

@@ -88,6 +88,7 @@ TEST_F(SideTest, TheLessonsDroneNeverLeaves) {
     ASSERT_TRUE(Spawner().StartFlyCamNow());
     platform::GameObject* drone = Modules::flyCamNow.Get();
     auto* c = drone->GetComponent<FlyCamController>();
+    c->timeMoveLane = c->timeMoveSlow = 1;
     bool left = false;
     for (int frame = 0; frame < 120 * 60 && !left; ++frame) {
         Tick(1);
