@@ -90,4 +90,50 @@ std::vector<std::pair<std::string_view, std::vector<ItemPart>>> PickupLooks() {
     return t;
 }
 
+std::vector<std::pair<std::string_view, std::vector<ItemPart>>> SideEventLooks() {
+    std::vector<std::pair<std::string_view, std::vector<ItemPart>>> t;
+    auto at = [&t](std::string_view name) -> std::vector<ItemPart>& {
+        return t.emplace_back(name, std::vector<ItemPart>{}).second;
+    };
+    // The drone: a dark body with a red eye, four arms and a spinning disc on each.
+    const Vec4 body{0.18f, 0.2f, 0.24f, 1}, rotor{0.75f, 0.8f, 0.85f, 0.85f}, eye{1, 0.2f, 0.15f, 1};
+    std::vector<ItemPart>& drone = at("drone");
+    drone = {{MeshId::Box, At(Vec3(0), {1.2f, 0.45f, 1.2f}), body},
+             {MeshId::Sphere, At({0, -0.1f, 0.62f}, Vec3(0.35f)), eye},
+             {MeshId::Box, At(Vec3(0), {3.0f, 0.12f, 0.2f}, 0), body},
+             {MeshId::Box, At(Vec3(0), {0.2f, 0.12f, 3.0f}), body}};
+    for (const Vec3 hub :
+         {Vec3(1.5f, 0.2f, 0), Vec3(-1.5f, 0.2f, 0), Vec3(0, 0.2f, 1.5f), Vec3(0, 0.2f, -1.5f)}) {
+        drone.push_back({MeshId::Cylinder, At(hub, {0.16f, 0.3f, 0.16f}), body});
+        drone.push_back({MeshId::Cylinder, At(hub + Vec3(0, 0.18f, 0), {1.3f, 0.05f, 1.3f}), rotor});
+    }
+    // The drone that comes back for the hero: the same drone, gold, so a player can tell it.
+    std::vector<ItemPart> gold = drone;
+    for (ItemPart& part : gold)
+        if (part.colour == body) part.colour = Vec4(0.95f, 0.72f, 0.15f, 1);
+    at("drone_gold") = std::move(gold);
+    // The plane: a white airliner with a blue tail, flying along +z.
+    const Vec4 hull{0.95f, 0.95f, 0.97f, 1}, tail{0.2f, 0.4f, 0.85f, 1}, glass{0.2f, 0.3f, 0.45f, 1};
+    at("plane") = {{MeshId::Box, At(Vec3(0), {1.8f, 1.8f, 14}), hull},
+                   {MeshId::Sphere, At({0, 0, 7}, {1.8f, 1.8f, 2.4f}), hull},
+                   {MeshId::Box, At({0, 0.5f, 7.2f}, {1.4f, 0.5f, 0.8f}), glass},
+                   {MeshId::Box, At({0, -0.2f, 0.5f}, {16, 0.25f, 2.6f}), hull},
+                   {MeshId::Box, At({0, 0.2f, -6.3f}, {6, 0.2f, 1.4f}), hull},
+                   {MeshId::Box, At({0, 1.8f, -6.4f}, {0.25f, 2.4f, 1.8f}), tail},
+                   {MeshId::Cylinder, At({3.8f, -0.75f, 1.2f}, {0.8f, 0.8f, 0.8f}), tail},
+                   {MeshId::Cylinder, At({-3.8f, -0.75f, 1.2f}, {0.8f, 0.8f, 0.8f}), tail}};
+    // A dropped trap: a squat black mine with a red cap and a yellow band.
+    at("trap_mine") = {{MeshId::Cylinder, At({0, 0.25f, 0}, {1.6f, 0.5f, 1.6f}), {0.12f, 0.12f, 0.14f, 1}},
+                       {MeshId::Cylinder, At({0, 0.26f, 0}, {1.7f, 0.15f, 1.7f}), {1, 0.82f, 0.1f, 1}},
+                       {MeshId::Sphere, At({0, 0.6f, 0}, Vec3(0.5f)), {0.95f, 0.15f, 0.1f, 1}}};
+    // The drop-off: a green arch over the middle lane with a parcel sign on top.
+    const Vec4 green{0.15f, 0.85f, 0.35f, 1};
+    at("drop_off") = {{MeshId::Box, At({-2.2f, 2, 0}, {0.5f, 4, 0.5f}), green},
+                      {MeshId::Box, At({2.2f, 2, 0}, {0.5f, 4, 0.5f}), green},
+                      {MeshId::Box, At({0, 4.2f, 0}, {4.9f, 0.5f, 0.5f}), green},
+                      {MeshId::Box, At({0, 5.1f, 0}, {1.3f, 1.1f, 0.4f}), {0.8f, 0.55f, 0.25f, 1}},
+                      {MeshId::Box, At({0, 5.1f, 0}, {1.32f, 0.15f, 0.42f}), kWhite}};
+    return t;
+}
+
 }  // namespace zentharo::desktop

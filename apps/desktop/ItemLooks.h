@@ -20,5 +20,7 @@ struct ItemPart {
 
 // Every pick-up look: its name and its parts.
 std::vector<std::pair<std::string_view, std::vector<ItemPart>>> PickupLooks();
+// The side events of a run: the drone, the plane, a dropped trap, the bag's drop-off.
+std::vector<std::pair<std::string_view, std::vector<ItemPart>>> SideEventLooks();
 
 }  // namespace zentharo::desktop

@@ -49,7 +49,9 @@ Table MakeTable() {
         {"chaser", Figure(FigureKind::Chaser, 0.55f)},
         {"dog", Figure(FigureKind::Dog, 0.8f)},
     };
-    for (auto& [name, parts] : PickupLooks()) {
+    auto partLooks = PickupLooks();
+    for (auto& look : SideEventLooks()) partLooks.push_back(std::move(look));
+    for (auto& [name, parts] : partLooks) {
         Look look;
         look.draw = LookDraw::Parts;
         look.parts = std::move(parts);

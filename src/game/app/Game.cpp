@@ -8,6 +8,7 @@
 #include "game/online/OnlineClient.h"
 #include "game/online/OnlineWiring.h"
 #include "game/services/Service.h"
+#include "game/side/SideEvents.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -46,6 +47,7 @@ void Game::Launch() {
     CameraController::ResetStatics();
     EnemyController::ResetStatics();
     DogController::ResetStatics();
+    ResetSideStatics();
     engine_->random().Seed(options_.seed);
     const OnlineSettings online = OnlineOf(options_);
     contentFaults_.clear();

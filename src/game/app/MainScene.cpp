@@ -18,6 +18,7 @@
 #include "game/run/items/WornModels.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopWiring.h"
+#include "game/side/SideEvents.h"
 #include "game/sound/SoundClips.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
@@ -211,6 +212,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     WireRewardServices();
     WireShopServices();
     WireMissionServices(engine, contentDir);
+    WireSideServices();
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);
@@ -304,6 +306,9 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     SetUpItems(engine, contentDir, mainUi, out);
     out.errors.insert(out.errors.end(), mainUi.errors().begin(), mainUi.errors().end());
     SetUpCameraAndChaser(engine, contentDir, *camera, *page, *stand, out);
+    SideEventsBuild side = BuildSideEvents(engine, contentDir, *mainGame, mainUi);
+    for (std::string& line : side.refused) Refuse(out, engine, std::move(line));
+    for (std::string& line : side.reported) Report(out, engine, std::move(line));
 
     starter->mainGame = mainGame;
     out.mainGame = mainGame;

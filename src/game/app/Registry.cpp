@@ -36,6 +36,9 @@
 #include "game/shop/PageShopItems.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/StarterPackOffer.h"
+#include "game/side/BagController.h"
+#include "game/side/FlyCamController.h"
+#include "game/side/PlaneController.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/CameraController.h"
@@ -347,6 +350,13 @@ Registry GameRegistry() {
     // ---- pick-ups ----
     r.AddBehaviour<HighItemsController>();
     r.AddBehaviour<MagnetController>();
+    // ---- side events ----
+    r.AddBehaviour<CallFlyCam>();
+    r.AddBehaviour<FlyCamController>();
+    r.AddBehaviour<PlaneController>();
+    r.AddBehaviour<PlaneFly>();
+    r.AddBehaviour<BagController>();
+    r.AddBehaviour<HeroGiveBag>();
     // ---- autopilot ----
     r.AddBehaviour<AutopilotController>();
     return r;

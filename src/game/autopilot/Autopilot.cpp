@@ -8,6 +8,8 @@
 #include <array>
 
 #include "game/run/HeroController.h"
+#include "game/side/BagController.h"
+#include "game/side/FlyCamController.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
 #include "platform/Engine.h"
@@ -33,6 +35,35 @@ void CollectButtons(platform::GameObject& o, std::string_view name, std::vector<
     if (o.name() == name)
         if (auto* b = o.GetComponent<platform::Button>(); b && b->CanClick()) out.push_back(b);
     for (platform::GameObject* child : o.children()) CollectButtons(*child, name, out);
+}
+
+// The drone over the track: a player waits under its lane, and when it sinks low a jump under it
+// catches it (the window of the catch test, |z| < 3 at the top of the jump, is reached about 2 u
+// after take-off at the drone's 5 u/s).
+struct DroneChase {
+    bool flying = false;     // over the track, and not leaving unless it comes back
+    bool comesBack = false;  // the gold drone
+    bool active = false;     // sinking low, still ahead or just over the hero
+    int lane = 0;
+    float z = 0;
+};
+constexpr float kJumpForDroneFrom = 3.4f, kJumpForDroneTo = 5.2f;
+
+DroneChase LowDrone() {
+    DroneChase chase;
+    platform::GameObject* drone = Modules::flyCamNow.Get();
+    const auto* c = drone && drone->activeInHierarchy() ? drone->GetComponent<FlyCamController>() : nullptr;
+    if (!c || !c->mesStart || (c->stateFlyCam == StateFlyCam::goOut && !c->catchPlayer)) return chase;
+    chase.flying = true;
+    chase.lane = c->laneNow;
+    // The gold drone comes back for the hero and carries it to the temple road: let it go (the
+    // lesson's drone never leaves, and the lesson waits for its catch).
+    chase.comesBack = c->catchPlayer && Modules::gameGuide != "YES";
+    if (chase.comesBack) return chase;
+    if (!Modules::flyCamGoOut || c->stateFlyCam != StateFlyCam::moveSlow) return chase;
+    chase.active = drone->position().z > -1;
+    chase.z = drone->position().z;
+    return chase;
 }
 
 bool IsRunning(StatusGame s) {
@@ -144,6 +175,8 @@ void AutopilotController::AfterRun(double dt) {
 bool AutopilotController::FollowLesson() {
     platform::GameObject* panel = Modules::panelGameGuide.Get();
     if (!panel || !panel->activeInHierarchy()) return false;
+    // "Catch the drone" shows no move to make: the run's own judgement goes for the drone.
+    if (Modules::stepGuide == 4) return false;
     // A player reads the hint first, and does not press again while the move plays.
     const double now = engine().time().unscaledTime();
     if (now - lastLessonPress_ < 1.0) return true;
@@ -208,8 +241,27 @@ void AutopilotController::Drive() {
         v.speed = track->distanceFrame / time.deltaTime();
 
     const std::vector<SeenThing>& seen = view_.Look(engine());
-    planner.wanted = view_.pickups();
-    const PlannerDecision d = planner.Decide(v, seen);
+    // What a player goes for: the drone's lane while it flies (a flight now would send it away), else
+    // the pick-ups that lead somewhere; and the bag's drop-off point.
+    const DroneChase drone = LowDrone();
+    planner.wanted = drone.flying ? std::vector<platform::Vec3>{} : view_.pickups();
+    if (drone.flying && !drone.comesBack)
+        planner.wanted.push_back(platform::Vec3(planner.settings.laneWidth * static_cast<float>(drone.lane),
+                                                1, std::max(drone.z, 4.0f)));
+    if (const BagController* bag = BagController::Instance())
+        if (const platform::GameObject* point = bag->dropOff.Get(); point && point->activeInHierarchy())
+            if (point->position().z > 0) planner.wanted.push_back(point->position());
+    PlannerDecision d = planner.Decide(v, seen);
+    // A side step would let go of a drone just caught: only to dodge.
+    const bool sideStep = d.move == AutopilotMove::left || d.move == AutopilotMove::right;
+    if (Modules::flyCamCatch && sideStep && std::string_view(d.why).rfind("dodge", 0) != 0)
+        d.move = AutopilotMove::none;
+    if (d.move == AutopilotMove::none && drone.active && v.lane == drone.lane && !v.changingLane &&
+        v.canJump && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo) {
+        d.move = AutopilotMove::jump;
+        d.why = "jump: catch the drone";
+        d.targetLane = v.lane;
+    }
     targetLane = d.targetLane;
     // A board takes a moment to appear; pressing again before then would only repeat the ask.
     if (d.move == AutopilotMove::hoverboard) {

@@ -1,7 +1,5 @@
 // HeroController: playing clips, the clip of each action in the running mode, the checks on the
 // clip kind last started, and the return to running when a clip ends.
-#include <utility>
-
 #include "game/run/ClipChoice.h"
 #include "game/run/HeroController.h"
 #include "game/run/RunWorld.h"
@@ -140,12 +138,15 @@ void HeroController::ReturnRunBasic() {
                 SetAniRunBasic();
                 statusHero = StatusHero::run;
                 Modules::statusGame = StatusGame::play;
-                if (std::exchange(landedOnWater_, false) && !Modules::useBoat) CallBoats();
+                // Landed on water: the ride ends on a boat, as a run that starts over water does
+                // (on foot the hero would stand in the water and drop out of the world with it).
+                if (StandsOnWater()) CallBoats();
                 break;
             case TypeAniRun::balloonUp:
                 FlyBalloon();
                 break;
             case TypeAniRun::flyCamUp:
+                FlyCam();
                 CallAniNew(aniFlyCamSway, TypeAniRun::flyCamSway, true, 1, 0, -1);
                 break;
             default:

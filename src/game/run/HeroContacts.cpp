@@ -196,12 +196,14 @@ void HeroController::OnCollisionEnter(const platform::Collision& collision) {
 void HeroController::LandOn(const GameObject& other, const BarrierInformation* info) {
     if (!checkFalling) return;
     if (Modules::statusGame == StatusGame::flyScene) {
-        landedOnWater_ = other.CompareTag("WaterSurface");
-        // The balloon's landing; the drone's is the flying camera's.
+        // The balloon's landing, or the drop from the drone onto the temple road.
         if (mesAniRunNow == TypeAniRun::balloonDriver) BalloonLanded(other);
+        if (mesAniRunNow == TypeAniRun::flyCamSway && !mesFlyCam) FlyCamLanded();
         return;
     }
     HandleOnTerrain();
+    // The landing of a jump that caught the drone.
+    if (Modules::flyCamCatch) CatchFlyCam();
     typeRunOn = "Null";
     bool stumbled = false;
     if (info && other.id() != oldCol) {

@@ -123,7 +123,6 @@ void HeroController::ReStart(float heightHero) {
 }
 
 void HeroController::ResetStatus() {
-    landedOnWater_ = false;
     mesStartMove = false;
     doneMoveLeftRight = true;
     stopMoveLeftRight = false;
@@ -146,6 +145,10 @@ void HeroController::Update() {
     RunFlyCam();
     if (auto* b = body(); b && b->IsSleeping()) b->WakeUp();
     if (Modules::statusGame == StatusGame::play) CheckFallOffWorld();
+    // Dropped by the drone into a gap of the temple road: that road ends as a fall in it does.
+    if (Modules::statusGame == StatusGame::flyScene && Modules::useTemple && !mesFlyCam && checkFalling &&
+        gameObject().position().y < -5)
+        SetDownTempleRun(0, 0, true);
 }
 
 void HeroController::CheckFallOffWorld() {

@@ -85,13 +85,19 @@ class HeroController : public platform::BehaviourT<HeroController>,
                ZT_CALL(RemoveJetBallItem), ZT_CALL(RemoveJumperItem), ZT_CALL(RemoveProgress),
                ZT_CALL(SetDownBonusRoad), ZT_CALL(SetDownTempleRun), ZT_CALL(UseDoubleCoin),
                ZT_FIELD(isFlying), ZT_FIELD(mesFlyBalloon), ZT_FIELD(runTimeFlying), ZT_FIELD(overBonusRoad),
-               ZT_FIELD(hideMeshBonus))
+               ZT_FIELD(hideMeshBonus),
+               // the drone and the bag
+               ZT_FIELD(mesFlyCam), ZT_FIELD(isFlyCam), ZT_FIELD(runTimeFlyCam), ZT_FIELD(timeFlyCam),
+               ZT_FIELD(flyHeight), ZT_FIELD(speedFly), ZT_READ(showRemindCatch), ZT_READ(takeBag),
+               ZT_READ(useBag), ZT_CALL(CheckCatchFlyCam), ZT_CALL(CatchFlyCam), ZT_CALL(HideFlyCam),
+               ZT_CALL(SetDoneBag))
 
     // ---- references (set by the character builder) -------------------------------------
     platform::ObjectRef myCollider;                   // the hero's box: a child whose scale is the box size
     platform::ObjectRef pointCheckRay;                // ray origin, a point on the hero
     platform::ObjectRef effectStunned;                // stun stars
     platform::ObjectRef bagModelGive, bagModelCarry;  // delivery bag being handed over / carried
+    platform::ObjectRef boneFlyCam;                   // where a drone that picks the hero up holds on
     bool deactiveAfferInstan = false;                 // a copy that switches itself off once made
     int onlyShowMenu = 0;                             // > 0: a menu or shop copy
 
@@ -282,9 +288,29 @@ class HeroController : public platform::BehaviourT<HeroController>,
     void OpenBonusOverlay();
     void RunFlyBalloon();
     void FlyBalloon();  // the balloon clip ended: the ride starts
-    void RunFlyCam();
     void CheckFinishTakeBag();
     void ShowSkisHidden();
+
+    // ---- the drone and the bag (HeroFlyCam.cpp) -----------------------------------------
+    float runTimeFlyCam = 0;  // seconds at the ride's height so far
+    bool mesFlyCam = false;   // the drone carries the hero
+    bool isFlyCam = false;    // at the top, over the temple road
+    // The jump's catch test: 0 nothing, 1 caught, 2 missed.
+    int CheckCatchFlyCam();
+    // The catching jump landed (or touched the drone): 200 coins and the drone gone.
+    void CatchFlyCam();
+    // A drone that came back picks the hero up and carries it into the temple road.
+    void UseFlyCam(platform::GameObject* drone);
+    void HideFlyCam();
+    // The lesson's arrow while a low drone can be caught.
+    void ShowRemindCatchFlyCam();
+    void HideRemindCatchFlyCam();
+    void SetAniAddFlyCam();
+    void FlyCam();  // the pick-up clip ended: the ride starts
+    void RunFlyCam();
+    // The runner hands over a bag of this colour; the delivery is done.
+    void SetTakeBag(const platform::Vec4& materBag);
+    void SetDoneBag();
 
     // ---- items (HeroItems.cpp: what a taken or bought item does; HeroPickups.cpp: touching) --
     // Applies a collected or bought item; pointXItems is the item's x, useBuy only for the
@@ -352,14 +378,13 @@ class HeroController : public platform::BehaviourT<HeroController>,
     bool OverlayCovered() const;
     int overlayWaitSteps_ = 0;  // polls of a road's end waiting for the overlay to cover the screen
     void BalloonLanded(const platform::GameObject& ground);
+    bool StandsOnWater() const;
+    void FlyCamLanded();
     float launchWait_ = 0;  // seconds a bonus launch has waited for the overlay
     bool launchCovered_ = false;
     bool graze_ = false;  // the classification asks for the graze test
     int deathCount_ = 0;
     bool saveMePending_ = false;
-    // A ride came down on water: the boat is taken once the landing ends (contacts during the
-    // ride start no boat, and the hero stays in touch with that water after it).
-    bool landedOnWater_ = false;
     // deaths so far: a save-me wait belongs to one of them
 
     platform::CachedComponent<platform::Animation> animation_;

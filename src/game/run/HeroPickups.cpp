@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kTrapBone = "BoneTrap";
 constexpr float kWaterSplashY = -2.8f;
 constexpr int kBonusCoins = 0;
+constexpr const char* kDroneTag = "FlyCam";
 
 // Moves the hero across onto the item; it keeps its height and stays at z = 0.
 void MoveOnto(GameObject& hero, const GameObject& item) {
@@ -60,8 +61,11 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
     }
     if (Modules::statusGame != StatusGame::play) return;
     auto* item = object.GetComponent<ItemInformation>();
-    // Without an item this may be the flying camera, which its own rules catch.
-    if (!item) return;
+    // Without an item this may be the drone: touched during the catching jump, it is caught.
+    if (!item) {
+        if (object.CompareTag(kDroneTag)) CatchFlyCam();
+        return;
+    }
     const TypeItems kind = item->typeItem;
     HighItemsController* pools = HighItemsController::Instance();
 
@@ -107,6 +111,7 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
             Modules::underBridge = false;
             return;
         case TypeItems::endBag: {
+            SetDoneBag();
             const int reward = engine().random().Range(200, 500);
             Service<RewardService>().BonusMissionsChallenge(kBonusCoins,
                                                             lang::LangText("playDeliveryComplete"), reward);

@@ -169,6 +169,12 @@ void HeroController::RunFlyBalloon() {
     RunWorld::ResetCameraFollowPoint();
 }
 
+bool HeroController::StandsOnWater() const {
+    const auto hit =
+        engine().physics().Raycast(RayOrigin(), Vec3(0, -1, 0), 1.5f, platform::Scene::kAllLayers, false);
+    return hit && hit->gameObject && hit->gameObject->CompareTag("WaterSurface");
+}
+
 void HeroController::BalloonLanded(const GameObject& landedOn) {
     GameObject* ground = engine().scene().Lookup(landedOn.id());
     HandleOnTerrain();
@@ -188,8 +194,6 @@ void HeroController::BalloonLanded(const GameObject& landedOn) {
         if (auto* shape = o->GetComponent<platform::Shape>()) shape->colour = Modules::colorBGChangeMap;
     }
 }
-
-void HeroController::RunFlyCam() {}
 
 // ---- bonus road --------------------------------------------------------------------------
 

@@ -41,6 +41,7 @@ namespace zentharo {
     X(float, timeFlying, 0)           \
     X(float, flyHeight, 100)          \
     X(float, speedFly, 1)             \
+    X(float, timeFlyCam, 0)           \
     X(float, numSpeedAni, 3)          \
     X(float, numSpeedAct, 2)          \
     X(float, timeFallJumper, 0.25f)   \

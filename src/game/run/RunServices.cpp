@@ -38,5 +38,11 @@ void FlyCamService::StartFlyCam() {
 void FlyCamService::CallPlaneStart() {
     Unbuilt("FlyCamService.CallPlaneStart");
 }
+void FlyCamService::RemoveAllPlane() {
+    Unbuilt("FlyCamService.RemoveAllPlane");
+}
+void FlyCamService::ResetBag() {
+    Unbuilt("FlyCamService.ResetBag");
+}
 
 }  // namespace zentharo

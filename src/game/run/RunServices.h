@@ -38,6 +38,10 @@ class FlyCamService {
     virtual void ResetFlyCam();
     virtual void StartFlyCam();
     virtual void CallPlaneStart();
+    // The planes in the sky go (the drone's ride reaches the top).
+    virtual void RemoveAllPlane();
+    // The bag is delivered: the delivery starts again from its cooldown.
+    virtual void ResetBag();
 };
 
 }  // namespace zentharo

@@ -74,6 +74,9 @@ void SetNewTrackScene() {
 void SetBonusTrackScene() {
     if (TerrainController* track = Track()) track->SetBonusScene();
 }
+void SetTempleTrackScene() {
+    if (TerrainController* track = Track()) track->SetTempleScene();
+}
 
 void RestartChaser() {
     if (EnemyController* chaser = EnemyController::Instance()) chaser->ReStart(false);

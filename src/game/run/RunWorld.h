@@ -37,9 +37,10 @@ void RestartChaser();
 void SetHeightFog(bool on);
 void ResetAllAirItems();
 
-// The track: a new normal scene drawn at random, the bonus road laid.
+// The track: a new normal scene drawn at random, the bonus road laid, the temple road laid.
 void SetNewTrackScene();
 void SetBonusTrackScene();
+void SetTempleTrackScene();
 
 // The chaser's mesh: hidden during the bonus road, shown again after it.
 void HideChaser();

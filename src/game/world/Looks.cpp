@@ -39,10 +39,10 @@ constexpr std::array<std::pair<TypeItems, std::string_view>, 15> kPickupLooks{{
     {TypeItems::balloon, "pickup_balloon"},
 }};
 
-constexpr std::array<std::string_view, 16> kOtherLooks{
-    "box",          "ramp",       "cylinder",  "sphere",   "coin",    "train_car",
-    "water",        kLookRollBar, kLookHurdle, kLookBlock, kLookRoad, kLookRoadRails,
-    kLookRoadStone, kLookHero,    kLookChaser, kLookDog};
+constexpr std::array<std::string_view, 21> kOtherLooks{
+    "box",        "ramp",      "cylinder", "sphere",   "coin",         "train_car",    "water",
+    kLookRollBar, kLookHurdle, kLookBlock, kLookRoad,  kLookRoadRails, kLookRoadStone, kLookHero,
+    kLookChaser,  kLookDog,    kLookDrone, kLookPlane, kLookTrapMine,  kLookDropOff,   "drone_gold"};
 
 constexpr auto kAllLooks = [] {
     std::array<std::string_view, kOtherLooks.size() + kPickupLooks.size()> all{};

@@ -11,6 +11,8 @@
 //     chaser, dog; the number "shadow" sizes the blob under the feet, as a share of the height
 //   pick-ups, at the look's own sizes wherever the model is: pickup_coin, pickup_key, and one
 //     white-edged box per power-up (pickup_magnet, pickup_jetpack, ...)
+//   the side events of a run, at their own sizes too: drone (a body with four rotors), plane (an
+//     airliner flying along +z), trap_mine (a dropped trap), drop_off (the bag's delivery arch)
 // Content names a look in a "shape" section, which ReadLook checks.
 #include <optional>
 #include <span>
@@ -39,6 +41,10 @@ inline constexpr std::string_view kLookRoadStone = "road_stone";
 inline constexpr std::string_view kLookHero = "hero";
 inline constexpr std::string_view kLookChaser = "chaser";
 inline constexpr std::string_view kLookDog = "dog";
+inline constexpr std::string_view kLookDrone = "drone";
+inline constexpr std::string_view kLookPlane = "plane";
+inline constexpr std::string_view kLookTrapMine = "trap_mine";
+inline constexpr std::string_view kLookDropOff = "drop_off";
 
 // Every look name the game gives.
 std::span<const std::string_view> LookNames();

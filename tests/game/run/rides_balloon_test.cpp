@@ -63,3 +63,26 @@ TEST_F(ItemsTest, ABalloonEndsAFlight) {
 
 }  // namespace
 }  // namespace zentharo::test
+
+namespace zentharo::test {
+namespace {
+
+// A balloon that comes down over water lands the hero on a boat: on foot it would stand in the
+// water, and the next chunk's ground, above its feet, would let it drop out of the world.
+TEST_F(ItemsTest, ABalloonLandingOnWaterEndsOnABoat) {
+    HeroController& h = Run();
+    for (platform::GameObject* root : scene().roots())
+        if (root->name() == "Chunk") root->SetActive(false);
+    platform::GameObject* water =
+        MakeBox("Water", platform::Vec3(0, -3, 0), platform::Vec3(60, 1, 400), "ZQT-Terrain");
+    water->SetTag("WaterSurface");
+    h.RunFunctionItem(TypeItems::balloon, 0, false);
+    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 20 * 60));
+    EXPECT_TRUE(Modules::useBoat);
+    Tick(3 * 60);
+    EXPECT_NEAR(HeroPosition().y, -2.5f, 0.1f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+}  // namespace
+}  // namespace zentharo::test

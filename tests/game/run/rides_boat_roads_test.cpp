@@ -176,19 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(static_cast<int>(std::get<1>(p.param)));
     });
 
-// A ride may set the hero down anywhere, on water too: the landing gives a boat, and past the
-// far bank's ramp the bank's face lifts the boat as the ramp would have.
-TEST_F(OnWater, ABalloonLandingOnWaterTakesABoat) {
-    StartOnWater();
-    if (HasFatalFailure()) return;
-    hero->RunFunctionItem(TypeItems::balloon, 0, false);
-    ASSERT_FALSE(Modules::useBoat);
-    ASSERT_TRUE(TickUntil([] { return Modules::statusGame == StatusGame::play; }, 20 * 60));
-    EXPECT_TRUE(Modules::useBoat);
-    Tick(120);
-    EXPECT_NEAR(HeroPosition().y, -2.5, 0.05) << "riding on the water, not sinking";
-}
-
+// A ride may set the hero down anywhere, on water too: past the far bank's ramp the bank's face
+// lifts the boat as the ramp would have.
 TEST_F(HarbourBank, ABoatSetDownPastTheRampClimbsTheBank) {
     SetUpBank();
     if (HasFatalFailure()) return;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/app/SimDriver.h"
+#include "support/SimSession.h"
 
 namespace zentharo::test {
 namespace {
@@ -41,6 +42,7 @@ void StartRun(SimDriver& sim) {
     Send(sim, {{"cmd", "call"}, {"op", "TerrainController.ResetTerrain"}});
     Send(sim, {{"cmd", "click"}, {"name", "ButtonPlay"}});
     Send(sim, {{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
+    sim::KeepTrackClear(sim);
 }
 
 TEST(RidesSim, AJetpackLiftsTheHeroAndDoublesTheScoreRateUntilItEnds) {

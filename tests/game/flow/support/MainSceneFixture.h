@@ -11,6 +11,7 @@
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageMainGame.h"
 #include "game/run/HeroController.h"
+#include "game/side/BagController.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
 #include "game/world/score/TerrainScore.h"
@@ -77,6 +78,11 @@ class MainSceneTest : public ::testing::Test {
         ASSERT_TRUE(Click("Menu/ButtonPlay"));
         for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Tick(1);
         ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        // The delivery started afresh with control; without one in this run the track stays clear.
+        if (clearTrack) {
+            if (BagController* bag = BagController::Instance()) bag->stateBag = StateBag::nothing;
+            Modules::useTakeBag = true;
+        }
     }
     // The run ends as a crash ends it.
     void Crash() {
