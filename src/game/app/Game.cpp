@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "game/ads/AdsWiring.h"
 #include "game/app/MainScene.h"
 #include "game/online/OnlineWiring.h"
 #include "game/services/Service.h"
@@ -27,6 +28,9 @@ void Game::Launch() {
     EnemyController::ResetStatics();
     DogController::ResetStatics();
     engine_->random().Seed(options_.seed);
+    AdsSettingsLoad ads = LoadAdsSettings(options_.adsSettingsFile);
+    if (!ads.error.empty()) engine_->log().Warning(ads.error);
+    WireAdsServices(*engine_, std::move(ads.settings));
     contentFaults_ = BuildMainScene(*engine_, options_.contentDir).fatal;
     OnlineSettings online;
     online.server = options_.server;

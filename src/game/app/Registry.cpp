@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "game/ads/AdScreen.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CallNotifications.h"
+#include "game/ads/SocialDialogs.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
@@ -289,7 +293,7 @@ Registry GameRegistry() {
     // The record's own operations and those its owners keep (flow, items, sound), as one class.
     static const platform::reflect::ClassInfo modules = platform::reflect::ClassInfo::Merge(
         "Modules", {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
-                    &ModulesSound::Reflection(), &ModulesRewards::Reflection()});
+                    &ModulesSound::Reflection(), &ModulesRewards::Reflection(), &ModulesAds::Reflection()});
     r.AddTable("Modules", {&Modules::FieldNames, &Modules::GetField, &Modules::SetField, &Modules::FieldType},
                &modules);
     // The running hero; menu and shop copies show the character and are not it.
@@ -310,6 +314,15 @@ Registry GameRegistry() {
     r.AddBehaviour<DogController>();
     // ---- end of a run ----
     r.AddBehaviour<MessageSaveMe>();
+    r.AddBehaviour<AdsManager>();
+    r.AddBehaviour<ADSController>();
+    r.AddBehaviour<AdScreen>();
+    r.AddBehaviour<CallNotifications>();
+    r.AddBehaviour<FacebookManager>();
+    r.AddBehaviour<MessageSetting>();
+    r.AddBehaviour<MessageRate>();
+    r.AddBehaviour<MessageShareFB>();
+    r.AddBehaviour<MessageInvite>();
     r.AddBehaviour<MessageBuyKeys>();
     r.AddBehaviour<MessageBonusFirst>();
     r.AddBehaviour<PageHighScore>();

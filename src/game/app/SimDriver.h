@@ -89,6 +89,7 @@ class SimDriver {
     Json ClockCommand(const Json&);
     Json Autopilot(const Json&);
     Json Fake(const Json&);
+    Json FakeAds(const Json& cmd, const std::string& answer);
 
     // Makes and launches a game over the profile, then waits for the menu.
     Json StartGame();
