@@ -48,6 +48,10 @@ void AdScreen::Present(PlaceholderShow show) {
     end_ = std::move(show.end);
     remaining = kind_ == AdKind::rewarded ? secondsRewarded : secondsInterstitial;
     shownFrame_ = engine().time().frameCount();
+    // The game under the screen holds while it shows, as under a real ad; its clock comes back
+    // as it was when the screen goes.
+    scaleBefore_ = engine().time().timeScale();
+    engine().time().SetTimeScale(0);
     SetLabelText(textKind, kind_ == AdKind::rewarded ? "REWARDED VIDEO" : "INTERSTITIAL");
     ShowObject(buttonSkip, kind_ == AdKind::rewarded);
     ShowObject(video, true);
@@ -68,6 +72,7 @@ void AdScreen::Finish(ShowResult result) {
     std::function<void(ShowResult)> end = std::move(end_);
     end_ = nullptr;
     ShowObject(video, false);
+    engine().time().SetTimeScale(scaleBefore_);
     if (end) end(result);
 }
 

@@ -3,8 +3,8 @@
 // full-screen panel for rewarded videos and interstitials, a strip at the bottom for the banner,
 // and a short notice line (the share sheet's "copied" note). A rewarded video counts down its
 // length in real seconds; SKIP (or the back key) before the end ends it Skipped, CLOSE after the
-// end Finished. An interstitial closes by either button or the back key. Nothing on it is a real
-// ad and nothing is fetched.
+// end Finished. An interstitial closes by either button or the back key, or by itself after a
+// while. The game's clock holds while it shows. Nothing on it is a real ad and nothing is fetched.
 //
 // It sits on the ad screen's layout (content/ui/ad_screen.json) with the AdsManager, and hands
 // itself to the stand-in as its presenter when it wakes.
@@ -52,6 +52,7 @@ class AdScreen : public platform::BehaviourT<AdScreen> {
     AdKind kind_ = AdKind::rewarded;
     std::function<void(ShowResult)> end_;
     float noticeLeft_ = 0;
+    float scaleBefore_ = 1;
     uint64_t shownFrame_ = 0;
 };
 

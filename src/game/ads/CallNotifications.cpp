@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "game/ads/AdsSettings.h"
 #include "game/ads/SocialDialogs.h"
 #include "platform/Engine.h"
@@ -76,6 +78,14 @@ void CallNotifications::ScheduleReminder() {
     n.sound = n.vibration = n.lights = true;
     n.largeIcon = "app_icon";
     device.ScheduleNotification(n);
+}
+
+std::vector<std::string> CallNotifications::Listed() const {
+    std::vector<std::string> lines;
+    for (const platform::LocalNotification& n : engine().device().Notifications())
+        lines.push_back(fmt::format("{}: after {} s, every {} s: {} | {}", n.id, n.delaySeconds,
+                                    n.repeatSeconds, n.title, n.body));
+    return lines;
 }
 
 void FacebookManager::Start() {

@@ -40,7 +40,7 @@ std::optional<ReminderPlan> PlanReminder(int weekdayToday, int32_t secondsNow,
 class CallNotifications : public platform::BehaviourT<CallNotifications> {
   public:
     ZT_REFLECT(CallNotifications, ZT_FIELD(minDate), ZT_FIELD(timeDelay), ZT_FIELD(loopRemind),
-               ZT_CALL(ScheduleReminder))
+               ZT_GETTER(listed, Listed), ZT_CALL(ScheduleReminder))
 
     std::vector<DayOfWeek> dayOfWeek = {{"Sunday", true, "19:30:00"},   {"Monday", true, "19:30:00"},
                                         {"Tuesday", true, "19:30:00"},  {"Wednesday", true, "19:30:00"},
@@ -51,6 +51,8 @@ class CallNotifications : public platform::BehaviourT<CallNotifications> {
     bool loopRemind = true;
 
     void ScheduleReminder();
+    // The device's pending notifications, one line each: "id: after s, every s: title | body".
+    std::vector<std::string> Listed() const;
     void Start() override { ScheduleReminder(); }
 };
 

@@ -77,6 +77,8 @@ TEST_F(ReminderAtStart, ReminderOneIsReplacedAtEachStartWithItsLogLine) {
     EXPECT_EQ(n.largeIcon, "app_icon");
     EXPECT_TRUE(n.sound && n.vibration && n.lights);
     EXPECT_EQ(LogCount("=====\nRimind after: 4 days count down: 351000 secs\n======"), 2);
+    EXPECT_EQ(reminder->Listed(), std::vector<std::string>{"1: after 351000 s, every 86400 s: Zentharo | You "
+                                                           "are the best! Hurry back and set a new record!"});
 
     reminder->dayOfWeek.clear();
     reminder->ScheduleReminder();

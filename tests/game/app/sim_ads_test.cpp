@@ -48,6 +48,8 @@ TEST(SimAds, AFinishedVideoRevivesAndASkippedOneLetsTheWaitRunOut) {
     const Json bad = driver.Execute({{"cmd", "fake"}, {"service", "ads"}, {"answer", "Later"}});
     EXPECT_FALSE(bad["ok"].get<bool>());
     EXPECT_NE(bad["error"].get<std::string>().find("Finished, Skipped, Failed"), std::string::npos);
+    // The stand-in's first answer again: it outlives the driver, as the store's does.
+    Send(driver, {{"cmd", "fake"}, {"service", "ads"}, {"answer", "FailedToLoad"}});
 }
 
 }  // namespace
