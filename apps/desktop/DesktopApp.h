@@ -32,6 +32,7 @@ struct DesktopOptions {
     bool hasLocation = false;
     double latitude = 0, longitude = 0;
     std::string geocoder, geocoderKey;
+    std::string adsSettings;  // the ad and social settings file (JSON); empty: defaults
 };
 
 // Runs until the window closes; the process exit code.

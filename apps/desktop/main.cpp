@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     app.add_option("--geocoder", options.geocoder,
                    "the reverse-geocoding service's base address (default: none, no lookup)");
     app.add_option("--geocoder-key", options.geocoderKey, "the reverse-geocoding service's key");
+    app.add_option(
+        "--ads-settings", options.adsSettings,
+        "a JSON file with the ad networks' ids and units, the further network's key and the links");
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;
