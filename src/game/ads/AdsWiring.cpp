@@ -108,6 +108,7 @@ void AttachAdScreen(GameObject* holder, GameObject& ui, platform::UiBinder& bind
 void AttachSettingDialog(GameObject& ui, platform::UiBinder& bind) {
     auto* dialog = ui.AddComponent<MessageSetting>();
     bind.Bind("Box/SliderSensitivity", dialog->sliderSensitivity);
+    bind.Bind("Box/SliderSensitivity/Fill", dialog->sliderFill);
     bind.Bind("Box/TextSensitivity", dialog->textSensitivity);
     bind.Bind("Box/ButtonMusic/Icon", dialog->music);
     bind.Bind("Box/ButtonSound/Icon", dialog->sound);

@@ -194,6 +194,8 @@ void MessageSetting::ShowToggle(const platform::ObjectRef& icon, bool isOn) {
 
 void MessageSetting::ShowSensitivity() {
     SetLabelText(textSensitivity, std::to_string(Modules::valueSensitivity));
+    if (GameObject* fill = sliderFill.Get())
+        if (auto* picture = fill->GetComponent<platform::Picture>()) picture->SetFillAmount(SliderValue());
 }
 
 void MessageSetting::StartShowMessage() {
@@ -280,7 +282,7 @@ void MessageSetting::ButtonLanguageClick() {
 }
 
 void MessageSetting::RemapRefs(const platform::RemapTable& remap) {
-    for (platform::ObjectRef* r : {&sliderSensitivity, &sound, &music, &textSensitivity})
+    for (platform::ObjectRef* r : {&sliderSensitivity, &sliderFill, &sound, &music, &textSensitivity})
         *r = remap.Remap(*r);
 }
 

@@ -63,7 +63,7 @@ class MessageSetting final : public platform::ComponentT<MessageSetting, SocialD
                ZT_CALL(ButtonQuitGame), ZT_CALL(ButtonLanguageClick), ZT_CALL(ButtonSliderLess),
                ZT_CALL(ButtonSliderMore))
 
-    platform::ObjectRef sliderSensitivity, sound, music, textSensitivity;
+    platform::ObjectRef sliderSensitivity, sliderFill, sound, music, textSensitivity;
     // The looks of a toggle's icon when on and when off.
     platform::Color on{0.2f, 0.75f, 0.35f, 1}, off{0.45f, 0.45f, 0.5f, 1};
 
