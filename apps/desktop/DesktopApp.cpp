@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AudioMixer.h"
+#include "DesktopAds.h"
 #include "FrameStats.h"
 #include "GameServer.h"
 #include "Icon.h"
@@ -217,6 +218,9 @@ int RunDesktop(const DesktopOptions& o) {
     }
     gameOptions.geocoder = o.geocoder;
     gameOptions.geocoderKey = o.geocoderKey;
+    gameOptions.adsSettingsFile = o.adsSettings;
+    // A player ends the placeholder ads; the autopilot and the benchmark play on without them.
+    if (!o.autopilot && o.benchmarkFrames == 0) UsePlaceholderAds();
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
@@ -250,6 +254,7 @@ int RunDesktop(const DesktopOptions& o) {
                              " cannot be opened; this session keeps its settings in memory");
     auto device = std::make_unique<platform::LocalDevice>(dataFolder, engine.log());
     device->SetOpenUrlWithSystem(true);
+    ShareToClipboard(*device);
     platform::LocalDevice& deviceRef = *device;
     if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));

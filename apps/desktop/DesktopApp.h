@@ -40,6 +40,7 @@ struct DesktopOptions {
     // A page opened once the menu is up, as its button would ("leaderboard", "rank", or
     // "online-result": the online result box as after a run that beat the player's best).
     std::string openPage;
+    std::string adsSettings;  // the ad and social settings file (JSON); empty: defaults
 };
 
 // Runs until the window closes; the process exit code.

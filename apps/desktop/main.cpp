@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--open", options.openPage, "open a page once the menu is up (screenshots)")
         ->check(CLI::IsMember({"leaderboard", "rank", "online-result"}));
+    app.add_option(
+        "--ads-settings", options.adsSettings,
+        "a JSON file with the ad networks' ids and units, the further network's key and the links");
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;

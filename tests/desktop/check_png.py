@@ -3,7 +3,7 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | preview | paused | icon | any
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | preview | paused | settings | icon | any
 A run picture given OTHER (the menu's) must also differ from it over much of the frame; a roll
 picture's hero must stand clearly lower than in OTHER (a running one).
 """
@@ -187,6 +187,10 @@ def main():
         # Tucked into a roll, the hero's head is well below where it runs.
         drop = (figure_top(pic) - figure_top(Picture(sys.argv[4]))) / pic.h
         expect("the hero's top drops in the roll (share of the height)", drop, 0.025)
+    elif kind == "settings":
+        # The settings dialog over the dimmed menu: no bright sky, the green close button low in the box.
+        expect("the menu dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)
+        expect("the dialog's close button (green)", pic.share((0.2, 0.79, 0.8, 0.83), green), 0.5)
     elif kind == "paused":
         # The pause dialog over a dimmed run: no bright sky left, a green button in the middle.
         expect("the run dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/AdsWiring.h"
 #include "game/app/MainScene.h"
 #include "game/boot/BootScenes.h"
 #include "game/boot/PageBoot.h"
@@ -49,6 +50,9 @@ void Game::Launch() {
     DogController::ResetStatics();
     ResetSideStatics();
     engine_->random().Seed(options_.seed);
+    AdsSettingsLoad ads = LoadAdsSettings(options_.adsSettingsFile);
+    if (!ads.error.empty()) engine_->log().Warning(ads.error);
+    WireAdsServices(*engine_, std::move(ads.settings));
     const OnlineSettings online = OnlineOf(options_);
     contentFaults_.clear();
     track_.reset();

@@ -24,6 +24,7 @@ struct GameOptions {
     bool bootScenes = false;
     // The chunks come from the server's bundle (downloaded, cached by version); implies bootScenes.
     bool bundle = false;
+    std::string adsSettingsFile;           // the ad and social settings (JSON); empty: defaults
 };
 
 struct TrackContent;

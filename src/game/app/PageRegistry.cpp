@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/ads/AdsWiring.h"
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/MessagePauseGame.h"
@@ -221,6 +222,16 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
         {"Rank", "ui/page_rank.json", P::Own, "", AttachRank},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
+        {"Setting", "ui/dialog_setting.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachSettingDialog(s.ui, s.bind); }},
+        {"Rate", "ui/dialog_social.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachRateDialog(s.ui, s.bind); }},
+        {"ShareFB", "ui/dialog_social.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachShareDialog(s.ui, s.bind); }},
+        {"InviteFB", "ui/dialog_social.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachInviteDialog(s.ui, s.bind); }},
+        {"AdScreen", "ui/ad_screen.json", P::Own, "",
+         [](PageSite& s) { AttachAdScreen(s.holder, s.ui, s.bind); }},
     };
     return pages;
 }

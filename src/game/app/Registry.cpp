@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "game/ads/AdScreen.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CallNotifications.h"
+#include "game/ads/SocialDialogs.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/boot/LoadController.h"
 #include "game/boot/PageBoot.h"
@@ -296,9 +300,9 @@ Registry GameRegistry() {
     Registry r;
     // The record's own operations and those its owners keep (flow, items, sound), as one class.
     static const platform::reflect::ClassInfo modules = platform::reflect::ClassInfo::Merge(
-        "Modules",
-        {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
-         &ModulesSound::Reflection(), &ModulesRewards::Reflection(), &ModulesOnline::Reflection()});
+        "Modules", {&Modules::Reflection(), &ModulesFlow::Reflection(), &ModulesItems::Reflection(),
+                    &ModulesSound::Reflection(), &ModulesRewards::Reflection(), &ModulesOnline::Reflection(),
+                    &ModulesAds::Reflection()});
     r.AddTable("Modules", {&Modules::FieldNames, &Modules::GetField, &Modules::SetField, &Modules::FieldType},
                &modules);
     // The running hero; menu and shop copies show the character and are not it.
@@ -323,6 +327,15 @@ Registry GameRegistry() {
     r.AddBehaviour<DogController>();
     // ---- end of a run ----
     r.AddBehaviour<MessageSaveMe>();
+    r.AddBehaviour<AdsManager>();
+    r.AddBehaviour<ADSController>();
+    r.AddBehaviour<AdScreen>();
+    r.AddBehaviour<CallNotifications>();
+    r.AddBehaviour<FacebookManager>();
+    r.AddBehaviour<MessageSetting>();
+    r.AddBehaviour<MessageRate>();
+    r.AddBehaviour<MessageShareFB>();
+    r.AddBehaviour<MessageInvite>();
     r.AddBehaviour<MessageBuyKeys>();
     r.AddBehaviour<MessageBonusFirst>();
     r.AddBehaviour<PageHighScore>();

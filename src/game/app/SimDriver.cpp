@@ -1,5 +1,6 @@
 #include "game/app/SimDriver.h"
 
+#include "game/ads/AdNetworks.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/shop/Purchaser.h"
 
@@ -151,7 +152,7 @@ const std::vector<SimDriver::Command>& SimDriver::Commands() {
         {"quit", &SimDriver::Quit, {}, false},
         {"autopilot", &SimDriver::Autopilot, {"on"}, false},
         {"clock", &SimDriver::ClockCommand, {"set", "advance"}, false},
-        {"fake", &SimDriver::Fake, {"service", "answer"}, false},
+        {"fake", &SimDriver::Fake, {"service", "answer", "reward", "after"}, false},
         {"hash", &SimDriver::Hash, {}, true},
         {"record", &SimDriver::Record, {"file", "stop"}, false},
     };
@@ -443,7 +444,9 @@ Json SimDriver::Fake(const Json& cmd) {
     std::string service, answer, error;
     if (!TextField(cmd, "service", service, error) || !TextField(cmd, "answer", answer, error))
         return Fail("fake: " + error);
-    if (service != "store") return Fail("fake: no stand-in service \"" + service + "\" (there is: store)");
+    if (service == "ads") return FakeAds(cmd, answer);
+    if (service != "store")
+        return Fail("fake: no stand-in service \"" + service + "\" (there are: store, ads)");
     if (!GameFakeStore().SetAnswer(answer))
         return Fail("fake: the store answers complete, cancel or fail, not \"" + answer + "\"");
     Json ok = Ok();
@@ -513,6 +516,24 @@ Json SimDriver::Record(const Json& cmd) {
     Json started = StartGame();
     started["file"] = file;
     return started;
+}
+
+// The ad networks' stand-in: how the next rewarded videos end (answer), when (after seconds) and
+// how a mobile-ads video pays (reward).
+Json SimDriver::FakeAds(const Json& cmd, const std::string& answer) {
+    std::string reward, error;
+    double after = 1;
+    if (cmd.contains("reward") && !TextField(cmd, "reward", reward, error)) return Fail("fake: " + error);
+    if (cmd.contains("after") && !NumberField(cmd, "after", after, error)) return Fail("fake: " + error);
+    FakeAdsAnswer parsed;
+    if (!ParseFakeAdsAnswer(answer, reward, after, parsed, error)) return Fail("fake: " + error);
+    GameFakeAds().answer = parsed;
+    Json ok = Ok();
+    ok["service"] = "ads";
+    ok["answer"] = answer;
+    ok["after"] = after;
+    if (!reward.empty()) ok["reward"] = reward;
+    return ok;
 }
 
 Json SimDriver::Quit(const Json&) {

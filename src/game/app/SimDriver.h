@@ -98,6 +98,7 @@ class SimDriver {
     Json Fake(const Json&);
     Json Hash(const Json&);
     Json Record(const Json&);
+    Json FakeAds(const Json& cmd, const std::string& answer);
 
     // Makes and launches a game over the profile, then waits for the menu (unless told not to).
     Json StartGame(bool waitForMenu = true);

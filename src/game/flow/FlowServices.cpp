@@ -40,18 +40,18 @@ void AdsService::RequestInterstitial() {
 void AdsService::RequestRewardedKeys() {
     Unbuilt("AdsService.RequestRewardedKeys");
 }
-void AdsService::RequestRewardedVideo() {
+void AdsService::RequestRewardedVideo(platform::GameObject*) {
     Unbuilt("AdsService.RequestRewardedVideo");
 }
 
-void MenuService::PrepareSettings() {
-    Unbuilt("MenuService.PrepareSettings");
+void SettingsService::PrepareSettings() {
+    Unbuilt("SettingsService.PrepareSettings");
 }
-void MenuService::ShareText() {
-    Unbuilt("MenuService.ShareText");
+void SettingsService::ShareText() {
+    Unbuilt("SettingsService.ShareText");
 }
-void MenuService::InviteFriends() {
-    Unbuilt("MenuService.InviteFriends");
+void SettingsService::InviteFriends() {
+    Unbuilt("SettingsService.InviteFriends");
 }
 void MenuService::RewardKeysSkis(bool) {
     Unbuilt("MenuService.RewardKeysSkis");

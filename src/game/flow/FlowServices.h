@@ -6,6 +6,10 @@
 // case. Tasks, the leaderboard and the reward panel go through game/world/WorldServices.h.
 #include "game/services/Service.h"
 
+namespace zentharo::platform {
+class GameObject;
+}
+
 namespace zentharo {
 
 // The in-run item buttons (head start, score booster) and the buy dialogs.
@@ -29,7 +33,7 @@ class MissionService {
     virtual void RefreshChallengeValues();
 };
 
-// Videos and interstitials. A rewarded video answers through MessageSaveMe::VideoStarted and
+// Videos and interstitials. A rewarded revive answers through MessageSaveMe::VideoStarted and
 // VideoFinished; with nobody to show it, the save-me wait runs out.
 class AdsService {
   public:
@@ -38,19 +42,25 @@ class AdsService {
     virtual void RequestInterstitial();
     // The menu's video for free keys (Modules.itemBonusViewAds is set to "Key" first).
     virtual void RequestRewardedKeys();
-    // The free-reward dialogs' video (Modules.itemBonusViewAds names the reward: "Key", "Skis" or
-    // "DoubleCoins"); a finished video answers MenuService::RewardKeysSkis(true). With nobody to
-    // show it, the press has started the next cooldown and pays nothing.
-    virtual void RequestRewardedVideo();
+    // A screen's video for a reward (Modules.itemBonusViewAds names it: "Key", "Skis" or
+    // "DoubleCoins"): a finished video sends the asking object's "CallReward" with 1; a skipped
+    // or failed one sends nothing. With nobody to show it, the press pays nothing.
+    virtual void RequestRewardedVideo(platform::GameObject* asker);
 };
 
-// Settings, sharing and the timed free rewards of the menu.
-class MenuService {
+// The settings dialog, the share sheet and the invite box of the menu.
+class SettingsService {
   public:
-    virtual ~MenuService() = default;
+    virtual ~SettingsService() = default;
     virtual void PrepareSettings();
     virtual void ShareText();
     virtual void InviteFriends();
+};
+
+// The timed free rewards of the menu.
+class MenuService {
+  public:
+    virtual ~MenuService() = default;
     // A rewarded video's end: when it finished (true), the reward Modules.itemBonusViewAds names.
     virtual void RewardKeysSkis(bool finished);
 };

@@ -38,6 +38,11 @@ bool MessageSaveMe::Waiting() const {
     return wait && wait->activeSelf();
 }
 
+bool MessageSaveMe::WaitingForVideo() const {
+    return RunIsOver() && gameObject().activeInHierarchy() && Waiting() && videoRun_ != 0 &&
+           videoRun_ == ModulesFlow::RunIdNow();
+}
+
 float MessageSaveMe::Fill() const {
     GameObject* ring = fillcircle.Get();
     auto* picture = ring ? ring->GetComponent<platform::Picture>() : nullptr;
@@ -130,7 +135,7 @@ void MessageSaveMe::VideoStarted() {
 }
 
 void MessageSaveMe::VideoFinished(bool earned) {
-    const bool forThisRun = videoRun_ != 0 && videoRun_ == ModulesFlow::RunIdNow() && RunIsOver();
+    const bool forThisRun = WaitingForVideo();
     const int run = videoRun_;
     videoShowing_ = false;
     if (!forThisRun) {

@@ -46,6 +46,9 @@ class MessageSaveMe : public platform::BehaviourT<MessageSaveMe> {
 
     float Fill() const;
     bool VideoShowing() const { return videoShowing_; }
+    // The dialog is open for the run that is over and waits for the video it asked for: only
+    // then may a video be shown for it or its reward revive.
+    bool WaitingForVideo() const;
     // The dialog of the main scene (on Modules.mesSaveMeBox), or null.
     static MessageSaveMe* Find();
 

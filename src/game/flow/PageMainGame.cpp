@@ -89,6 +89,10 @@ std::span<const platform::NamedOp> PageMainGame::NamedOps() const {
         ZT_OP(PageMainGame, ButtonChallengeClick),
         ZT_OP(PageMainGame, ButtonTaskClick),
         ZT_OP(PageMainGame, ButtonViewAdsClick),
+        ZT_OP_INT(PageMainGame, CallReward),
+        ZT_OP(PageMainGame, ButtonRateMenuClick),
+        ZT_OP(PageMainGame, ButtonShareFacebook),
+        ZT_OP(PageMainGame, ButtonInviteFacebook),
         ZT_OP(PageMainGame, ButtonPauseGameClick),
         ZT_OP(PageMainGame, UseHoverboard),
     };
@@ -232,6 +236,9 @@ void PageMainGame::BindReferences() {
         {"Menu/Buttons/ButtonChallenge", "ButtonChallengeClick"},
         {"Menu/Buttons/ButtonTask", "ButtonTaskClick"},
         {"Menu/Buttons/ButtonViewAds", "ButtonViewAdsClick"},
+        {"Menu/Social/ButtonRate", "ButtonRateMenuClick"},
+        {"Menu/Social/ButtonShare", "ButtonShareFacebook"},
+        {"Menu/Social/ButtonInvite", "ButtonInviteFacebook"},
         {"Play/ButtonPause", "ButtonPauseGameClick"},
         {"Play/ButtonHoverboard", "UseHoverboard"},
     };

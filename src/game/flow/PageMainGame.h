@@ -45,7 +45,9 @@ class PageMainGame : public platform::BehaviourT<PageMainGame> {
                ZT_CALL(ButtonHeroClick), ZT_CALL(ButtonShopClick), ZT_CALL(ButtonRankingClick),
                ZT_CALL(ButtonRankClick), ZT_CALL(ButtonSpinWheel), ZT_CALL(ButtonSettingClick),
                ZT_CALL(ButtonSkisMenuClick), ZT_CALL(ButtonKeyMenuClick), ZT_CALL(ButtonViewAdsClick),
-               ZT_CALL(ButtonMissionsClick), ZT_CALL(ButtonChallengeClick), ZT_CALL(ButtonTaskClick))
+               ZT_CALL(ButtonMissionsClick), ZT_CALL(ButtonChallengeClick), ZT_CALL(ButtonTaskClick),
+               ZT_CALL(CallReward), ZT_CALL(ButtonRateMenuClick), ZT_CALL(ButtonShareFacebook),
+               ZT_CALL(ButtonInviteFacebook))
 
     // ---- configured ----------------------------------------------------------------------
     // The page's interface root (its layout); references below are bound from it by path.
@@ -138,6 +140,8 @@ class PageMainGame : public platform::BehaviourT<PageMainGame> {
     void ButtonChallengeClick();
     void ButtonTaskClick();
     void ButtonRateClick(const std::string& url);
+    // The menu's rate control: the rating dialog (rateBox).
+    void ButtonRateMenuClick();
     void ButtonShareFacebook();
     void ButtonInviteFacebook();
 

@@ -281,9 +281,15 @@ void PageMainGame::ButtonSpinWheel() {
 }
 
 void PageMainGame::ButtonSettingClick() {
-    if (!mesSetting) return;
-    Service<MenuService>().PrepareSettings();
+    if (!mesSetting || Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
     ShowDialog(mesSetting);
+    Service<SettingsService>().PrepareSettings();
+}
+
+void PageMainGame::ButtonRateMenuClick() {
+    if (!rateBox || Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
+    ShowDialog(rateBox);
+    rateBox->SendMessage("StartShowMessage");
 }
 
 // The free-reward dialogs start their cooldown step as they open.
@@ -327,12 +333,12 @@ void PageMainGame::ButtonRateClick(const std::string& url) {
 
 void PageMainGame::ButtonShareFacebook() {
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
-    Service<MenuService>().ShareText();
+    Service<SettingsService>().ShareText();
 }
 
 void PageMainGame::ButtonInviteFacebook() {
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
-    Service<MenuService>().InviteFriends();
+    Service<SettingsService>().InviteFriends();
 }
 
 void PageMainGame::ReturnFromPage(bool play) {

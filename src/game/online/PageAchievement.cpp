@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/flow/FlowServices.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
 #include "game/flow/RewardPageChain.h"
@@ -45,7 +46,8 @@ std::span<const platform::NamedOp> PageAchievement::NamedOps() const {
                                             ZT_OP(PageAchievement, ButtonTopWorldClick),
                                             ZT_OP(PageAchievement, ButtonTopDogecoinClick),
                                             ZT_OP(PageAchievement, ButtonTopFacebookClick),
-                                            ZT_OP(PageAchievement, DoubleCoins)};
+                                            ZT_OP(PageAchievement, DoubleCoins),
+                                            ZT_OP_INT(PageAchievement, CallReward)};
     return ops;
 }
 
@@ -257,7 +259,13 @@ void PageAchievement::ShowWeekTime() {
 }
 
 void PageAchievement::DoubleCoins() {
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     Modules::itemBonusViewAds = "DoubleCoins";
+    if (Active() && doublePending_) Service<AdsService>().RequestRewardedVideo(&gameObject());
+}
+
+void PageAchievement::CallReward(int kind) {
+    if (kind == 1) HandleReward();
 }
 
 void PageAchievement::HandleReward() {

@@ -25,7 +25,8 @@ class PageAchievement : public platform::BehaviourT<PageAchievement> {
                ZT_READ(mainCharacter), ZT_FIELD(timeLeft), ZT_FIELD(statusPost), ZT_CALL(CallStart),
                ZT_CALL(ButtonPlayClick), ZT_CALL(ButtonGoHomeClick), ZT_CALL(ButtonRankClick),
                ZT_CALL(ButtonTopCountryClick), ZT_CALL(ButtonTopWorldClick), ZT_CALL(ButtonTopDogecoinClick),
-               ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins), ZT_CALL(HandleReward))
+               ZT_CALL(ButtonTopFacebookClick), ZT_CALL(DoubleCoins), ZT_CALL(CallReward),
+               ZT_CALL(HandleReward))
 
     enum Tab { kFriend = 0, kCountry = 1, kWorld = 2, kDogecoin = 3 };
     static constexpr std::array<const char*, 4> kTabNames = {"ListFriend", "ListCountry", "ListWorld",
@@ -55,7 +56,10 @@ class PageAchievement : public platform::BehaviourT<PageAchievement> {
     void UpdateTimeLeft();
     std::string GetInfoWeek() const;
     std::string GetInfoTimeLeft() const;
+    // The double-coins button: a rewarded video whose end sends CallReward(1).
     void DoubleCoins();
+    // Kind 1 pays the double coins (HandleReward); other kinds nothing.
+    void CallReward(int kind);
     void HandleReward();
     void ButtonTopFacebookClick() { ShowTab(kFriend); }
     void ButtonTopCountryClick() { ShowTab(kCountry); }

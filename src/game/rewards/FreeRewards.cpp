@@ -89,6 +89,8 @@ std::span<const platform::NamedOp> CooldownDialog::DialogOps() const {
          [](platform::Behaviour& b, int) { static_cast<CooldownDialog&>(b).ButtonViewAdsClick(); }},
         {"ButtonCloseClick",
          [](platform::Behaviour& b, int) { static_cast<CooldownDialog&>(b).ButtonCloseClick(); }},
+        {"CallReward", [](platform::Behaviour& b,
+                          int finished) { static_cast<CooldownDialog&>(b).CallReward(finished != 0); }},
     };
     return ops;
 }
@@ -145,7 +147,7 @@ void CooldownDialog::ButtonViewAdsClick() {
     Modules::SaveNewDateTime(StampName());
     Modules::itemBonusViewAds = kind_ == FreeRewardKind::key ? "Key" : "Skis";
     allowClick = false;
-    Service<AdsService>().RequestRewardedVideo();
+    Service<AdsService>().RequestRewardedVideo(&gameObject());
 }
 
 void CooldownDialog::ButtonCloseClick() {
@@ -184,9 +186,9 @@ void CooldownDialog::RemapRefs(const platform::RemapTable& remap) {
 DoubleCoinOffer* DoubleCoinOffer::live_ = nullptr;
 
 std::span<const platform::NamedOp> DoubleCoinOffer::NamedOps() const {
-    static const platform::NamedOp ops[] = {ZT_OP(DoubleCoinOffer, BlinkDoubleCoin),
-                                            ZT_OP(DoubleCoinOffer, DoubleCoins),
-                                            ZT_OP(DoubleCoinOffer, OnPageStart)};
+    static const platform::NamedOp ops[] = {
+        ZT_OP(DoubleCoinOffer, BlinkDoubleCoin), ZT_OP(DoubleCoinOffer, DoubleCoins),
+        ZT_OP(DoubleCoinOffer, OnPageStart), ZT_OP_INT(DoubleCoinOffer, CallReward)};
     return ops;
 }
 
@@ -232,7 +234,7 @@ void DoubleCoinOffer::BlinkDoubleCoin() {
 void DoubleCoinOffer::DoubleCoins() {
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
     Modules::itemBonusViewAds = "DoubleCoins";
-    Service<AdsService>().RequestRewardedVideo();
+    Service<AdsService>().RequestRewardedVideo(&gameObject());
 }
 
 void DoubleCoinOffer::CallReward(bool finished) {

@@ -7,7 +7,7 @@ namespace zentharo {
 
 namespace {
 
-// The free rewards' payment; settings and sharing keep their own answers.
+// The free rewards' payment.
 class RewardsMenuService final : public MenuService {
   public:
     void RewardKeysSkis(bool finished) override {

@@ -189,6 +189,11 @@ void LocalDevice::OpenUrl(const std::string& url) {
     if (!LaunchOpener(url)) log_.Warning(fmt::format("could not start xdg-open for {}", url));
 }
 
+bool LocalDevice::ShareText(const std::string& text) {
+    shared_.push_back(text);
+    return clipboard_ && clipboard_(text);
+}
+
 void LocalDevice::ScheduleNotification(const LocalNotification& n) {
     for (auto& existing : notifications_) {
         if (existing.id == n.id) {

@@ -2,6 +2,9 @@
 // Device services: identifier, system language, location, permissions, links, quit, haptics and
 // local notifications. Desktop answers plainly (permissions granted, no location unless set);
 // the headless backend records what was asked.
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +19,9 @@ struct LocalNotification {
     double delaySeconds = 0;
     double repeatSeconds = 0;  // 0: once
     std::string title, body;
+    std::array<uint8_t, 4> colour{255, 255, 255, 255};  // red, green, blue, alpha
+    std::string largeIcon;
+    bool sound = false, vibration = false, lights = false;
 };
 
 struct GeoLocation {
@@ -43,6 +49,9 @@ class Device {
     virtual void ScheduleNotification(const LocalNotification& n) = 0;
     virtual void CancelNotification(int id) = 0;
     virtual const std::vector<LocalNotification>& Notifications() const = 0;
+    // The share sheet: hands a text to the system's sharing. True when something took it (the
+    // desktop puts it on the clipboard).
+    virtual bool ShareText(const std::string&) { return false; }
 };
 
 // Desktop and headless device. The identifier is made once (random, from the identifier alphabet)
@@ -67,6 +76,7 @@ class LocalDevice final : public Device {
     void ScheduleNotification(const LocalNotification& n) override;
     void CancelNotification(int id) override;
     const std::vector<LocalNotification>& Notifications() const override { return notifications_; }
+    bool ShareText(const std::string& text) override;
 
     void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
     void SetLocation(std::optional<GeoLocation> location) { location_ = location; }
@@ -78,6 +88,9 @@ class LocalDevice final : public Device {
     int HapticCount() const { return haptics_; }
     // Where the desktop opens links (xdg-open); off in tests, which only record.
     void SetOpenUrlWithSystem(bool on) { openWithSystem_ = on; }
+    // Where shared texts go (the desktop's clipboard); without one they are only recorded.
+    void SetClipboard(std::function<bool(const std::string&)> copy) { clipboard_ = std::move(copy); }
+    const std::vector<std::string>& SharedTexts() const { return shared_; }
 
   private:
     std::string dataDir_;
@@ -85,7 +98,8 @@ class LocalDevice final : public Device {
     std::string identifier_;
     std::string systemLanguage_ = "English";
     std::optional<GeoLocation> location_;
-    std::vector<std::string> requested_, openedUrls_;
+    std::vector<std::string> requested_, openedUrls_, shared_;
+    std::function<bool(const std::string&)> clipboard_;
     std::vector<LocalNotification> notifications_;
     std::optional<std::pair<int, int>> resolution_;
     bool quit_ = false, openWithSystem_ = false, resolutionFull_ = false;

@@ -120,9 +120,18 @@ TEST(DeviceServicesTest, LinksAreRecordedAndOnlyWebLinksGoToTheSystem) {
 TEST(DeviceServicesTest, NotificationsReplaceAndCancelById) {
     Log log;
     LocalDevice device("", log);
-    device.ScheduleNotification({1, 3600, 86400, "Daily gift", "Come back"});
-    device.ScheduleNotification({2, 60, 0, "Once", "Now"});
-    device.ScheduleNotification({1, 7200, 86400, "Daily gift", "Updated"});
+    auto note = [](int id, double delay, double repeat, const char* title, const char* body) {
+        LocalNotification n;
+        n.id = id;
+        n.delaySeconds = delay;
+        n.repeatSeconds = repeat;
+        n.title = title;
+        n.body = body;
+        return n;
+    };
+    device.ScheduleNotification(note(1, 3600, 86400, "Daily gift", "Come back"));
+    device.ScheduleNotification(note(2, 60, 0, "Once", "Now"));
+    device.ScheduleNotification(note(1, 7200, 86400, "Daily gift", "Updated"));
 
     ASSERT_EQ(device.Notifications().size(), 2u);
     EXPECT_EQ(device.Notifications()[0].id, 1);
