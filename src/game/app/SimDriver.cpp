@@ -242,7 +242,12 @@ Json SimDriver::StartGame() {
     if (!options_.server.empty()) go.server = options_.server;
     game_ = std::make_unique<Game>(go);
     platform::Engine& e = engine();
-    if (!options_.server.empty()) e.SetHttp(std::make_unique<platform::CurlHttp>());
+    curl_ = nullptr;
+    if (!options_.server.empty()) {
+        auto http = std::make_unique<platform::CurlHttp>();
+        curl_ = http.get();
+        e.SetHttp(std::move(http));
+    }
     e.log().SetSink([this](platform::LogLevel level, std::string_view line) {
         if (options_.logToStderr) platform::Log::StderrSink()(level, line);
         if (logLines_.size() >= kMaxKeptLogLines) {
@@ -312,7 +317,12 @@ std::string SimDriver::MenuCheck(bool* worthWaiting) {
 }
 
 void SimDriver::Frames(uint64_t n) {
-    for (uint64_t i = 0; i < n; ++i) game_->Frame(options_.frameTime);
+    for (uint64_t i = 0; i < n; ++i) {
+        // Frames run far faster than real time; a request to a real server gets up to 2 ms of
+        // wall time a frame while it is out, so its reply comes within a few frames.
+        if (curl_) curl_->WaitForProgress(2);
+        game_->Frame(options_.frameTime);
+    }
 }
 
 Json SimDriver::Clock(Json reply) const {
