@@ -167,8 +167,8 @@ const UiChange kUiChanges[] = {
      [](UiChangeTest& t) { t.canvas->GetComponent<platform::Canvas>()->referenceSize = Vec2(240, 400); }},
 };
 INSTANTIATE_TEST_SUITE_P(Fields, UiChangeCases, ::testing::ValuesIn(kUiChanges),
-                         [](const ::testing::TestParamInfo<UiChange>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<UiChange>& c) {
+                             return std::string(c.param.name);
                          });
 
 TEST_F(UiChangeTest, ShowingAndHidingChangesTheDrawList) {
@@ -217,7 +217,9 @@ TEST_P(CarriedColliderTest, IsWhereAFreshOneWouldBe) {
             const auto hit = engine.physics().Raycast(from, Vec3(0, -1, 0));
             const bool inside = truth.Contains(Vec3(from.x, truth.centre.y, from.z));
             ASSERT_EQ(hit.has_value(), inside) << dx << "," << dz;
-            if (hit) EXPECT_FLOAT_EQ(hit->point.y, truth.centre.y + truth.half.y) << dx << "," << dz;
+            if (hit) {
+                EXPECT_FLOAT_EQ(hit->point.y, truth.centre.y + truth.half.y) << dx << "," << dz;
+            }
         }
 }
 
@@ -228,8 +230,8 @@ const CarryCase kCarryCases[] = {
     {"MovedThenScaled", {{0, 0, -5}, {1, 0, -5}}, -1, 0, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Poses, CarriedColliderTest, ::testing::ValuesIn(kCarryCases),
-                         [](const ::testing::TestParamInfo<CarryCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<CarryCase>& c) {
+                             return std::string(c.param.name);
                          });
 
 }  // namespace
