@@ -1,11 +1,11 @@
 // The autopilot's benchmarks on the real game: a frame of a returning player's run with the
 // autopilot at the keys, the autopilot's own look at the track and its choice of move in such a
 // frame, and a whole 10 minutes of game time played headless in one driver (restarting after each
-// crash), reported as x_realtime (game seconds per wall second; the goal is at least 300).
+// crash), reported as x_realtime (game seconds per wall second). Goals (release, one core): a run
+// frame at 1500x real time or better (11 us at 60 frames a second), and the ten minutes likewise.
 //
-//   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build/release --target zentharo_bench
-//   build/release/bench/zentharo_bench --benchmark_filter=Autopilot
+//   cmake --preset release && cmake --build --preset release --target zentharo_bench
+//   taskset -c 2 build/release/bench/zentharo_bench --benchmark_filter=Autopilot
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -3,10 +3,15 @@
 // of which 300 carry colliders, one hero body running and jumping, and the track carrying the
 // chunks towards it every frame and moving the one behind to the front.
 //
-//   cmake -S . -B build/phys-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build/phys-rel --target zentharo_bench && build/phys-rel/bench/zentharo_bench
+// Goals (release, one core): the moving frame of 2,003 objects under 10 us; a still one a few us.
+// The scaling benchmarks lay 500, 2,000 and 8,000 objects (moving and still) and 4, 8 and 16 chunks
+// ahead: a frame must cost no more than in proportion to the objects that move.
+//
+//   cmake --preset release && cmake --build --preset release --target zentharo_bench
+//   taskset -c 2 build/release/bench/zentharo_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,7 +25,6 @@ using namespace zentharo::platform;
 constexpr int kChunks = 8;
 constexpr float kChunkLength = 60;
 constexpr int kObjectsPerChunk = 250;
-constexpr int kCollidersPerChunk = 37;  // and a few spare ones in the first chunks
 
 // Carries the chunks towards the hero and moves the one that fell behind to the front.
 class Track : public BehaviourT<Track> {
@@ -30,9 +34,10 @@ class Track : public BehaviourT<Track> {
     void Update() override {
         const float d = speed * engine().time().deltaTime();
         if (d == 0) return;
+        const float wrap = kChunkLength * static_cast<float>(chunks.size());
         for (GameObject* c : chunks) {
             c->Translate(Vec3(0, 0, -d));
-            if (c->localPosition().z < -kChunkLength * 1.5f) c->Translate(Vec3(0, 0, kChunkLength * kChunks));
+            if (c->localPosition().z < -kChunkLength * 1.5f) c->Translate(Vec3(0, 0, wrap));
         }
     }
 };
@@ -66,14 +71,17 @@ struct TrackScene {
     Track* track = nullptr;
     int colliders = 0;
 
-    explicit TrackScene(bool moving) {
+    // 15% of the objects carry colliders (37 of a chunk's 250, a few spare in the first chunks).
+    explicit TrackScene(bool moving, int chunks = kChunks, int objectsPerChunk = kObjectsPerChunk) {
         Scene& s = engine->scene();
         GameObject* trackObject = s.CreateObject("track");
         track = trackObject->AddComponent<Track>();
         if (!moving) track->speed = 0;
         const int terrain = s.LayerId("ZQT-Terrain"), barrier = s.LayerId("ZQT-Barrier");
-        int spare = 300 - 1 - kChunks * kCollidersPerChunk;  // the hero has the 300th
-        for (int c = 0; c < kChunks; ++c) {
+        const int collidersPerChunk = objectsPerChunk * 37 / 250;
+        const int obstacles = std::max(1, objectsPerChunk / 42);
+        int spare = chunks * objectsPerChunk * 3 / 20 - 1 - chunks * collidersPerChunk;  // the hero has one
+        for (int c = 0; c < chunks; ++c) {
             GameObject* chunk = s.CreateObject("chunk");
             chunk->SetPosition(Vec3(0, 0, kChunkLength * c - kChunkLength / 2));
             track->chunks.push_back(chunk);
@@ -84,7 +92,7 @@ struct TrackScene {
                 ++made, ++boxes;
                 return AddBox(s, parent, name, local, size, trigger);
             };
-            const int want = kCollidersPerChunk + (spare-- > 0 ? 1 : 0);
+            const int want = collidersPerChunk + (spare-- > 0 ? 1 : 0);
             box(chunk, "ground", Vec3(0, -0.5f, 0), Vec3(15, 1, kChunkLength))->SetLayer(terrain);
             box(chunk, "wallLeft", Vec3(-8.5f, 8, 0), Vec3(2, 16, kChunkLength))->SetLayer(terrain);
             box(chunk, "wallRight", Vec3(8.5f, 8, 0), Vec3(2, 16, kChunkLength))->SetLayer(terrain);
@@ -93,9 +101,10 @@ struct TrackScene {
             ++made;
             for (int k = 0; k < 3; ++k) box(train, "car", Vec3(5, 3.5f, -20 + k * 20.5f), Vec3(4, 7, 20));
             // Obstacles: a root with a solid part and a trigger marker.
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < obstacles; ++k) {
                 GameObject* ob = s.CreateObject("barrier", chunk);
-                ob->SetLocalPosition(Vec3(-5.0f * (k % 2), 0, -25 + k * 9.0f));
+                ob->SetLocalPosition(
+                    Vec3(-5.0f * (k % 2), 0, -25 + static_cast<float>(k) * 54.0f / obstacles));
                 ob->SetLayer(barrier);
                 ++made;
                 box(ob, "part", Vec3(0, 1, 0), Vec3(4, 2, 1))->SetLayer(barrier);
@@ -104,7 +113,7 @@ struct TrackScene {
             // Coins: sphere triggers, each with a model child.
             while (boxes < want) {
                 GameObject* coin = s.CreateObject("coin", chunk);
-                coin->SetLocalPosition(Vec3(0, 1.2f, -28 + boxes * 2.0f));
+                coin->SetLocalPosition(Vec3(0, 1.2f, -28 + static_cast<float>(boxes) * 2.0f));
                 auto* sc = coin->AddComponent<SphereCollider>(1.0f);
                 sc->isTrigger = true;
                 s.CreateObject("model", coin);
@@ -116,10 +125,10 @@ struct TrackScene {
             GameObject* scenery = s.CreateObject("scenery", chunk);
             ++made;
             GameObject* group = nullptr;
-            for (int k = 0; made < kObjectsPerChunk; ++k) {
+            for (int k = 0; made < objectsPerChunk; ++k) {
                 if (k % 10 == 0) group = s.CreateObject("group", scenery);
                 GameObject* o = s.CreateObject("prop", group);
-                o->SetLocalPosition(Vec3(k % 2 ? 12.0f : -12.0f, 0, -30 + k * 0.25f));
+                o->SetLocalPosition(Vec3(k % 2 ? 12.0f : -12.0f, 0, -30 + static_cast<float>(k) * 0.25f));
                 made += k % 10 == 0 ? 2 : 1;
             }
         }
@@ -146,6 +155,28 @@ void BM_FrameStillTrack(benchmark::State& state) {
     for (auto _ : state) t.engine->Frame(1.0 / 60);
 }
 BENCHMARK(BM_FrameStillTrack)->Unit(benchmark::kMicrosecond);
+
+// The same scene with 500, 2,000 and 8,000 objects in 8 chunks, moving (1) and still (0).
+void BM_FrameScaling(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TrackScene t(state.range(1) != 0, kChunks, objects / kChunks);
+    for (auto _ : state) t.engine->Frame(1.0 / 60);
+    state.counters["objects"] = static_cast<double>(t.engine->scene().objectCount());
+    state.counters["colliders"] = static_cast<double>(t.engine->physics().liveColliderCount());
+}
+BENCHMARK(BM_FrameScaling)
+    ->ArgNames({"objects", "moving"})
+    ->ArgsProduct({{500, 2000, 8000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// 4, 8 and 16 chunks of 250 objects laid ahead, moving.
+void BM_FrameChunksAhead(benchmark::State& state) {
+    TrackScene t(true, static_cast<int>(state.range(0)));
+    for (auto _ : state) t.engine->Frame(1.0 / 60);
+    state.counters["objects"] = static_cast<double>(t.engine->scene().objectCount());
+    state.counters["colliders"] = static_cast<double>(t.engine->physics().liveColliderCount());
+}
+BENCHMARK(BM_FrameChunksAhead)->ArgName("chunks")->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The physics step alone: contact detection, push-out and events for the hero against 300
 // colliders, the track moved by one step's worth before each.

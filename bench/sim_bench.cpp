@@ -1,7 +1,9 @@
 // The headless driver's speed on the real game, driven through the protocol as a bot would (one
 // `step` command of 600 frames, ten game seconds, per iteration): a long session idling in the
 // menu, and a run (booted, play tapped, the run under way). The x_realtime counter is game seconds
-// per wall second: the goal is at least 300.
+// per wall second. Goals (release, one core): the menu idling at 3000x or better (5.5 us a frame),
+// a run at 1500x; `until` on a store name costs little over the frames it steps (the store serves
+// its reads from its cache while no other connection has written the file).
 #include <benchmark/benchmark.h>
 
 #include <string>

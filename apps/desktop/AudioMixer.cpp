@@ -37,6 +37,11 @@ bool NothingToPlayOn() {
 }  // namespace
 
 AudioMixer::~AudioMixer() {
+    {
+        std::lock_guard<std::mutex> lock(clipsMutex_);
+        stopMaking_ = true;
+    }
+    if (maker_.joinable()) maker_.join();
     if (device_) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -74,15 +79,51 @@ bool AudioMixer::Open(platform::Log& log) {
 }
 
 void AudioMixer::Prepare(const std::string& clip, double lengthSeconds, bool loop) {
-    if (clip.empty() || clips_.count(clip)) return;
+    if (clip.empty() || FindClip(clip)) return;
     auto made = std::make_shared<Clip>();
     made->samples = SynthesiseClip(clip, lengthSeconds, rate_, loop);
+    std::lock_guard<std::mutex> lock(clipsMutex_);
     clips_.emplace(clip, std::move(made));
 }
 
 void AudioMixer::PrepareAll(const platform::SoundSystem& sound) {
-    if (!device_) return;  // silent: nothing would hear them
-    for (const auto& [name, info] : sound.Clips()) Prepare(name, info.lengthSeconds, info.loop);
+    if (!device_ || maker_.joinable()) return;  // silent: nothing would hear them
+    std::vector<ClipOrder> orders;
+    {
+        std::lock_guard<std::mutex> lock(clipsMutex_);
+        for (const auto& [name, info] : sound.Clips()) {
+            if (name.empty() || clips_.count(name)) continue;
+            orders.push_back({name, info.lengthSeconds, info.loop});
+            coming_.push_back(name);
+        }
+    }
+    const int rate = rate_;
+    maker_ = std::thread([this, rate, orders = std::move(orders)] {
+        for (const ClipOrder& o : orders) {
+            auto made = std::make_shared<Clip>();
+            made->samples = SynthesiseClip(o.name, o.lengthSeconds, rate, o.loop);
+            std::lock_guard<std::mutex> lock(clipsMutex_);
+            if (stopMaking_) return;
+            clips_.emplace(o.name, std::move(made));
+            std::erase(coming_, o.name);
+        }
+    });
+}
+
+size_t AudioMixer::clipCount() const {
+    std::lock_guard<std::mutex> lock(clipsMutex_);
+    return clips_.size();
+}
+
+std::shared_ptr<const AudioMixer::Clip> AudioMixer::FindClip(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(clipsMutex_);
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+bool AudioMixer::Coming(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(clipsMutex_);
+    return std::find(coming_.begin(), coming_.end(), name) != coming_.end();
 }
 
 void AudioMixer::Update(const platform::SoundSystem& sound) {
@@ -90,7 +131,7 @@ void AudioMixer::Update(const platform::SoundSystem& sound) {
     // New clips are made here, on the game's thread, never in the audio callback: a clip that
     // joined the table after start-up.
     for (const platform::AudioSource* source : sound.Voices()) {
-        if (!source || clips_.count(source->clip)) continue;
+        if (!source || FindClip(source->clip) || Coming(source->clip)) continue;
         const auto info = sound.Clips().find(source->clip);
         if (info != sound.Clips().end()) Prepare(source->clip, info->second.lengthSeconds, info->second.loop);
     }
@@ -99,14 +140,14 @@ void AudioMixer::Update(const platform::SoundSystem& sound) {
     for (Voice& v : voices_) v.stopping = true;
     for (const platform::AudioSource* source : sound.Voices()) {
         if (!source || !source->isPlaying()) continue;
-        auto clip = clips_.find(source->clip);
-        if (clip == clips_.end()) continue;
+        const std::shared_ptr<const Clip> clip = FindClip(source->clip);
+        if (!clip) continue;  // still being made
         // A pool voice handed a new clip in the frame it started another is a new sound too.
         auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
-            return v.source == source && v.startedAt == source->startedAt() && v.clip == clip->second;
+            return v.source == source && v.startedAt == source->startedAt() && v.clip == clip;
         });
         if (it == voices_.end()) {
-            voices_.push_back(Voice{source, source->startedAt(), clip->second});
+            voices_.push_back(Voice{source, source->startedAt(), clip});
             it = voices_.end() - 1;
         }
         it->volume = std::clamp(source->volume, 0.0f, 1.0f);

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the game's sound voices through SDL audio. Each frame the app hands over the live voices
 // (clip, volume, pitch, loop, when they started); the audio thread mixes them from clips
-// synthesised by name (ClipSynth) at start-up from the game's clip table, stepping through each
-// clip at its voice's pitch. A voice that
+// synthesised by name (ClipSynth) from the game's clip table on a thread of their own at start-up
+// (the first frame does not wait for them; a voice whose clip is not made yet joins when it is),
+// stepping through each clip at its voice's pitch. A voice that
 // the game stops, or whose once clip ends, falls silent with a short fade so it does not click.
 // With no audio device (CI, Xvfb) it retries with SDL's dummy driver and says so in one line;
 // sound never stops the program.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -31,15 +33,16 @@ class AudioMixer {
 
     // Opens the device (or the dummy one). False only when no audio at all can be had.
     bool Open(platform::Log& log);
-    // Makes the clip's samples now (start-up), so a first play costs nothing.
+    // Makes the clip's samples now, so a first play costs nothing.
     void Prepare(const std::string& clip, double lengthSeconds, bool loop = false);
-    // Every clip of the game's table (after the game has launched and loaded it).
+    // Every clip of the game's table (after the game has launched and loaded it), made on a thread
+    // of their own; Update makes none of these meanwhile.
     void PrepareAll(const platform::SoundSystem& sound);
     // The game's voices this frame.
     void Update(const platform::SoundSystem& sound);
     void SetPaused(bool paused);
     bool dummy() const { return dummy_; }
-    size_t clipCount() const { return clips_.size(); }
+    size_t clipCount() const;
 
   private:
     struct Clip {
@@ -64,7 +67,19 @@ class AudioMixer {
     int rate_ = 48000;
     bool dummy_ = false;
     bool paused_ = false;
+    struct ClipOrder {
+        std::string name;
+        double lengthSeconds;
+        bool loop;
+    };
+    std::shared_ptr<const Clip> FindClip(const std::string& name) const;
+    bool Coming(const std::string& name) const;
+
+    mutable std::mutex clipsMutex_;  // guards clips_ and coming_: the maker thread fills them
     std::unordered_map<std::string, std::shared_ptr<const Clip>> clips_;
+    std::vector<std::string> coming_;  // clips the maker thread has still to make
+    std::thread maker_;
+    bool stopMaking_ = false;  // guarded by clipsMutex_
     std::mutex mutex_;
     std::vector<Voice> voices_;  // guarded by mutex_
     std::vector<float> scratch_;

@@ -315,7 +315,7 @@ int RunDesktop(const DesktopOptions& o) {
 
     AudioMixer mixer;
     mixer.Open(engine.log());
-    // ---- sound: every clip of the game's table made now, so no first play waits for it ----
+    // ---- sound: every clip of the game's table, made behind the first frames ----
     mixer.PrepareAll(engine.sound());
 
     platform::UiFocus focus(engine.ui());

@@ -88,6 +88,7 @@ class Engine {
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void QueueStart(Behaviour* b);
+    void BehaviourLiveChanged(Behaviour* b);
     void RunPendingStarts();
 
     // Contact dispatch used by the physics: to every behaviour on an active object, disabled ones
@@ -98,9 +99,28 @@ class Engine {
     void SendTriggerExit(GameObject& to, Collider& other);
 
   private:
+    // The live behaviours of one phase whose class overrides it, by (order, creation). A behaviour
+    // that stops being live leaves a hole (its key kept), so a list can change while it is walked.
+    struct PhaseList {
+        struct Entry {
+            int order;
+            uint64_t seq;
+            Behaviour* b;
+        };
+        std::vector<Entry> entries;
+        size_t holes = 0;
+        size_t at = SIZE_MAX;  // the entry being called while the phase runs
+    };
+    enum Phase : uint8_t { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
     template <class F>
-    void ForEachBehaviour(F&& f);
-    void MergePending();
+    void RunPhase(Phase phase, F&& f);
+    void JoinPhases(Behaviour* b);
+    void LeavePhases(Behaviour* b);
+    void StartListLink(Behaviour* b, Behaviour* after);
+    void StartListUnlink(Behaviour* b);
+    void StartWaitsLive(Behaviour* b, bool live);
+    template <class F>
+    void SendToBehaviours(GameObject& to, F&& f);
 
     Log log_;
     Time time_;
@@ -121,11 +141,21 @@ class Engine {
     std::unique_ptr<SoundSystem> sound_;
 
     std::unordered_map<std::type_index, int> executionOrder_;
-    std::vector<Behaviour*> behaviours_;  // sorted by (order, creation)
-    std::vector<Behaviour*> pending_;     // registered since the last merge
-    std::vector<Behaviour*> starts_;
+    PhaseList phases_[kPhaseCount];
     uint64_t behaviourSeq_ = 0;
-    bool needsCompact_ = false;
+    // Behaviours waiting for Start, in the order they start: every one on a linked list (live or
+    // not), labelled in that order; the live ones also in startsLive_, by label.
+    Behaviour* startHead_ = nullptr;
+    Behaviour* startTail_ = nullptr;
+    std::vector<Behaviour*> startsLive_;
+    size_t startsLiveHoles_ = 0;
+    size_t startAt_ = SIZE_MAX;         // the next entry to start while a pass runs
+    Behaviour* starting_ = nullptr;     // the one starting
+    Behaviour* startCursor_ = nullptr;  // behaviours queued by a Start go after this one
+    uint64_t startPass_ = 0;
+    // Reused lists of the behaviours a contact is sent to (a callback may send another).
+    std::vector<std::vector<Behaviour*>> sendLists_;
+    size_t sendDepth_ = 0;
 };
 
 }  // namespace zentharo::platform

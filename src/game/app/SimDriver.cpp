@@ -261,15 +261,19 @@ Json SimDriver::StartGame(bool waitForMenu) {
         recorder_->AddOption("boot", go.bootScenes || go.bundle ? "scenes" : "direct");
         recorder_->AddOption("bundle", go.bundle ? "on" : "off");
     }
+    curl_ = nullptr;
     if (!options_.server.empty() || recorder_) {
         platform::CurlHttpOptions httpOptions;
         httpOptions.maxReplyBytes =
             platform::BundleLimits::kMaxBundleBytes;  // the largest reply: the chunk bundle
         std::unique_ptr<platform::HttpClient> http;
-        if (!options_.server.empty())
-            http = std::make_unique<platform::CurlHttp>(httpOptions);
-        else
+        if (!options_.server.empty()) {
+            auto curl = std::make_unique<platform::CurlHttp>(httpOptions);
+            curl_ = curl.get();
+            http = std::move(curl);
+        } else {
             http = std::make_unique<platform::FakeHttp>();
+        }
         e.SetHttp(recorder_ ? recorder_->WrapHttp(std::move(http)) : std::move(http));
     }
     e.log().SetSink([this](platform::LogLevel level, std::string_view line) {
@@ -359,7 +363,12 @@ std::string SimDriver::MenuCheck(bool* worthWaiting) {
 }
 
 void SimDriver::Frames(uint64_t n) {
-    for (uint64_t i = 0; i < n; ++i) game_->Frame(options_.frameTime);
+    for (uint64_t i = 0; i < n; ++i) {
+        // Frames run far faster than real time; a request to a real server gets up to 2 ms of
+        // wall time a frame while it is out, so its reply comes within a few frames.
+        if (curl_) curl_->WaitForProgress(2);
+        game_->Frame(options_.frameTime);
+    }
 }
 
 Json SimDriver::Clock(Json reply) const {

@@ -17,6 +17,10 @@
 
 namespace zentharo {
 
+namespace platform {
+class CurlHttp;
+}
+
 struct SimOptions {
     static constexpr double kMinFrameTime = 1e-4;
     std::string profilePath;  // the settings store file; empty: a fresh temporary one
@@ -115,6 +119,7 @@ class SimDriver {
     std::string profilePath_;
     std::string tempFolder_;  // made for a temporary profile; removed at the end
     std::unique_ptr<Game> game_;
+    platform::CurlHttp* curl_ = nullptr;  // the game's HTTP client when it talks to a real server
     std::vector<std::string> logLines_;
     uint64_t logDropped_ = 0;
     bool quit_ = false;

@@ -88,9 +88,13 @@ float AutopilotPlanner::FindGround(const HeroView& hero, std::span<const SeenThi
     return hero.airborne ? groundY_ : feet;
 }
 
-AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& hero,
-                                                    std::span<const SeenThing> things, bool inLaneNow) const {
-    LaneFacts f;
+void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const SeenThing> things,
+                             bool inLaneNow, LaneFacts& f) const {
+    // Fresh facts in the lists of the last decision's.
+    std::vector<std::pair<float, float>> busy = std::move(f.busy);
+    busy.clear();
+    f = LaneFacts{};
+    f.busy = std::move(busy);
     const float c = LaneCentre(lane), half = settings.heroHalfWidth + 0.2f;
     const float g = groundY_;
     const float reach = settings.lookAhead * std::max(hero.speed, 10.0f);
@@ -107,8 +111,12 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
     };
 
     // The floor along the lane: the first stretch nothing covers is as bad as a wall.
-    std::vector<std::pair<float, float>> floors;
-    std::vector<const SeenThing*> ramps, cars, lows, highs;
+    auto& [floors, ramps, cars, lows, highs] = scratch_;
+    floors.clear();
+    ramps.clear();
+    cars.clear();
+    lows.clear();
+    highs.clear();
     for (const SeenThing& t : things) {
         if (!InBand(t, c - half, c + half)) continue;
         if (IsFloorKind(t.kind) && t.min.x <= c - 0.5f && t.max.x >= c + 0.5f &&
@@ -202,7 +210,6 @@ AutopilotPlanner::LaneFacts AutopilotPlanner::Study(int lane, const HeroView& he
         f.actionTime = std::min(f.actionTime, t1);
         if (t1 < settings.lookAhead) f.actionCost += settings.rollCost;
     }
-    return f;
 }
 
 bool AutopilotPlanner::LaneFacts::ClearDuring(float from, float to) const {
@@ -268,9 +275,10 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         return d;
 
     const int lanes = settings.maxLane - settings.minLane + 1;
-    std::vector<LaneFacts> facts(static_cast<size_t>(lanes));
+    std::vector<LaneFacts>& facts = facts_;
+    facts.resize(static_cast<size_t>(lanes));
     for (int l = settings.minLane; l <= settings.maxLane; ++l)
-        facts[static_cast<size_t>(l - settings.minLane)] = Study(l, hero, things, l == hero.lane);
+        Study(l, hero, things, l == hero.lane, facts[static_cast<size_t>(l - settings.minLane)]);
     auto at = [&](int l) -> const LaneFacts& { return facts[static_cast<size_t>(l - settings.minLane)]; };
     const LaneFacts& here = at(hero.lane);
 

@@ -90,13 +90,22 @@ class AutopilotPlanner {
         std::vector<std::pair<float, float>> busy;
         bool ClearDuring(float from, float to) const;
     };
-    LaneFacts Study(int lane, const HeroView& hero, std::span<const SeenThing> things, bool inLaneNow) const;
+    void Study(int lane, const HeroView& hero, std::span<const SeenThing> things, bool inLaneNow,
+               LaneFacts& facts) const;
     // A side wall stands between two neighbouring lanes near the hero.
     bool WallBetween(int from, int to, const HeroView& hero, std::span<const SeenThing> things) const;
     bool EntryClear(int lane, const HeroView& hero, std::span<const SeenThing> things) const;
     float FindGround(const HeroView& hero, std::span<const SeenThing> things) const;
     float LaneCentre(int lane) const { return settings.laneWidth * static_cast<float>(lane); }
     bool InBand(const SeenThing& t, float left, float right) const;
+
+    // Working lists kept from one decision to the next, so that a decision allocates nothing.
+    std::vector<LaneFacts> facts_;
+    struct Scratch {
+        std::vector<std::pair<float, float>> floors;
+        std::vector<const SeenThing*> ramps, cars, lows, highs;
+    };
+    mutable Scratch scratch_;
 
     float groundY_ = 0;
 };

@@ -120,7 +120,8 @@ const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
     pickups_.clear();
     ++frame_;
     // The chunks the track shows; without a track (a small scene), every chunk at the scene's root.
-    std::vector<platform::GameObject*> shown;
+    std::vector<platform::GameObject*>& shown = shown_;
+    shown.clear();
     if (TerrainController* track = Track(engine)) {
         for (const platform::ObjectRef& ref : track->listShowTerrain)
             if (platform::GameObject* chunk = ref.Get()) shown.push_back(chunk);

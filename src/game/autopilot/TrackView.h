@@ -84,6 +84,7 @@ class TrackView {
     platform::ObjectRef trackObject_;
     std::vector<SeenThing> things_;
     std::vector<platform::Vec3> pickups_;
+    std::vector<platform::GameObject*> shown_;  // Look's working list
     uint64_t frame_ = 0;
 };
 

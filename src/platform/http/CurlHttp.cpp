@@ -154,6 +154,11 @@ void CurlHttp::Poll(double) {
         if (message->msg == CURLMSG_DONE) impl_->Finish(message->easy_handle, message->data.result);
 }
 
+void CurlHttp::WaitForProgress(int maxMs) {
+    if (!impl_->multi || impl_->transfers.empty()) return;
+    curl_multi_poll(impl_->multi, nullptr, 0, maxMs, nullptr);
+}
+
 size_t CurlHttp::InFlight() const {
     return impl_->transfers.size();
 }

@@ -28,6 +28,9 @@ class CurlHttp final : public HttpClient {
     void Poll(double realDt) override;
     // Transfers started and not finished.
     size_t InFlight() const;
+    // Waits up to maxMs of wall time for a transfer to make progress (none: returns at once). A
+    // driver running frames far faster than real time gives the network its time this way.
+    void WaitForProgress(int maxMs);
 
   private:
     struct Impl;

@@ -22,6 +22,10 @@ bool Collider::Contains(const Vec3& p) const {
     return glm::dot(d, d) <= s.radius * s.radius;
 }
 
+Aabb Collider::Bounds() const {
+    return engine().physics().BoundsOf(*this);
+}
+
 RigidBody* Collider::attachedRigidbody() const {
     return engine().physics().BodyOf(*this);
 }

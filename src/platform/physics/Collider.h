@@ -24,8 +24,8 @@ class Collider : public Component {
     virtual bool IsSphere() const = 0;
     // The shape at the object's current world pose.
     virtual WorldShape Shape() const = 0;
-    // World axis-aligned bounds.
-    Aabb Bounds() const { return Shape().Bounds(); }
+    // World axis-aligned bounds (of a live collider, from the world's pose cache, brought up to date).
+    Aabb Bounds() const;
     // Nearest point of the shape (the point itself when inside).
     Vec3 ClosestPoint(const Vec3& p) const;
     bool Contains(const Vec3& p) const;

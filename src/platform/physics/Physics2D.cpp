@@ -141,7 +141,7 @@ Body2D* PhysicsWorld2D::BodyOf(const Box2D& box) const {
 void PhysicsWorld2D::Notify(GameObject& to, Box2D& other, int kind) {
     const auto& comps = to.components();
     for (size_t i = 0; i < comps.size() && to.activeInHierarchy(); ++i) {
-        auto* l = dynamic_cast<Contact2DListener*>(comps[i].get());
+        auto* l = ComponentCast<Contact2DListener>(comps[i].get());
         if (!l) continue;
         if (kind == kCollisionEnter)
             l->OnCollisionEnter2D(other);

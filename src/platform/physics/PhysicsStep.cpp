@@ -20,7 +20,7 @@ int IndexOnObject(const GameObject& o, const Collider* c) {
     int order = 0;
     for (const auto& comp : o.components()) {
         if (comp.get() == c) return order;
-        if (dynamic_cast<const Collider*>(comp.get())) ++order;
+        if (ComponentCast<Collider>(comp.get())) ++order;
     }
     return order;
 }
@@ -37,11 +37,13 @@ void PhysicsWorld::Step(double dtSeconds) {
         RefreshBodies();
     else
         RefreshAll();
-    std::vector<Touch> touches;
+    std::vector<Touch>& touches = touches_;
+    touches.clear();
     Detect(touches);
     PushOut(touches);
     if (!cacheStale_) RefreshBodies();
-    std::vector<Event> events;
+    std::vector<Event>& events = events_;
+    events.clear();
     CollectEvents(touches, events);
     // This step's poses are the next step's starting points.
     for (size_t i = 0; i < liveColliders_.size(); ++i) {
@@ -53,7 +55,9 @@ void PhysicsWorld::Step(double dtSeconds) {
         s.changed = false;
         liveSwept_[i] = s.nowBounds.Expanded(kContactTolerance);
     }
+    // Callbacks may run queries but never a step: the lists stay whole while they are read.
     Dispatch(events);
+    events.clear();
     world2D_->Step(dt);
 }
 
@@ -84,17 +88,21 @@ void PhysicsWorld::AssignBodies() {
         for (; o->parent(); o = o->parent()) ++d;
         return d;
     };
-    std::vector<int> byDepth = liveBodies_;
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [&](int a, int b) { return depth(bodies_[a].object) < depth(bodies_[b].object); });
-    std::vector<const GameObject*> stack;
+    std::vector<int>& byDepth = byDepth_;
+    byDepth.assign(liveBodies_.begin(), liveBodies_.end());
+    // By depth, then by object id as liveBodies_ is (a sort that needs no working memory).
+    std::sort(byDepth.begin(), byDepth.end(), [&](int a, int b) {
+        const int da = depth(bodies_[a].object), db = depth(bodies_[b].object);
+        return da != db ? da < db : bodies_[a].object->id() < bodies_[b].object->id();
+    });
+    std::vector<const GameObject*>& stack = bodyStack_;
     for (int b : byDepth) {
         stack.assign(1, bodies_[b].object);
         while (!stack.empty()) {
             const GameObject* o = stack.back();
             stack.pop_back();
             for (const auto& comp : o->components()) {
-                const auto* c = dynamic_cast<const Collider*>(comp.get());
+                const auto* c = ComponentCast<Collider>(comp.get());
                 if (!c || c->slot_ < 0 || colliders_[c->slot_].liveIndex < 0) continue;
                 if (colliders_[c->slot_].body < 0) bodyColliders_.push_back(c->slot_);
                 colliders_[c->slot_].body = b;
@@ -177,7 +185,8 @@ void PhysicsWorld::PushOut(std::vector<Touch>& touches) {
     for (int b : liveBodies_) {
         RigidBody& rb = *bodies_[b].body;
         if (!rb.IsDynamic() || rb.sleeping_) continue;
-        std::vector<Touch*> solids;
+        std::vector<Touch*>& solids = solids_;
+        solids.clear();
         for (Touch& t : touches)
             if (t.body.slot == b && !t.trigger) solids.push_back(&t);
         if (solids.empty()) continue;
@@ -208,7 +217,8 @@ bool PhysicsWorld::PushOutBody(int b, std::vector<Touch*>& solids) {
     // Lift onto what the feet met: a top at most kStepHeight above the bottom where they first
     // touched, still under the body's footprint now. Where they first touched they may be the
     // tolerance apart, so that footprint is taken wider than that.
-    std::vector<char> liftable(solids.size(), 0);
+    std::vector<char>& liftable = liftable_;
+    liftable.assign(solids.size(), 0);
     float lift = 0;
     for (size_t i = 0; i < solids.size(); ++i) {
         const Touch& t = *solids[i];
@@ -271,9 +281,10 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(const Touch& t) const {
 }
 
 void PhysicsWorld::CollectEvents(std::vector<Touch>& touches, std::vector<Event>& events) {
-    std::vector<Pair> next;
-    next.reserve(touches.size());
-    std::vector<char> kept(pairs_.size(), 0);
+    std::vector<Pair>& next = nextPairs_;
+    next.clear();
+    std::vector<char>& kept = kept_;
+    kept.assign(pairs_.size(), 0);
     for (const Touch& t : touches) {
         int found = -1;
         for (size_t i = 0; i < pairs_.size() && found < 0; ++i)
@@ -319,8 +330,10 @@ void PhysicsWorld::CollectEvents(std::vector<Touch>& touches, std::vector<Event>
     }
     for (size_t i = 0; i < pairs_.size(); ++i)
         if (!kept[i]) events.push_back({pairs_[i], false, {}});
-    pairs_ = std::move(next);
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    pairs_.swap(next);
+    next.clear();
+    // Each pair is one begin or one end, so the keys order every event (no working memory needed).
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
         if (x.begin != y.begin) return x.begin;
         const Pair &a = x.pair, &b = y.pair;
         if (a.bodyObjectId != b.bodyObjectId) return a.bodyObjectId < b.bodyObjectId;

@@ -54,6 +54,7 @@ int PhysicsWorld::NewColliderSlot(Collider& c) {
     s.collider = &c;
     s.object = &c.gameObject();
     s.sphere = c.IsSphere();
+    s.plainShape = typeid(c) == typeid(BoxCollider) || typeid(c) == typeid(SphereCollider);
     c.slot_ = index;
     return index;
 }
@@ -144,8 +145,16 @@ void PhysicsWorld::BodyFreed(RigidBody& b) {
 RigidBody* PhysicsWorld::BodyOf(const Collider& c) {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->IsLive()) return rb;
+            if (auto* rb = ComponentCast<RigidBody>(comp.get()); rb && rb->IsLive()) return rb;
     return nullptr;
+}
+
+Aabb PhysicsWorld::BoundsOf(const Collider& c) {
+    if (c.slot_ < 0 || colliders_[c.slot_].liveIndex < 0) return c.Shape().Bounds();
+    // Brought up to date as a query would (a step reads it again anyway).
+    ColliderSlot& s = colliders_[c.slot_];
+    RefreshPose(s);
+    return s.nowBounds;
 }
 
 Collider* PhysicsWorld::Alive(Handle h) const {
@@ -159,7 +168,13 @@ Collider* PhysicsWorld::Alive(Handle h) const {
 void PhysicsWorld::RefreshPose(ColliderSlot& s) {
     if (s.poseValid && s.object->poseVersion() == s.poseVersion) return;
     // Reading the matrix cleans the object, so any later move bumps its version again.
-    s.now = s.collider->Shape();
+    if (s.poseValid && s.plainShape && s.object->linearVersion() == s.linearVersion) {
+        // Moved, not turned or resized (a chunk carried along the track): the same shape, moved.
+        s.now.box.centre = Vec3(s.object->localToWorld()[3]);
+    } else {
+        s.now = s.collider->Shape();
+        s.linearVersion = s.object->linearVersion();
+    }
     s.nowBounds = s.now.Bounds();
     s.poseVersion = s.object->poseVersion();
     s.poseValid = true;
@@ -283,12 +298,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, uint32_t layerMask,
                                                    bool includeTriggers) {
-    struct Found {
-        ObjectId id;
-        int order;
-        Collider* collider;
-    };
-    std::vector<Found> found;
+    std::vector<Collider*> out;
+    OverlapSphere(centre, radius, out, layerMask, includeTriggers);
+    return out;
+}
+
+void PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
+                                 uint32_t layerMask, bool includeTriggers) {
+    out.clear();
+    std::vector<Found>& found = found_;
+    found.clear();
     const Aabb probe{centre - Vec3(radius), centre + Vec3(radius)};
     ForEachQueryCandidate(
         layerMask, includeTriggers, QueryShapes::Any, [&](const Aabb& b) { return probe.Intersects(b); },
@@ -297,16 +316,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
             int order = 0;
             for (const auto& comp : s.object->components()) {
                 if (comp.get() == s.collider) break;
-                if (dynamic_cast<const Collider*>(comp.get())) ++order;
+                if (ComponentCast<Collider>(comp.get())) ++order;
             }
             found.push_back({s.object->id(), order, s.collider});
         });
     std::sort(found.begin(), found.end(),
               [](const Found& a, const Found& b) { return a.id != b.id ? a.id < b.id : a.order < b.order; });
-    std::vector<Collider*> out;
-    out.reserve(found.size());
     for (const Found& f : found) out.push_back(f.collider);
-    return out;
 }
 
 }  // namespace zentharo::platform

@@ -81,6 +81,9 @@ class PhysicsWorld {
     // Live colliders touching the sphere, in object id order.
     std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius,
                                          uint32_t layerMask = Scene::kAllLayers, bool includeTriggers = true);
+    // The same into a list the caller keeps (replaced; its storage reused from call to call).
+    void OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
+                       uint32_t layerMask = Scene::kAllLayers, bool includeTriggers = true);
 
     // The interface elements' own small world, stepped with this one.
     PhysicsWorld2D& world2D() { return *world2D_; }
@@ -97,6 +100,8 @@ class PhysicsWorld {
     void BodyNotLive(RigidBody& b);
     void BodyFreed(RigidBody& b);
     RigidBody* BodyOf(const Collider& c);
+    // The collider's world bounds, as Shape().Bounds() gives them: a live one's from the pose cache.
+    Aabb BoundsOf(const Collider& c);
 
   private:
     struct ColliderSlot {
@@ -109,6 +114,8 @@ class PhysicsWorld {
         WorldShape now, previous;
         Aabb nowBounds, previousBounds;
         uint64_t poseVersion = 0;
+        uint64_t linearVersion = 0;
+        bool plainShape = false;  // a box or ball of the object's own transform (moves with it)
         bool poseValid = false;
         bool hasPrevious = false;
         bool changed = false;  // recomputed since the last step
@@ -199,6 +206,20 @@ class PhysicsWorld {
     std::vector<int> liveBodies_;     // by object id, refreshed each step
     std::vector<int> bodyColliders_;  // the colliders that have a body this step
     std::vector<Pair> pairs_;         // touching after the last step
+    // A step's working lists, kept so that a step allocates nothing once they have grown.
+    std::vector<Touch> touches_;
+    std::vector<Event> events_;
+    std::vector<Pair> nextPairs_;
+    std::vector<char> kept_, liftable_;
+    std::vector<Touch*> solids_;
+    std::vector<int> byDepth_;
+    std::vector<const GameObject*> bodyStack_;
+    struct Found {
+        ObjectId id;
+        int order;
+        Collider* collider;
+    };
+    std::vector<Found> found_;  // OverlapSphere's
     std::unique_ptr<PhysicsWorld2D> world2D_;
 };
 

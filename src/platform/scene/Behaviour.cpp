@@ -58,11 +58,13 @@ void Behaviour::OnFirstActive() {
 
 void Behaviour::OnLive() {
     OnEnable();
+    engine().BehaviourLiveChanged(this);
     if (!started_ && IsLive()) engine().QueueStart(this);
 }
 
 void Behaviour::OnNotLive() {
     OnDisable();
+    engine().BehaviourLiveChanged(this);
     // Sequences stop with the object's activity, not with the behaviour's own flag.
     if (!gameObject().activeInHierarchy() || gameObject().destroyed()) StopAllSequences();
 }

@@ -98,6 +98,15 @@ class Behaviour : public Component {
     bool awoken_ = false;
     int order_ = 0;
     uint64_t seq_ = 0;
+    // The engine's lists: the phases this class overrides and the phase lists it is on while
+    // live; its place among the behaviours waiting for Start (see Engine::RunPendingStarts).
+    uint8_t phases_ = 0;
+    uint8_t inPhases_ = 0;
+    bool startWaitsLive_ = false;  // on the engine's list of live behaviours waiting to start
+    uint64_t startLabel_ = 0;
+    uint64_t startPass_ = 0;
+    Behaviour* startPrev_ = nullptr;
+    Behaviour* startNext_ = nullptr;
 };
 
 template <class Derived>

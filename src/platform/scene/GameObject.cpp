@@ -32,6 +32,8 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_ && live_ && !destroyed_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        TouchStructure();
+        if (parent_) parent_->TouchStructure();
         // Components may be added by the callbacks: walk by index.
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -44,9 +46,12 @@ void GameObject::RefreshActive(bool parentActive) {
         }
     }
     if (now != activeInHierarchy_) return;
-    const std::vector<GameObject*> kids = children_;
+    // The callbacks may change the children: walk a copy (in a reused list).
+    std::vector<GameObject*> kids = scene_->TakeList();
+    kids.assign(children_.begin(), children_.end());
     for (auto* c : kids)
         if (c->parent_ == this) c->RefreshActive(activeInHierarchy_);
+    scene_->GiveBackList(std::move(kids));
 }
 
 GameObject* GameObject::root() {
@@ -68,6 +73,8 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (parent_) parent_->TouchStructure();
+    TouchStructure();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -89,6 +96,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (live_) scene_->Unlink(this);
     parent_ = parent;
+    TouchStructure();
+    if (parent) parent->TouchStructure();
     if (live_) {
         if (parent)
             parent->children_.push_back(this);
@@ -110,8 +119,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    worldDirty_ = false;  // force the subtree walk
-    MarkDirty();
+    worldDirty_ = linearDirty_ = false;  // force the subtree walk
+    MarkDirty(true);
     if (live_) RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -144,33 +153,54 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void GameObject::MarkDirty() {
-    if (worldDirty_) return;  // a dirty object's subtree is already dirty
-    worldDirty_ = true;
-    poseVersion_ = scene_->NextPoseVersion();
-    for (auto* c : children_) c->MarkDirty();
+void GameObject::MarkDirty(bool turnedOrScaled) {
+    // A dirty object's subtree is already dirty, and as dirty.
+    if (worldDirty_ && (linearDirty_ || !turnedOrScaled)) return;
+    if (!worldDirty_) {
+        worldDirty_ = true;
+        poseVersion_ = scene_->NextPoseVersion();
+    }
+    if (turnedOrScaled && !linearDirty_) {
+        linearDirty_ = true;
+        linearVersion_ = scene_->NextPoseVersion();
+    }
+    for (auto* c : children_) c->MarkDirty(turnedOrScaled);
 }
 
 void GameObject::SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    MarkDirty();
+    MarkDirty(false);
 }
 void GameObject::SetLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    MarkDirty();
+    MarkDirty(true);
 }
 void GameObject::SetLocalScale(const Vec3& s) {
     localScale_ = s;
-    MarkDirty();
+    MarkDirty(true);
 }
 
 void GameObject::RecomputeWorld() const {
+    if (!linearDirty_) {
+        // Only a translation changed (its own or an ancestor's): the turned and scaled axes stay,
+        // and the last column is worked out as the full product would work it out.
+        const Vec4 p(localPosition_, 1.0f);
+        if (parent_) {
+            const Mat4& m = parent_->localToWorld();
+            world_[3] = m[0] * p[0] + m[1] * p[1] + m[2] * p[2] + m[3] * p[3];
+        } else {
+            world_[3] = p;
+        }
+        worldDirty_ = false;
+        return;
+    }
     // T * R * S built directly: rotation columns scaled, translation in the last column.
     const glm::mat3 r = glm::mat3_cast(localRotation_);
     Mat4 local(Vec4(r[0] * localScale_.x, 0), Vec4(r[1] * localScale_.y, 0), Vec4(r[2] * localScale_.z, 0),
                Vec4(localPosition_, 1));
     world_ = parent_ ? parent_->localToWorld() * local : local;
     worldDirty_ = false;
+    linearDirty_ = false;
 }
 
 const Mat4& GameObject::localToWorld() const {
@@ -221,6 +251,7 @@ Vec3 GameObject::TransformDirection(const Vec3& d) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    TouchStructure();
     Component* c = components_.back().get();
     if (activeInHierarchy_) {
         c->firstActiveDone_ = true;
@@ -235,6 +266,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    TouchStructure();
     if (owned->live_) {
         owned->live_ = false;
         owned->OnNotLive();
@@ -246,7 +278,7 @@ void GameObject::RemoveComponent(Component* component) {
 bool GameObject::SendMessage(std::string_view operation, int argument) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = ComponentCast<Behaviour>(components_[i].get());
         if (!b) continue;
         if (const NamedOp* op = b->FindOp(operation)) {
             op->call(*b, argument);

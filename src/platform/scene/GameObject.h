@@ -91,6 +91,13 @@ class GameObject {
     void Translate(const Vec3& delta) { SetLocalPosition(localPosition_ + delta); }
     // Bumped on every change of this object's world pose (own or an ancestor's).
     uint64_t poseVersion() const;
+    // Bumped when its world rotation or scale may have changed (own or an ancestor's); a move
+    // alone leaves it.
+    uint64_t linearVersion() const { return linearVersion_; }
+    // Bumped when its children change (added, removed, reordered, shown or hidden), when it is
+    // reparented, shown or hidden, or when its components change or come and go live: what the
+    // interface layout reads of an object, besides its rectangle and scale.
+    uint32_t structureVersion() const { return structureVersion_; }
 
     // Components.
     template <class T, class... Args>
@@ -103,14 +110,14 @@ class GameObject {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first from this object; inactive descendants only when includeInactive.
@@ -126,7 +133,7 @@ class GameObject {
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto* ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
@@ -149,8 +156,9 @@ class GameObject {
     GameObject(Scene& scene, ObjectId id, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
-    void MarkDirty();
+    void MarkDirty(bool turnedOrScaled);
     void RecomputeWorld() const;
+    void TouchStructure() { ++structureVersion_; }
 
     Scene* scene_;
     ObjectId id_;
@@ -170,7 +178,10 @@ class GameObject {
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable bool linearDirty_ = true;  // rotation or scale changed: the whole matrix is redone
     mutable uint64_t poseVersion_ = 0;
+    uint64_t linearVersion_ = 0;
+    uint32_t structureVersion_ = 0;
 };
 
 }  // namespace zentharo::platform

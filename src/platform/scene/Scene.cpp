@@ -26,10 +26,12 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject* o = NewObject(std::move(name));
     o->live_ = true;
     o->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(o);
-    else
+        parent->TouchStructure();
+    } else {
         roots_.push_back(o);
+    }
     o->RefreshActive(parent ? parent->activeInHierarchy_ : true);
     return o;
 }
@@ -47,6 +49,10 @@ GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap, RefCo
     for (const auto& c : original.components_) {
         std::unique_ptr<Component> clone = c->Clone();
         clone->owner_ = copy;
+        const Component& from = *c;
+        const Component& to = *clone;
+        if (from.typeIndex_ != Component::kNoTypeIndex && typeid(to) == typeid(from))
+            clone->typeIndex_ = from.typeIndex_;
         remap.AddComponent(c.get(), clone.get());
         copy->components_.push_back(std::move(clone));
     }
@@ -66,6 +72,7 @@ void Scene::Activate(GameObject* root) {
         stack.pop_back();
         o->live_ = true;
         o->worldDirty_ = true;
+        o->linearDirty_ = true;
         for (auto* c : o->children_) stack.push_back(c);
     }
     root->RefreshActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
@@ -104,10 +111,12 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
         }
     }
     copy->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(copy);
-    else
+        parent->TouchStructure();
+    } else {
         roots_.push_back(copy);
+    }
     Activate(copy);
     return copy;
 }
@@ -118,6 +127,7 @@ GameObject* Scene::Instantiate(const GameObject& original, const Vec3& position,
     copy->parent_ = parent;
     if (parent) {
         parent->children_.push_back(copy);
+        parent->TouchStructure();
         copy->localPosition_ = parent->InverseTransformPoint(position);
         copy->localRotation_ = glm::normalize(glm::inverse(parent->rotation()) * rotation);
     } else {
@@ -133,6 +143,7 @@ void Scene::Unlink(GameObject* object) {
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
     auto it = std::find(list.begin(), list.end(), object);
     if (it != list.end()) list.erase(it);
+    if (object->parent_) object->parent_->TouchStructure();
 }
 
 void Scene::MarkDestroyed(GameObject* object) {
@@ -158,6 +169,18 @@ void Scene::DestroyChildren(GameObject* object) {
     if (!object) return;
     const std::vector<GameObject*> kids = object->children_;
     for (auto* c : kids) Destroy(c);
+}
+
+std::vector<GameObject*> Scene::TakeList() {
+    if (spareLists_.empty()) return {};
+    std::vector<GameObject*> list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void Scene::GiveBackList(std::vector<GameObject*> list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
 }
 
 GameObject* Scene::Lookup(ObjectId id) const {

@@ -60,6 +60,10 @@ class Scene {
 
     uint64_t NextPoseVersion() { return ++poseCounter_; }
 
+    // Working lists of objects that keep their storage from one use to the next.
+    std::vector<GameObject*> TakeList();
+    void GiveBackList(std::vector<GameObject*> list);
+
   private:
     friend class GameObject;
     GameObject* NewObject(std::string name);
@@ -80,6 +84,7 @@ class Scene {
     std::vector<Timed> timed_;
     std::vector<std::unique_ptr<Component>> doomedComponents_;
     std::vector<std::string> layers_;
+    std::vector<std::vector<GameObject*>> spareLists_;
     ObjectId nextId_ = 1;
     uint64_t poseCounter_ = 0;
 };

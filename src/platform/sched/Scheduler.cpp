@@ -44,7 +44,8 @@ bool Scheduler::IsScheduled(const Behaviour& owner) const {
 void Scheduler::RunDue(double now) {
     // The due set is taken once: an operation scheduled while firing waits for the next frame,
     // and a repeating one fires at most once per frame.
-    std::vector<std::pair<double, uint64_t>> due;
+    std::vector<std::pair<double, uint64_t>>& due = due_;
+    due.clear();
     for (auto& e : entries_)
         if (!e.cancelled && e.due <= now) due.emplace_back(e.due, e.seq);
     if (due.empty()) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zentharo::platform {
@@ -39,6 +40,7 @@ class Scheduler {
     };
     Log& log_;
     std::vector<Entry> entries_;
+    std::vector<std::pair<double, uint64_t>> due_;  // RunDue's working list
     uint64_t nextSeq_ = 0;
     bool running_ = false;
 };

@@ -38,6 +38,8 @@ namespace fs = std::filesystem;
 constexpr const char* kGetText = "SELECT text FROM kv WHERE key = ?1";
 constexpr const char* kGetNum = "SELECT num FROM kv WHERE key = ?1";
 constexpr const char* kHas = "SELECT 1 FROM kv WHERE key = ?1";
+constexpr const char* kGetRow = "SELECT text, num FROM kv WHERE key = ?1";
+constexpr const char* kDataVersion = "PRAGMA data_version";
 constexpr const char* kSetText = "INSERT OR REPLACE INTO kv(key, text, num) VALUES(?1, ?2, NULL)";
 constexpr const char* kSetNum = "INSERT OR REPLACE INTO kv(key, text, num) VALUES(?1, NULL, ?2)";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
@@ -73,9 +75,12 @@ struct Statements {
     sqlite3_stmt* setNum = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* delAll = nullptr;
+    sqlite3_stmt* getRow = nullptr;
+    sqlite3_stmt* dataVersion = nullptr;
 
     void FinalizeAll() {
-        for (sqlite3_stmt** s : {&getText, &getNum, &has, &setText, &setNum, &del, &delAll}) {
+        for (sqlite3_stmt** s :
+             {&getText, &getNum, &has, &setText, &setNum, &del, &delAll, &getRow, &dataVersion}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -178,8 +183,9 @@ OpenAttempt TryOpen(const std::string& path, const SqliteStoreOptions& options, 
 
     Statements& st = a.statements;
     const std::pair<sqlite3_stmt**, const char*> wanted[] = {
-        {&st.getText, kGetText}, {&st.getNum, kGetNum}, {&st.has, kHas},          {&st.setText, kSetText},
-        {&st.setNum, kSetNum},   {&st.del, kDelete},    {&st.delAll, kDeleteAll},
+        {&st.getText, kGetText},  {&st.getNum, kGetNum}, {&st.has, kHas},
+        {&st.setText, kSetText},  {&st.setNum, kSetNum}, {&st.del, kDelete},
+        {&st.delAll, kDeleteAll}, {&st.getRow, kGetRow}, {&st.dataVersion, kDataVersion},
     };
     for (const auto& [slot, sql] : wanted) {
         rc = sqlite3_prepare_v3(a.db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
@@ -241,20 +247,8 @@ class SqliteStore final : public SettingsStore {
         if (const Pending* p = FindPending(key))
             return p->kind == Kind::text ? p->text : std::string(defaultValue);
         if (clearAll_) return std::string(defaultValue);
-        std::string out(defaultValue);
-        sqlite3_stmt* s = st_.getText;
-        StatementUse use(s);
-        if (!BindKey(s, key, "read")) return out;
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            if (sqlite3_column_type(s, 0) == SQLITE_TEXT) {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-                out.assign(p ? p : "", p ? static_cast<size_t>(sqlite3_column_bytes(s, 0)) : 0);
-            }
-        } else if (rc != SQLITE_DONE) {
-            Report("read", key, rc);
-        }
-        return out;
+        const Row* row = Stored(key);
+        return row && row->hasText ? row->text : std::string(defaultValue);
     }
 
     void SetString(std::string_view key, std::string_view value) override {
@@ -271,19 +265,8 @@ class SqliteStore final : public SettingsStore {
     int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
         if (const Pending* p = FindPending(key)) return p->kind == Kind::number ? p->number : defaultValue;
         if (clearAll_) return defaultValue;
-        sqlite3_stmt* s = st_.getNum;
-        StatementUse use(s);
-        if (!BindKey(s, key, "read")) return defaultValue;
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW) {
-            if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return defaultValue;
-            const sqlite3_int64 v = sqlite3_column_int64(s, 0);
-            // Only SetInt writes here; a hand-edited number out of range reads as absent.
-            if (v < INT32_MIN || v > INT32_MAX) return defaultValue;
-            return static_cast<int32_t>(v);
-        }
-        if (rc != SQLITE_DONE) Report("read", key, rc);
-        return defaultValue;
+        const Row* row = Stored(key);
+        return row && row->hasNumber ? row->number : defaultValue;
     }
 
     void SetInt(std::string_view key, int32_t value) override {
@@ -296,12 +279,8 @@ class SqliteStore final : public SettingsStore {
     bool HasKey(std::string_view key) const override {
         if (const Pending* p = FindPending(key)) return p->kind != Kind::deleted;
         if (clearAll_) return false;
-        sqlite3_stmt* s = st_.has;
-        StatementUse use(s);
-        if (!BindKey(s, key, "read")) return false;
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) Report("read", key, rc);
-        return rc == SQLITE_ROW;
+        const Row* row = Stored(key);
+        return row && row->exists;
     }
 
     void DeleteKey(std::string_view key) override {
@@ -328,6 +307,11 @@ class SqliteStore final : public SettingsStore {
         } else if (!Begin(why) || !WritePending(why) || !Commit(why)) {
             if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         } else {
+            // What this connection wrote is read again from the file when next asked for.
+            if (clearAll_)
+                cache_.clear();
+            else
+                for (const auto& [key, p] : pending_) cache_.erase(key);
             pending_.clear();
             clearAll_ = false;
             if (failing_)
@@ -373,6 +357,55 @@ class SqliteStore final : public SettingsStore {
         std::string text;
         int32_t number = 0;
     };
+
+    // A row of the file as last read: kept until this connection writes its key or another
+    // connection commits (SQLite's data version tells).
+    struct Row {
+        bool exists = false;
+        bool hasText = false;
+        std::string text;
+        bool hasNumber = false;
+        int32_t number = 0;
+    };
+
+    int64_t DataVersion() const {
+        sqlite3_stmt* s = st_.dataVersion;
+        StatementUse use(s);
+        return sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    }
+
+    // The stored row of the key (null when it could not be read: reported, and read again next time).
+    const Row* Stored(std::string_view key) const {
+        const int64_t version = DataVersion();
+        if (version < 0 || version != cacheVersion_) cache_.clear();
+        cacheVersion_ = version;
+        if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
+        Row row;
+        sqlite3_stmt* s = st_.getRow;
+        StatementUse use(s);
+        if (!BindKey(s, key, "read")) return nullptr;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            row.exists = true;
+            if (sqlite3_column_type(s, 0) == SQLITE_TEXT) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                row.hasText = true;
+                row.text.assign(p ? p : "", p ? static_cast<size_t>(sqlite3_column_bytes(s, 0)) : 0);
+            }
+            if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+                // Only SetInt writes here; a hand-edited number out of range reads as absent.
+                if (v >= INT32_MIN && v <= INT32_MAX) {
+                    row.hasNumber = true;
+                    row.number = static_cast<int32_t>(v);
+                }
+            }
+        } else if (rc != SQLITE_DONE) {
+            Report("read", key, rc);
+            return nullptr;
+        }
+        return &cache_.emplace(std::string(key), std::move(row)).first->second;
+    }
 
     const Pending* FindPending(std::string_view key) const {
         const auto it = pending_.find(key);
@@ -450,7 +483,9 @@ class SqliteStore final : public SettingsStore {
     bool readOnly_;
     std::map<std::string, Pending, std::less<>> pending_;
     bool clearAll_ = false;  // DeleteAll since the last good flush
-    bool failing_ = false;   // the last flush failed (and said so)
+    mutable std::map<std::string, Row, std::less<>> cache_;
+    mutable int64_t cacheVersion_ = -1;
+    bool failing_ = false;  // the last flush failed (and said so)
 };
 
 std::unique_ptr<SettingsStore> OpenSqliteStoreUnguarded(const std::string& path, Log& log,

@@ -43,8 +43,8 @@ UiBox ToScreen(const UiBox& c, float k, float canvasHeight) {
 
 template <class T>
 T* LiveComponent(const GameObject& o) {
-    for (auto* c : o.GetComponents<T>())
-        if (c->IsLive()) return c;
+    for (const auto& c : o.components())
+        if (T* t = ComponentCast<T>(c.get()); t && t->IsLive()) return t;
     return nullptr;
 }
 
@@ -52,11 +52,11 @@ bool CatchesPointer(const GameObject& o) {
     for (const auto& c : o.components()) {
         if (!c->IsLive()) continue;
         const Component* p = c.get();
-        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) ||
-            dynamic_cast<const ScrollList*>(p) || dynamic_cast<const PointerArea*>(p))
+        if (ComponentCast<Button>(p) || ComponentCast<Slider>(p) || ComponentCast<ScrollList>(p) ||
+            ComponentCast<PointerArea>(p))
             return true;
-        if (auto* pic = dynamic_cast<const Picture*>(p); pic && pic->raycastTarget) return true;
-        if (auto* label = dynamic_cast<const Label*>(p); label && label->raycastTarget) return true;
+        if (auto* pic = ComponentCast<Picture>(p); pic && pic->raycastTarget) return true;
+        if (auto* label = ComponentCast<Label>(p); label && label->raycastTarget) return true;
     }
     return false;
 }
@@ -74,33 +74,78 @@ void UiSystem::Register(Canvas* canvas) {
     canvas->registered_ = true;
     canvas->seq_ = ++canvasSeq_;
     canvases_.push_back(canvas);
+    layoutValid_ = false;
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
     if (!canvas->registered_) return;
     canvas->registered_ = false;
     std::erase(canvases_, canvas);
+    layoutValid_ = false;
 }
 
 void UiSystem::Clear() {
     // Runs after the scene was freed: the lists only hold what has gone.
     canvases_.clear();
     nodes_.clear();
+    inputs_.clear();
+    canvasInputs_.clear();
     scrolls_.clear();
+    layoutValid_ = false;
+    hoverValid_ = false;
     press_ = Press{};
     hovered_ = ObjectRef();
     overUi_ = consumed_ = releaseSeen_ = false;
 }
 
+bool UiSystem::LayoutUnchanged(int w, int h) const {
+    if (!layoutValid_ || w != laidOutWidth_ || h != laidOutHeight_) return false;
+    if (canvasInputs_.size() != canvases_.size()) return false;
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        const Canvas* c = canvases_[i];
+        const CanvasInputs& in = canvasInputs_[i];
+        if (c != in.canvas || c->sortOrder != in.sortOrder || c->referenceSize != in.referenceSize ||
+            c->scaleMode != in.scaleMode || c->matchWidthOrHeight != in.matchWidthOrHeight)
+            return false;
+        if ((c->IsLive() && !UnderLiveCanvas(c->gameObject())) != in.laidOut) return false;
+    }
+    // Parents come before their children: a child that has gone (freed at the end of the frame) is
+    // never read, since its parent's structure changed when it left.
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const UiNode& n = nodes_[i];
+        const NodeInputs& in = inputs_[i];
+        if (n.object->structureVersion() != in.structure || Vec2(n.object->localScale()) != in.scale)
+            return false;
+        if (const UiRect* r = n.rect)
+            if (r->anchorMin != in.anchorMin || r->anchorMax != in.anchorMax || r->pivot != in.pivot ||
+                r->size != in.size || r->position != in.position)
+                return false;
+        if (in.scroll && in.scroll->clipChildren != in.clip) return false;
+    }
+    return true;
+}
+
 void UiSystem::Layout() {
-    nodes_.clear();
-    scrolls_.clear();
-    std::vector<Canvas*> order = canvases_;
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->seq_ < b->seq_;
-    });
     const int w = engine_.input().screenWidth();
     const int h = engine_.input().screenHeight();
+    if (LayoutUnchanged(w, h)) return;
+    nodes_.clear();
+    inputs_.clear();
+    scrolls_.clear();
+    canvasInputs_.clear();
+    for (const Canvas* c : canvases_)
+        canvasInputs_.push_back(
+            CanvasInputs{const_cast<Canvas*>(c), c->IsLive() && !UnderLiveCanvas(c->gameObject()),
+                         c->referenceSize, c->scaleMode, c->matchWidthOrHeight, c->sortOrder});
+    laidOutWidth_ = w;
+    laidOutHeight_ = h;
+    layoutValid_ = true;
+    ++layoutSerial_;
+    std::vector<Canvas*>& order = order_;
+    order.assign(canvases_.begin(), canvases_.end());
+    std::sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->seq_ < b->seq_;
+    });
     for (Canvas* c : order) {
         GameObject& root = c->gameObject();
         if (!c->IsLive() || UnderLiveCanvas(root)) continue;  // a canvas inside another is laid out by it
@@ -126,7 +171,19 @@ void UiSystem::Walk(GameObject* object, const UiFrame& parent, float k, float ca
         r->laidOut_ = true;
     }
     nodes_.push_back(UiNode{object, r, screenBox, clip, clipped, k, depth});
+    NodeInputs& in = inputs_.emplace_back();
+    in.structure = object->structureVersion();
+    in.scale = Vec2(object->localScale());
+    if (r) {
+        in.anchorMin = r->anchorMin;
+        in.anchorMax = r->anchorMax;
+        in.pivot = r->pivot;
+        in.size = r->size;
+        in.position = r->position;
+    }
     if (ScrollList* s = LiveComponent<ScrollList>(*object)) {
+        in.scroll = s;
+        in.clip = s->clipChildren;
         scrolls_.push_back(s);
         if (s->clipChildren) {
             clip = clipped ? clip.Intersect(screenBox) : screenBox;
@@ -202,15 +259,23 @@ void UiSystem::HandleInput() {
         consumed_ = false;
         releaseSeen_ = false;
     }
-    Layout();
     const Vec2 p = in.PointerPosition();
     const float dt = engine_.time().unscaledDeltaTime();
-    const Hit hit = HitTest(p);
-    overUi_ = hit.target != nullptr;
-    SetHovered(hit.button && hit.button->CanClick() ? hit.button : nullptr);
-    if (in.PointerDown()) {
-        BeginPress(hit, p);
-        Layout();  // a pointer area's handler may have changed the tree
+    const bool pointerActive = in.PointerDown() || in.PointerHeld() || in.PointerUp();
+    // Without pointer activity the end of the last frame's layout stands (and so does the hover,
+    // unless that layout changed).
+    if (pointerActive || !hoverValid_ || p != hoverPoint_) Layout();
+    if (pointerActive || !hoverValid_ || p != hoverPoint_ || layoutSerial_ != hoverSerial_) {
+        const Hit hit = HitTest(p);
+        overUi_ = hit.target != nullptr;
+        SetHovered(hit.button && hit.button->CanClick() ? hit.button : nullptr);
+        hoverPoint_ = p;
+        hoverSerial_ = layoutSerial_;
+        hoverValid_ = true;
+        if (in.PointerDown()) {
+            BeginPress(hit, p);
+            Layout();  // a pointer area's handler may have changed the tree
+        }
     }
     if (press_.active && (in.PointerHeld() || in.PointerUp())) ContinuePress(p, dt);
     if (in.PointerUp()) {

@@ -4,9 +4,14 @@
 // Layout walks each live canvas' tree in draw order (parent before children, children in sibling
 // order; canvases by sort order), computes every rectangle through its parents and keeps the walk
 // as the draw list the renderer reads. The engine lays out at the start of input handling and at
-// the end of the frame.
+// the end of the frame (at the start only when the pointer is pressed, held, released or moved).
+// A layout whose inputs are all as the last one read them (the screen size,
+// the canvases, each laid-out object's structure, scale, rectangle and scroll list) keeps the last
+// one's results: checking costs a pass over the draw list, far less than a layout.
 //
-// HandleInput (every frame, time scale 0 included): a press goes to the top-most element under
+// HandleInput (every frame, time scale 0 included): the hover and over-interface marks are tested
+// again when the pointer is pressed, held, released or moved, or the layout changed; a press goes
+// to the top-most element under
 // the pointer that catches it (later in draw order is on top: later siblings, and children over
 // their parents); from there the nearest button, slider or pointer area up the tree takes it. A
 // button that is not interactable takes the press and does nothing with it, as does a picture
@@ -99,6 +104,24 @@ class UiSystem {
         bool dragging = false;
     };
 
+    // What the last layout read of each node and canvas: when all of it is the same, so is the layout.
+    struct NodeInputs {
+        uint32_t structure = 0;
+        Vec2 scale{1, 1};
+        Vec2 anchorMin{0, 0}, anchorMax{0, 0}, pivot{0, 0}, size{0, 0}, position{0, 0};
+        ScrollList* scroll = nullptr;
+        bool clip = false;
+    };
+    struct CanvasInputs {
+        Canvas* canvas = nullptr;
+        bool laidOut = false;
+        Vec2 referenceSize{0, 0};
+        CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+        float matchWidthOrHeight = 0;
+        int sortOrder = 0;
+    };
+    bool LayoutUnchanged(int width, int height) const;
+
     void Walk(GameObject* object, const UiFrame& parent, float pixelsPerUnit, float canvasHeight, bool root,
               UiBox clip, bool clipped, int depth);
     Hit HitTest(Vec2 p) const;
@@ -113,6 +136,15 @@ class UiSystem {
     std::vector<Canvas*> canvases_;
     uint64_t canvasSeq_ = 0;
     std::vector<UiNode> nodes_;
+    std::vector<NodeInputs> inputs_;  // beside nodes_
+    std::vector<CanvasInputs> canvasInputs_;
+    std::vector<Canvas*> order_;
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;
+    bool layoutValid_ = false;
+    uint64_t layoutSerial_ = 0;  // counts the layouts made
+    Vec2 hoverPoint_{0, 0};      // where and on which layout the hover was last tested
+    uint64_t hoverSerial_ = 0;
+    bool hoverValid_ = false;
     std::vector<ScrollList*> scrolls_;
     Press press_;
     ObjectRef hovered_;

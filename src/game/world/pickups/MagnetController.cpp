@@ -65,8 +65,10 @@ void MagnetController::FixedUpdate() {
     if (!pullToSelf && !hero) return;
     GameObject& target = pullToSelf ? self : *hero;
 
-    std::vector<platform::ObjectRef> taken;
-    for (platform::Collider* collider : engine().physics().OverlapSphere(self.position(), radiusMagnet)) {
+    std::vector<platform::ObjectRef>& taken = taken_;
+    taken.clear();
+    engine().physics().OverlapSphere(self.position(), radiusMagnet, near_);
+    for (platform::Collider* collider : near_) {
         GameObject& o = collider->gameObject();
         auto* item = o.GetComponent<ItemInformation>();
         if (!item || item->typeItem != TypeItems::coin || o.GetComponent<MoveToMagnet>()) continue;

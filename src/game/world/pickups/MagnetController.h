@@ -5,6 +5,8 @@
 // every revealed coin and pulls it to itself; the sneakers and the board, only while the magnet is
 // off (the board also only while the sneakers are off), take the coins the hero has just passed
 // over in its own lane and pull them to the hero. A taken coin gets a MoveToMagnet.
+#include <vector>
+
 #include "game/state/Enums.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
@@ -28,6 +30,11 @@ class MagnetController : public platform::BehaviourT<MagnetController> {
     bool Working() const;
 
     void FixedUpdate() override;
+
+  private:
+    // A scan's working lists, kept between scans.
+    std::vector<platform::Collider*> near_;
+    std::vector<platform::ObjectRef> taken_;
 };
 
 // The sources as the game plays them: the magnet reaches the side lanes and about 14 ahead; the
