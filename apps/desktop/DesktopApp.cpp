@@ -27,6 +27,7 @@
 #include "game/app/Game.h"
 #include "game/autopilot/Autopilot.h"
 #include "platform/device/Device.h"
+#include "platform/device/Locale.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -172,6 +173,7 @@ int RunDesktop(const DesktopOptions& o) {
     }
     gameOptions.geocoder = o.geocoder;
     gameOptions.geocoderKey = o.geocoderKey;
+    gameOptions.language = o.language;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
@@ -185,6 +187,7 @@ int RunDesktop(const DesktopOptions& o) {
     auto device = std::make_unique<platform::LocalDevice>(dataFolder, engine.log());
     device->SetOpenUrlWithSystem(true);
     platform::LocalDevice& deviceRef = *device;
+    deviceRef.SetSystemLanguage(platform::LanguageOfLocale(platform::LocaleFromEnvironment()));
     if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));
     engine.SetClock(std::make_unique<platform::SystemClock>());

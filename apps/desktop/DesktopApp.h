@@ -32,6 +32,7 @@ struct DesktopOptions {
     bool hasLocation = false;
     double latitude = 0, longitude = 0;
     std::string geocoder, geocoderKey;
+    std::string language;  // --lang: a short code for this launch; empty: the profile's or the locale's
 };
 
 // Runs until the window closes; the process exit code.

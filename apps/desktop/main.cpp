@@ -7,6 +7,7 @@
 
 #include "DesktopApp.h"
 #include "Icon.h"
+#include "game/app/LanguageOption.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     app.add_option("--geocoder", options.geocoder,
                    "the reverse-geocoding service's base address (default: none, no lookup)");
     app.add_option("--geocoder-key", options.geocoderKey, "the reverse-geocoding service's key");
+    app.add_option("--lang", options.language,
+                   "the language for this launch: EN, RU, FR, DE, ES, PT, SA, JP, KR, CN or VN "
+                   "(default: the saved choice, else the locale's language)")
+        ->check(zentharo::LanguageCodeValidator());
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;

@@ -4,6 +4,7 @@
 #include "game/online/OnlineWiring.h"
 #include "game/services/Service.h"
 #include "game/state/Modules.h"
+#include "game/state/ProfileLanguage.h"
 #include "game/world/CameraController.h"
 #include "game/world/EnemyController.h"
 
@@ -23,6 +24,7 @@ void Game::Launch() {
     Modules::ResetToInitialValues();
     ResetServices();
     Modules::BindEngine(engine_.get());
+    ProfileLanguage::forcedLanguage = options_.language;
     CameraController::ResetStatics();
     EnemyController::ResetStatics();
     DogController::ResetStatics();

@@ -17,6 +17,7 @@ struct GameOptions {
     std::string server = "http://127.0.0.1:8080";
     std::vector<std::string> avatarHosts;  // other hosts avatar pictures may come from
     std::string geocoder, geocoderKey;     // the country detection's reverse-geocoding service
+    std::string language;                  // a short code ("SA") for this launch; empty: the profile's
 };
 
 class Game {

@@ -6,12 +6,14 @@
 
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
+#include "game/flow/MessageListLanguage.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/RewardPanel.h"
+#include "game/lang/ApplyLanguage.h"
 #include "game/missions/TaskPages.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
@@ -215,6 +217,8 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
         {"Rank", "ui/page_rank.json", P::Own, "", AttachRank},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
+        {"ListLanguage", "ui/dialog_list_language.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachListLanguage(s.ui, s.bind); }},
     };
     return pages;
 }
@@ -276,6 +280,7 @@ PagesBuilt BuildPages(platform::Engine& engine, const std::string& contentDir,
             continue;
         }
         out.pages[e.name] = BuiltPage{layout.root, holder, file};
+        layout.root->AddComponent<lang::PageLanguage>();  // the page's texts and fonts, each time it shows
         loaded.push_back({&e, std::move(layout)});
     }
     for (Loaded& l : loaded) {

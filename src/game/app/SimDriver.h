@@ -29,6 +29,7 @@ struct SimOptions {
     // The game server's base address ("http://127.0.0.1:PORT"); empty: no network, every request
     // fails as when it is down.
     std::string server;
+    std::string language;  // --lang: a short code for every launch; empty: the profile's choice
 };
 
 class SimDriver {

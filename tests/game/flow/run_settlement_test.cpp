@@ -200,7 +200,7 @@ TEST_F(RunSettlement, ARunThatBeatSomeoneShowsItsWinOnTheWayToItsPages) {
     platform::GameObject* banner = Modules::panelTextEffectWinLose.Get();
     ASSERT_TRUE(banner->activeSelf());
     EXPECT_EQ(banner->child(0)->GetComponent<platform::Label>()->text, "YOU WIN");
-    EXPECT_EQ(banner->child(3)->GetComponent<platform::Label>()->text, "(You overtook a world rival)");
+    EXPECT_EQ(banner->child(3)->GetComponent<platform::Label>()->text, "(FRIEND)");
     // With no online result dialog the run goes on to its pages, settled once.
     EXPECT_EQ(Modules::winRunning, 0);
     EXPECT_TRUE(Shown(Modules::containAchievement));

@@ -3,6 +3,7 @@
 // next opponent to overtake.
 #include <gtest/gtest.h>
 
+#include "game/lang/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
 #include "game/world/score/TerrainScore.h"
@@ -19,6 +20,7 @@ using platform::GameObject;
 class ScoreStep : public EngineTest {
   protected:
     ScoreStep() {
+        lang::LoadLanguages(ZENTHARO_CONTENT_DIR);  // the effects' texts
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
         Modules::gameGuide = "NO";
