@@ -34,6 +34,7 @@
 #include "game/replay/ReplayRecorder.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/Device.h"
+#include "platform/device/Locale.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -221,6 +222,7 @@ int RunDesktop(const DesktopOptions& o) {
     gameOptions.adsSettingsFile = o.adsSettings;
     // A player ends the placeholder ads; the autopilot and the benchmark play on without them.
     if (!o.autopilot && o.benchmarkFrames == 0) UsePlaceholderAds();
+    gameOptions.language = o.language;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
     RouteLog(engine.log(), dataFolder);
@@ -256,6 +258,7 @@ int RunDesktop(const DesktopOptions& o) {
     device->SetOpenUrlWithSystem(true);
     ShareToClipboard(*device);
     platform::LocalDevice& deviceRef = *device;
+    deviceRef.SetSystemLanguage(platform::LanguageOfLocale(platform::LocaleFromEnvironment()));
     if (o.hasLocation) deviceRef.SetLocation(platform::GeoLocation{o.latitude, o.longitude});
     engine.SetDevice(std::move(device));
     auto systemClock = std::make_unique<platform::SystemClock>();

@@ -41,6 +41,7 @@ struct DesktopOptions {
     // "online-result": the online result box as after a run that beat the player's best).
     std::string openPage;
     std::string adsSettings;  // the ad and social settings file (JSON); empty: defaults
+    std::string language;     // --lang: a short code for this launch; empty: the profile's or the locale's
 };
 
 // Runs until the window closes; the process exit code.

@@ -1,9 +1,10 @@
 #pragma once
-// Text for the interface: fonts found through fontconfig (Noto by default: role A regular for
-// body text, role B bold for headings, or the family a label names), shaped and drawn by SDL_ttf
-// (HarfBuzz inside it: Arabic joins and runs right to left), and kept in one texture atlas that
-// the interface draws from in a single pass. A character the chosen font lacks is drawn with the
-// font fontconfig offers for it (CJK, Thai, ...).
+// Text for the interface: laid out by the engine's text layout (platform/text: the label's font
+// pattern through fontconfig, Noto by default, role A bold and role B regular; lines broken in
+// logical order and reordered right to left by FriBiDi; a character the font lacks drawn with the
+// font fontconfig offers for it), each piece shaped and drawn by SDL_ttf (HarfBuzz inside it:
+// Arabic joins, right-to-left pieces), and kept in one texture atlas that the interface draws from
+// in a single pass.
 //
 // Shaping needs whole runs, so the atlas caches shaped runs (a word or a line of one style)
 // rather than single glyphs; layouts of a label are cached too, so a label that does not change
@@ -34,7 +35,7 @@ struct TextQuad {
 struct TextRequest {
     std::vector<platform::RichRun> runs;
     platform::FontRole role = platform::FontRole::A;
-    std::string family;  // empty: the role's default
+    std::string family;  // the label's font pattern; empty: the role's default
     float sizePixels = 24;
     float pixelsPerUnit = 1;  // scales the rich-text <size=N> of a run
     platform::Color colour{1, 1, 1, 1};
@@ -87,9 +88,6 @@ class TextRenderer {
     };
 
     TTF_Font* Font(const std::string& path, int size);
-    std::string FindFamily(const std::string& family, bool bold, bool italic) const;
-    const std::string& FallbackFor(uint32_t codepoint);
-    const std::string& PathFor(const TextRequest& request, bool bold, bool italic);
     void Prepare(TTF_Font* font, const Style& style) const;
     void BuildLayout(const TextRequest& request, float boxWidth, float boxHeight, std::vector<Piece>& out);
     const AtlasEntry* Rendered(const Piece& piece);
@@ -101,8 +99,6 @@ class TextRenderer {
     std::unordered_map<std::string, AtlasEntry> entries_;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::unordered_map<std::string, TTF_Font*> fonts_;
-    std::unordered_map<uint32_t, std::string> fallbacks_;
-    std::unordered_map<std::string, std::string> families_;  // "family|bold|italic" -> font key
     std::function<void()> beforeReset_;
     uint64_t frame_ = 1;
     bool ttfStarted_ = false;

@@ -7,6 +7,7 @@
 
 #include "DesktopApp.h"
 #include "Icon.h"
+#include "game/app/LanguageOption.h"
 
 namespace {
 
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     app.add_option(
         "--ads-settings", options.adsSettings,
         "a JSON file with the ad networks' ids and units, the further network's key and the links");
+    app.add_option("--lang", options.language,
+                   "the language for this launch: EN, RU, FR, DE, ES, PT, SA, JP, KR, CN or VN "
+                   "(default: the saved choice, else the locale's language)")
+        ->check(zentharo::LanguageCodeValidator());
     CLI11_PARSE(app, argc, argv);
     if (!location.empty()) {
         char* end = nullptr;

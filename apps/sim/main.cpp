@@ -20,6 +20,7 @@
 
 #include "GameServer.h"
 #include "game/app/AutopilotRuns.h"
+#include "game/app/LanguageOption.h"
 #include "game/app/ReplayRuns.h"
 #include "game/app/SimDriver.h"
 
@@ -377,6 +378,10 @@ int main(int argc, char** argv) {
         ->check(Decimal(zentharo::SimOptions::kMinFrameTime, 0.1,
                         "must be a number of seconds from 0.0001 to 0.1 (the engine clamps longer frames)"));
     app.add_option("--content", options.contentDir, "content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--lang", options.language,
+                   "the language of every launch: EN, RU, FR, DE, ES, PT, SA, JP, KR, CN or VN (default: the "
+                   "profile's choice)")
+        ->check(zentharo::LanguageCodeValidator());
     app.add_option("--script", script, "read commands from this file instead of stdin")
         ->check(CLI::ExistingFile);
     app.add_flag("--verbose", verbose, "print the game's log lines on stderr");

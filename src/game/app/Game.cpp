@@ -11,6 +11,7 @@
 #include "game/services/Service.h"
 #include "game/side/SideEvents.h"
 #include "game/state/Modules.h"
+#include "game/state/ProfileLanguage.h"
 #include "game/world/CameraController.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/EnemyController.h"
@@ -45,6 +46,7 @@ void Game::Launch() {
     Modules::ResetToInitialValues();
     ResetServices();
     Modules::BindEngine(engine_.get());
+    ProfileLanguage::forcedLanguage = options_.language;
     CameraController::ResetStatics();
     EnemyController::ResetStatics();
     DogController::ResetStatics();

@@ -24,7 +24,8 @@ struct GameOptions {
     bool bootScenes = false;
     // The chunks come from the server's bundle (downloaded, cached by version); implies bootScenes.
     bool bundle = false;
-    std::string adsSettingsFile;           // the ad and social settings (JSON); empty: defaults
+    std::string adsSettingsFile;  // the ad and social settings (JSON); empty: defaults
+    std::string language;         // a short code ("SA") for this launch; empty: the profile's
 };
 
 struct TrackContent;

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "game/app/LanguageWiring.h"
 #include "game/app/PageRegistry.h"
 #include "game/flow/FlowWiring.h"
 #include "game/flow/PageMainGame.h"
+#include "game/lang/ApplyLanguage.h"
 #include "game/missions/TaskWiring.h"
 #include "game/rewards/RewardsWiring.h"
 #include "game/run/CharacterTemplate.h"
@@ -194,7 +196,9 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
         GameObject* diamond = scene.Instantiate(*good, good->parent(), false);
         diamond->SetName("TextDiamond");
         if (auto* label = diamond->GetComponent<platform::Label>()) label->text = "DOUBLE DIAMONDS!";
-        Modules::textDiamond = {ObjectRef(diamond)};
+        Modules::textDiamond.clear();
+        for (GameObject* copy : lang::EffectPerLanguage(scene, *diamond, "textDiamond"))
+            Modules::textDiamond.emplace_back(copy);
     }
     if (GameObject* overlay = ui.Find("PanelBGEffectBonus"))
         if (!overlay->GetComponent<platform::Animator>())
@@ -213,6 +217,7 @@ MainSceneBuild BuildMainScene(platform::Engine& engine, const std::string& conte
     WireShopServices();
     WireMissionServices(engine, contentDir);
     WireSideServices();
+    for (std::string& line : InstallGameLanguages(engine, contentDir)) Report(out, engine, std::move(line));
     engine.SetExecutionOrder<PageMainGame>(PageMainGame::kExecutionOrder);
     engine.SetExecutionOrder<EnemyController>(EnemyController::kExecutionOrder);
     engine.SetExecutionOrder<HeroController>(kHeroOrder);

@@ -7,12 +7,14 @@
 #include "game/ads/AdsWiring.h"
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
+#include "game/flow/MessageListLanguage.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/MessageTimeCount.h"
 #include "game/flow/PageHighScore.h"
 #include "game/flow/PageMainGame.h"
 #include "game/flow/RewardPanel.h"
+#include "game/lang/ApplyLanguage.h"
 #include "game/missions/TaskPages.h"
 #include "game/online/MessageResultOnline.h"
 #include "game/online/PageAchievement.h"
@@ -232,6 +234,8 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& s) { AttachInviteDialog(s.ui, s.bind); }},
         {"AdScreen", "ui/ad_screen.json", P::Own, "",
          [](PageSite& s) { AttachAdScreen(s.holder, s.ui, s.bind); }},
+        {"ListLanguage", "ui/dialog_list_language.json", P::Page, kDialogs,
+         [](PageSite& s) { AttachListLanguage(s.ui, s.bind); }},
     };
     return pages;
 }
@@ -293,6 +297,7 @@ PagesBuilt BuildPages(platform::Engine& engine, const std::string& contentDir,
             continue;
         }
         out.pages[e.name] = BuiltPage{layout.root, holder, file};
+        layout.root->AddComponent<lang::PageLanguage>();  // the page's texts and fonts, each time it shows
         loaded.push_back({&e, std::move(layout)});
     }
     for (Loaded& l : loaded) {

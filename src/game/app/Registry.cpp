@@ -14,6 +14,7 @@
 #include "game/boot/TextLoading.h"
 #include "game/flow/EffectUpScore.h"
 #include "game/flow/MessageBuyKeys.h"
+#include "game/flow/MessageListLanguage.h"
 #include "game/flow/MessagePauseGame.h"
 #include "game/flow/MessageSaveMe.h"
 #include "game/flow/ModulesFlow.h"
@@ -322,6 +323,9 @@ Registry GameRegistry() {
     r.AddBehaviour<ChallengeController>();
     r.AddStatic(TaskData::Reflection());
     r.AddBehaviour<MessagePauseGame>();
+    r.AddBehaviour<MessageListLanguage>();
+    r.AddBehaviour<ButtonLanguage>();
+    r.AddStatic(LanguageList::Reflection());
     r.AddBehaviour<CameraController>();
     r.AddBehaviour<EnemyController>();
     r.AddBehaviour<DogController>();

@@ -1,6 +1,7 @@
 #include "game/app/SimDriver.h"
 
 #include "game/ads/AdNetworks.h"
+#include "game/app/LabelAudit.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/shop/Purchaser.h"
 
@@ -248,6 +249,7 @@ Json SimDriver::StartGame(bool waitForMenu) {
     go.contentDir = options_.contentDir;
     go.bootScenes = options_.bootScenes;
     go.bundle = options_.bundle;
+    go.language = options_.language;
     if (!options_.server.empty()) go.server = options_.server;
     game_ = std::make_unique<Game>(go);
     platform::Engine& e = engine();
@@ -818,14 +820,25 @@ Json SimDriver::Objects(const Json& cmd) {
 
 namespace {
 
-void CollectLabels(const platform::GameObject& o, Json& out) {
+// Every label with its font; a visible one also with the audit's findings (LabelAudit.h).
+void CollectLabels(const platform::GameObject& o, Json& out, Json& findings) {
     if (o.destroyed()) return;
-    if (const auto* label = o.GetComponent<platform::Label>())
-        out.push_back(Json{{"path", o.Path()},
-                           {"text", label->text},
-                           {"role", label->fontRole == platform::FontRole::B ? "B" : "A"},
-                           {"visible", o.activeInHierarchy() && label->enabled()}});
-    for (const platform::GameObject* child : o.children()) CollectLabels(*child, out);
+    if (const auto* label = o.GetComponent<platform::Label>()) {
+        const bool visible = o.activeInHierarchy() && label->enabled();
+        Json entry{{"path", o.Path()},
+                   {"text", label->text},
+                   {"role", label->fontRole == platform::FontRole::B ? "B" : "A"},
+                   {"visible", visible}};
+        if (visible) {
+            const LabelAudit audit = AuditLabel(*label);
+            entry["font"] = audit.font;
+            entry["findings"] = audit.findings;
+            for (const std::string& f : audit.findings)
+                findings.push_back(Json{{"path", o.Path()}, {"finding", f}});
+        }
+        out.push_back(std::move(entry));
+    }
+    for (const platform::GameObject* child : o.children()) CollectLabels(*child, out, findings);
 }
 
 }  // namespace
@@ -834,17 +847,19 @@ void CollectLabels(const platform::GameObject& o, Json& out) {
 Json SimDriver::Labels(const Json& cmd) {
     platform::Scene& scene = engine().scene();
     Json list = Json::array();
+    Json findings = Json::array();
     if (cmd.contains("under")) {
         std::string under, error;
         if (!TextField(cmd, "under", under, error)) return Fail("labels: " + error);
         platform::GameObject* parent = FindObject(scene, under);
         if (!parent) return Fail(fmt::format("labels: no object named {}", Quote(under)));
-        CollectLabels(*parent, list);
+        CollectLabels(*parent, list, findings);
     } else {
-        for (platform::GameObject* root : scene.roots()) CollectLabels(*root, list);
+        for (platform::GameObject* root : scene.roots()) CollectLabels(*root, list, findings);
     }
     Json ok = Ok();
     ok["labels"] = std::move(list);
+    ok["findings"] = std::move(findings);
     return ok;
 }
 

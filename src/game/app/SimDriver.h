@@ -40,6 +40,7 @@ struct SimOptions {
     bool bundle = false;
     // Records the session from the first boot into this replay file (docs/replays.md).
     std::string recordFile;
+    std::string language;  // --lang: a short code for every launch; empty: the profile's choice
 };
 
 class SimDriver {

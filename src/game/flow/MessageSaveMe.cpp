@@ -4,7 +4,6 @@
 #include "game/flow/MessageBuyKeys.h"
 #include "game/flow/ModulesFlow.h"
 #include "game/flow/PageRefs.h"
-#include "game/lang/LangText.h"
 #include "game/run/RunWorld.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -88,7 +87,7 @@ void MessageSaveMe::Update() {
         return;
     }
     if (waitingtime <= 0) return close();
-    SetLabelText(waitme, lang::LangText("playWait") + std::to_string(waitingtime));
+    SetLabelText(waitme, "Wait : " + std::to_string(waitingtime));
     if (!IsInvoking("timecounter")) {
         Invoke("timecounter", 1);
         engine().log().Info("invoke");
@@ -105,7 +104,7 @@ void MessageSaveMe::savemebutton() {
     ShowObject(saveme, false);
     ShowObject(buttonKeys, false);
     ShowObject(waitme, true);
-    SetLabelText(waitme, lang::LangText("playWait") + std::to_string(waitingtime));
+    SetLabelText(waitme, "Wait : " + std::to_string(waitingtime));
     Service<AdsService>().ShowRewardedRevive();
 }
 

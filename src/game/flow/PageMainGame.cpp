@@ -7,6 +7,7 @@
 
 #include "game/flow/FlowServices.h"
 #include "game/flow/ModulesFlow.h"
+#include "game/lang/ApplyLanguage.h"
 #include "game/lang/LangText.h"
 #include "game/run/HeroController.h"
 #include "game/run/RunServices.h"
@@ -206,16 +207,19 @@ void PageMainGame::BindReferences() {
     // The praise texts: one template per language, as many as the layout holds.
     struct Praise {
         const char* path;
+        const char* effect;
         Modules::RefList* list;
     };
-    const Praise praises[] = {{"Templates/TextGood", &Modules::textGood},
-                              {"Templates/TextAwesome", &Modules::textAwesome},
-                              {"Templates/TextPerfect", &Modules::textPerfect},
-                              {"Templates/TextExcellent", &Modules::textExcellent},
-                              {"Templates/TextRoadBonus", &Modules::textRoadBonus}};
+    const Praise praises[] = {{"Templates/TextGood", "textGood", &Modules::textGood},
+                              {"Templates/TextAwesome", "textAwesome", &Modules::textAwesome},
+                              {"Templates/TextPerfect", "textPerfect", &Modules::textPerfect},
+                              {"Templates/TextExcellent", "textExcellent", &Modules::textExcellent},
+                              {"Templates/TextRoadBonus", "textRoadBonus", &Modules::textRoadBonus}};
     for (const Praise& p : praises) {
         p.list->clear();
-        if (GameObject* o = bind.Find(p.path)) p.list->emplace_back(o);
+        if (GameObject* o = bind.Find(p.path))
+            for (GameObject* copy : lang::EffectPerLanguage(engine().scene(), *o, p.effect))
+                p.list->emplace_back(copy);
     }
     // The controls send the page's operations (NamedOps) when they are clicked.
     struct Control {

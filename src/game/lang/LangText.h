@@ -1,13 +1,18 @@
 #pragma once
-// The texts the interface shows, by key, in the language in use. English is built in; a key with
-// no text reads as the key itself, so a missing entry is visible on screen.
+// The texts the interface shows, by entry name, in the language in use (the language tables,
+// AllLanguages.h). An unknown name reads as the name itself, so a wrong entry is visible on screen.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zentharo::lang {
 
+// The language in use: the game's shared record installs its language index here once.
+void BindLanguageIndex(const int32_t* index);
+int CurrentLanguage();
+
 std::string LangText(std::string_view key);
-// The first-run lesson's hints.
+// The first-run lesson's hints (the same table).
 std::string GuideText(std::string_view key);
 
 }  // namespace zentharo::lang

@@ -7,6 +7,7 @@
 
 #include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
+#include "game/lang/AllLanguages.h"
 #include "game/lang/LangText.h"
 #include "game/missions/MessageTaskController.h"
 #include "game/sound/ModulesSound.h"
@@ -192,6 +193,12 @@ void TaskData::LoadDataTask() {
 }
 
 std::string TaskData::TaskText(int indexTask) {
+    // The language's text; the catalogue's English where the tables have none.
+    if (indexTask >= 0)
+        if (const std::string& text =
+                lang::LanguageTask::Content(static_cast<size_t>(indexTask), lang::CurrentLanguage());
+            !text.empty())
+            return text;
     if (const TaskEntry* e = Catalogue().Find(indexTask)) return e->text;
     return fmt::format("Task {}", indexTask);
 }

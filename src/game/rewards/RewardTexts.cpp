@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "game/lang/AllLanguages.h"
 #include "game/lang/LangText.h"
 
 namespace zentharo::rewards {
@@ -52,10 +53,16 @@ std::string RewardText(std::string_view key) {
 }
 
 std::string NameItemBonus(int row) {
+    if (row >= 0 && static_cast<size_t>(row) < lang::AllLanguages::CatalogueSize("otherNameItemBonus"))
+        return lang::AllLanguages::Catalogue("otherNameItemBonus", static_cast<size_t>(row),
+                                             lang::CurrentLanguage());
     return row >= 0 && row < static_cast<int>(std::size(kNames)) ? std::string(kNames[row]) : std::string();
 }
 
 std::string InfoItemBonus(int row) {
+    if (row >= 0 && static_cast<size_t>(row) < lang::AllLanguages::CatalogueSize("otherInfoItemBonus"))
+        return lang::AllLanguages::Catalogue("otherInfoItemBonus", static_cast<size_t>(row),
+                                             lang::CurrentLanguage());
     return row >= 0 && row < static_cast<int>(std::size(kInfos)) ? std::string(kInfos[row]) : std::string();
 }
 

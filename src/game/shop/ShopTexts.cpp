@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/lang/AllLanguages.h"
 #include "game/lang/LangText.h"
 
 namespace zentharo::shop {
@@ -80,6 +81,9 @@ std::string ShopText(std::string_view key) {
 }
 
 std::string ShopCatalogueText(std::string_view catalogue, int index) {
+    // The language's record; the built-in English names where the tables have none.
+    if (index >= 0 && static_cast<size_t>(index) < lang::AllLanguages::CatalogueSize(catalogue))
+        return lang::AllLanguages::Catalogue(catalogue, static_cast<size_t>(index), lang::CurrentLanguage());
     if (catalogue == "heroInfoHero") return Row(kHeroes, index);
     if (catalogue == "heroInfoHoverboard") return Row(kBoards, index);
     if (catalogue == "heroInfoJetpack") return Row(kJetpacks, index);

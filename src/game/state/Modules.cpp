@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/lang/LangText.h"
 #include "game/state/SaveLoadData.h"
 #include "platform/Engine.h"
 #include "platform/render/Shape.h"
@@ -19,6 +20,7 @@ void Modules::ResetToInitialValues() {
     ZT_MODULES_FIELDS(ZT_MODULES_RESET, ZT_MODULES_RESET)
 #undef ZT_MODULES_RESET
     SaveLoadData::ResetToInitialValues();
+    lang::BindLanguageIndex(&indexLanguage);
 }
 
 void Modules::ApplyRunValues() {

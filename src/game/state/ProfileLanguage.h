@@ -26,6 +26,9 @@ struct ProfileLanguage {
     static inline std::vector<bool> listSupport = std::vector<bool>(DefaultLangShort().size(), true);
     static inline std::vector<std::string> topNoName;
     static inline std::function<std::string(std::string_view systemLanguage)> toCountryCode = NoCountryCode;
+    // A short code chosen on the command line (--lang): it wins over the system language and the
+    // saved choice for this launch, and is not saved.
+    static inline std::string forcedLanguage;
 
     // Back to the built-in tables (tests that installed their own).
     static void ResetToInitialValues() {
@@ -33,6 +36,7 @@ struct ProfileLanguage {
         listSupport.assign(listLangShort.size(), true);
         topNoName.clear();
         toCountryCode = NoCountryCode;
+        forcedLanguage.clear();
     }
 };
 

@@ -74,6 +74,11 @@ platform::LocalDateTime Today() {
 // The language choice. Returns true when the device language was taken automatically.
 bool ChooseLanguage() {
     Modules::autoCheckLang = LoadInt(savekey::kCheckLanguage, "1");
+    if (const int forced = IndexOf(ProfileLanguage::listLangShort, ProfileLanguage::forcedLanguage);
+        forced >= 0 && Supported(forced)) {
+        Modules::indexLanguage = forced;
+        return false;
+    }
     if (Modules::autoCheckLang == 1) {
         std::string systemLanguage = "Unknown";
         if (platform::Engine* engine = Modules::engine()) systemLanguage = engine->device().SystemLanguage();

@@ -39,6 +39,7 @@ struct LabelLayout {
     Color colour{1, 1, 1, 1};
     TextAlign align = TextAlign::MiddleCenter;
     FontRole role = FontRole::A;
+    std::string textKey;
 };
 struct SliderLayout {
     float value = 0;
@@ -232,7 +233,8 @@ class Reader {
     }
 
     void Label(const Json& j, const std::string& path, LabelLayout& l) {
-        if (!Fields(j, path, {"text", "size", "colour", "align", "role"})) return;
+        if (!Fields(j, path, {"text", "size", "colour", "align", "role", "textKey"})) return;
+        if (j.contains("textKey") && !Text(j["textKey"], path + "/textKey", l.textKey)) return;
         if (j.contains("text") && !Text(j["text"], path + "/text", l.text)) return;
         if (j.contains("size") && (!Whole(j["size"], path + "/size", l.size) || l.size <= 0)) {
             if (!failed()) Fail(path + "/size", "expected a whole number above 0");
@@ -424,6 +426,7 @@ GameObject* Build(Scene& scene, const NodeLayout& n, GameObject* parent) {
         l->color = n.label->colour;
         l->alignment = n.label->align;
         l->fontRole = n.label->role;
+        l->textKey = n.label->textKey;
     }
     if (n.button) o->AddComponent<Button>()->interactable = *n.button;
     if (n.slider) {

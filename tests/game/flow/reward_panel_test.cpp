@@ -92,7 +92,7 @@ TEST_F(RewardPanel, TheWinOrLoseBannerShowsItsTextsAndPaysItsBonus) {
     EXPECT_EQ(text(0)->text, "YOU WIN");
     EXPECT_EQ(text(0)->color, platform::Vec4(0, 1, 0, 1));
     EXPECT_EQ(text(1)->text, "Top of the world");
-    EXPECT_EQ(text(2)->text, "+300 coins");
+    EXPECT_EQ(text(2)->text, "+300 diamonds");
     EXPECT_EQ(text(3)->text, "(You beat your best)");
     EXPECT_EQ(Modules::totalCoin, 310);
 

@@ -201,7 +201,7 @@ TEST_F(RunSettlement, ARunThatBeatSomeoneShowsItsWinThenTheOnlineResult) {
     platform::GameObject* banner = Modules::panelTextEffectWinLose.Get();
     ASSERT_TRUE(banner->activeSelf());
     EXPECT_EQ(banner->child(0)->GetComponent<platform::Label>()->text, "YOU WIN");
-    EXPECT_EQ(banner->child(3)->GetComponent<platform::Label>()->text, "(You overtook a world rival)");
+    EXPECT_EQ(banner->child(3)->GetComponent<platform::Label>()->text, "(FRIEND)");
     ASSERT_TRUE(Shown(Modules::resultOnlineBox));
     ASSERT_TRUE(Shown(Modules::modelResultOnline)) << "the character stands over the box";
     EXPECT_EQ(Ui("Dialogs/ResultOnline/Box/ButtonOkay/TextButOkay")->GetComponent<platform::Label>()->text,

@@ -49,7 +49,7 @@ TEST_F(SaveMeDialog, AKeysRevivalClosesItAndItsCountNeverEndsTheLiveRun) {
     ASSERT_TRUE(Click("Dialogs/SaveMe/Box/ButtonKeys"));
     EXPECT_FALSE(SaveMeObject()->activeSelf()) << "the key dialog takes over";
     ASSERT_TRUE(KeyDialog()->activeSelf());
-    EXPECT_EQ(LabelText(Page().textNeedKeys), "Need 1");
+    EXPECT_EQ(LabelText(Page().textNeedKeys), "NEED KEYS: 1");
     EXPECT_EQ(LabelText(Page().textTotalKeySave), "3");
     ASSERT_TRUE(Click("Dialogs/NeedKeys/Box/ButtonApply"));
     EXPECT_EQ(Modules::statusGame, StatusGame::play);

@@ -47,7 +47,8 @@ TEST_F(HeroTutorial, EachStepWaitsForItsActionAndSetsTheNextHint) {
          3, "Swipe down", 90, "KeyDown"},
         // Until the flying camera flies, its catch step is passed as soon as it is reached.
         {"swipe down", [](HeroController& h) { h.MoveLeft(true); },
-         [](HeroController& h) { h.MoveDown(true); }, 5, "Double tap to use the hoverboard", -1, "KeySpace"},
+         [](HeroController& h) { h.MoveDown(true); }, 5, "Double tap to\nuse <color=lime>HOVERBOARD</color>",
+         -1, "KeySpace"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -89,7 +90,7 @@ TEST_F(HeroTutorial, WithAHeadStartTheLessonEndsOnlyWhenItIsUsed) {
     EXPECT_EQ(Modules::stepGuide, 6);
     EXPECT_EQ(Modules::gameGuide, "YES");
     EXPECT_TRUE(Modules::allowUseHoverbike) << "the cable ride is allowed";
-    EXPECT_EQ(text->text, "Use the head start");
+    EXPECT_EQ(text->text, "To use <color=lime>HOVERBIKE</color>\nTap the button with the icon");
     hero->UpdateGuide(GuideAction::useHeadStart);
     EXPECT_EQ(Modules::gameGuide, "NO");
     EXPECT_FALSE(panel->activeSelf());

@@ -40,7 +40,8 @@ TEST_F(GearCatalogue, EveryKindHasOneEntryPerDescriptionRowInIdOrder) {
             EXPECT_GE(entries[i].cost, 0) << table << " " << entries[i].id;
         }
     }
-    EXPECT_EQ(shop::ShopCatalogueText("heroInfoHoverboard", 5), "Hunny Bunny") << "the reward board 006";
+    const std::string rewardBoard = shop::ShopCatalogueText("heroInfoHoverboard", 5);
+    EXPECT_EQ(rewardBoard.substr(0, rewardBoard.find('\n')), "Hunny Bunny") << "the reward board 006";
 }
 
 TEST_F(GearCatalogue, TheFlagsSitWhereTheNamesSay) {

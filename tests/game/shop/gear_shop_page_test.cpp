@@ -153,7 +153,9 @@ TEST_F(GearShop, TheDescriptionCarriesTheSpeedLine) {
     Open();
     Tab("ButtonSkis");
     Choose("001");
-    EXPECT_EQ(TextIn(Root(), "TextDescription"), "Tourister 2000") << "no bonus, no line";
+    // The board's name and its length, width and weight; no bonus, no speed line.
+    EXPECT_EQ(TextIn(Root(), "TextDescription").substr(0, 15), "Tourister 2000\n");
+    EXPECT_EQ(TextIn(Root(), "TextDescription").find("Speed:"), std::string::npos) << "no bonus, no line";
     Choose("006");
     EXPECT_EQ(TextIn(Root(), "TextDescription").substr(0, 11), "Hunny Bunny");
     EXPECT_NE(TextIn(Root(), "TextDescription").find("\nSpeed: +"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/lang/AllLanguages.h"
 #include "game/services/Service.h"
 #include "game/state/Modules.h"
 #include "game/world/TerrainController.h"
@@ -23,6 +24,7 @@ using platform::GameObject;
 class ScoreStep : public EngineTest {
   protected:
     ScoreStep() {
+        lang::LoadLanguages(ZENTHARO_CONTENT_DIR);  // the effects' texts
         Modules::ResetToInitialValues();
         Modules::BindEngine(&engine);
         Modules::gameGuide = "NO";
