@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/lang/LanguageEntries.h"
+#include "platform/reflect/JsonValue.h"
 
 namespace zentharo::lang {
 
@@ -224,9 +225,12 @@ const std::string& LanguageTask::Content(size_t task, int language) {
 LanguageColumn ParseLanguageColumn(const std::string& text, std::string_view code, const std::string& file,
                                    std::vector<std::string>& errors) {
     LanguageColumn column;
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        errors.push_back(fmt::format("{}: not a JSON object; English is shown for {}", file, code));
+    Json doc;
+    std::string why;
+    if (!platform::reflect::ParseJson(text, doc, why, platform::reflect::kContentJsonLimits) ||
+        !doc.is_object()) {
+        errors.push_back(fmt::format("{}: {}; English is shown for {}", file,
+                                     why.empty() ? "not a JSON object" : why, code));
         return column;
     }
     const auto language = doc.find("language");

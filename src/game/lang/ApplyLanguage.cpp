@@ -11,7 +11,7 @@ void ApplyLanguage(platform::GameObject& root, int language) {
     if (root.destroyed()) return;
     if (auto* label = root.GetComponent<platform::Label>()) {
         label->font = AllLanguages::Font(label->fontRole, language);
-        if (!label->textKey.empty()) label->text = AllLanguages::Text(label->textKey, language);
+        if (!label->textKey.empty()) label->text = EntryText(label->textKey, language);
     }
     for (platform::GameObject* child : root.children()) ApplyLanguage(*child, language);
 }

@@ -19,11 +19,15 @@ int CurrentLanguage() {
     return gIndex ? *gIndex : 0;
 }
 
-std::string LangText(std::string_view key) {
+const std::string& EntryText(std::string_view key, int language) {
     // The task list's texts are reached by name too.
     if (std::find(kTaskEntries.begin(), kTaskEntries.end(), key) != kTaskEntries.end())
-        return LanguageTask::Text(key, CurrentLanguage());
-    return AllLanguages::Text(key, CurrentLanguage());
+        return LanguageTask::Text(key, language);
+    return AllLanguages::Text(key, language);
+}
+
+std::string LangText(std::string_view key) {
+    return EntryText(key, CurrentLanguage());
 }
 
 std::string GuideText(std::string_view key) {

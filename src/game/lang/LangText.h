@@ -12,6 +12,8 @@ void BindLanguageIndex(const int32_t* index);
 int CurrentLanguage();
 
 std::string LangText(std::string_view key);
+// Any table entry by name (AllLanguages' texts and LanguageTask's) in a given language.
+const std::string& EntryText(std::string_view key, int language);
 // The first-run lesson's hints (the same table).
 std::string GuideText(std::string_view key);
 

@@ -100,8 +100,9 @@ FontFace FontFinder::Find(std::string_view patternText, bool bold, bool italic) 
     return face;
 }
 
-FontFace FontFinder::ForCharacter(char32_t codepoint, std::string_view language) {
-    const std::string key = std::to_string(static_cast<uint32_t>(codepoint)) + "|" + std::string(language);
+FontFace FontFinder::ForCharacter(char32_t codepoint, std::string_view language, bool bold) {
+    const std::string key =
+        std::to_string(static_cast<uint32_t>(codepoint)) + "|" + std::string(language) + (bold ? "|b" : "|");
     std::lock_guard lock(mutex_);
     if (auto it = characters_.find(key); it != characters_.end()) return it->second;
     FontFace face;
@@ -111,6 +112,7 @@ FontFace FontFinder::ForCharacter(char32_t codepoint, std::string_view language)
         FcCharSetAddChar(set, codepoint);
         FcPatternAddCharSet(pattern, FC_CHARSET, set);
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans"));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         if (!language.empty()) {
             const std::string lang(language);
             FcLangSet* langs = FcLangSetCreate();

@@ -31,8 +31,8 @@ class FontFinder {
     // The face for a pattern, made bold or italic for a rich-text run; empty when fontconfig has
     // no font at all.
     FontFace Find(std::string_view pattern, bool bold = false, bool italic = false);
-    // A face that has the character, for the pattern's language; empty when no font has it.
-    FontFace ForCharacter(char32_t codepoint, std::string_view language);
+    // A face that has the character, for the pattern's language and weight; empty when no font has it.
+    FontFace ForCharacter(char32_t codepoint, std::string_view language, bool bold = false);
     // Where "font not installed" lines go (once per family); stderr when not set.
     void SetReport(std::function<void(const std::string&)> report);
 

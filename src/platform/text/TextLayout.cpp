@@ -134,6 +134,7 @@ TextLayout LayoutText(const TextLayoutRequest& request) {
         style.size = std::clamp(static_cast<int>(std::lround(px)), 4, 300);
         styles.push_back(style);
         const FontFace runFace = finder.Find(pattern, run.bold, run.italic);
+        const bool boldRun = run.bold || pattern.find(":bold") != std::string::npos;
         const size_t runFaceIndex = faceIndex(runFace);
         for (char32_t cp : DecodeUtf8(run.text)) {
             if (cp == '\r') continue;
@@ -143,7 +144,7 @@ TextLayout LayoutText(const TextLayoutRequest& request) {
             }
             size_t f = runFaceIndex;
             if (!IsSpace(cp) && !IsControl(cp) && !shaper.HasCharacter(runFace, cp)) {
-                const FontFace fallback = finder.ForCharacter(cp, language);
+                const FontFace fallback = finder.ForCharacter(cp, language, boldRun);
                 const bool drawn = !fallback.empty() && shaper.HasCharacter(fallback, cp);
                 if (drawn) f = faceIndex(fallback);
                 std::u32string& list = drawn ? out.standIns : out.missing;
@@ -166,8 +167,18 @@ TextLayout LayoutText(const TextLayoutRequest& request) {
 
     for (size_t pi = 0; pi < paragraphs.size(); ++pi) {
         const Glyphs& p = paragraphs[pi];
-        const BidiParagraph bidi = BidiLevels(p.text, base);
-        if (pi == 0) out.rightToLeft = bidi.rightToLeft;
+        // A right-to-left language's paragraph runs right to left when it has letters of its
+        // script; one of digits, Latin or signs only ("<", "00000000") keeps its own order.
+        const bool hasRtlLetters = std::any_of(p.text.begin(), p.text.end(), [](char32_t cp) {
+            const char* script = ScriptOf(cp);
+            return script && (std::string_view(script) == "Arab" || std::string_view(script) == "Hebr");
+        });
+        const BidiParagraph bidi = BidiLevels(p.text, hasRtlLetters ? base : BaseDirection::Auto);
+        // Mirrored alignment only for a paragraph with right-to-left text in it: a number or a
+        // Latin name keeps the place the layout gives it.
+        const bool mirrored = bidi.rightToLeft && std::any_of(bidi.levels.begin(), bidi.levels.end(),
+                                                              [](uint8_t level) { return (level & 1) != 0; });
+        if (pi == 0) out.rightToLeft = mirrored;
         // Width of characters [a, b): pieces of one face, style and level, shaped as they stand.
         auto measure = [&](size_t a, size_t b) {
             float w = 0;
@@ -217,7 +228,7 @@ TextLayout LayoutText(const TextLayoutRequest& request) {
 
         for (auto [a, b] : ranges) {
             Line line;
-            line.rightToLeft = bidi.rightToLeft;
+            line.rightToLeft = mirrored;
             while (b > a && IsSpace(p.text[b - 1])) --b;
             for (const BidiRun& run : VisualRuns(p.text, bidi, a, b)) {
                 // Pieces of one look in logical order; a right-to-left run shows them right to left.

@@ -42,7 +42,7 @@ struct TextPiece {
 struct TextLayout {
     std::vector<TextPiece> pieces;  // each line's pieces left to right, lines top to bottom
     int lines = 0;
-    bool rightToLeft = false;  // the first paragraph's direction
+    bool rightToLeft = false;  // the first paragraph runs right to left (it holds right-to-left text)
     float width = 0, height = 0;
     FontFace face;  // the pattern's face
     std::u32string

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"SavedUnknownCode", "Arabic", "XX", -1, 0},
                       ChoiceCase{"ArabicSwitchedOff", "Arabic", "", 6, 0},
                       ChoiceCase{"SavedKRSwitchedOff", "English", "KR", 8, 0}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.name); });
 
 TEST(LanguageIndexOf, ReadsEitherCase) {
     EXPECT_EQ(lang::LanguageIndexOf("SA"), 6);

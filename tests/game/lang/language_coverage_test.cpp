@@ -57,16 +57,17 @@ TEST_P(LanguageCoverageTest, EveryTextHasEveryGlyphInBothRolesFonts) {
                 EXPECT_FALSE(run.HasMissing()) << pattern << ": " << piece.text;
                 // The language's own letters come from its own font; only other scripts stand in.
                 if (piece.script == "Arab" || piece.script == "Hani" || piece.script == "Hang" ||
-                    piece.script == "Kana" || piece.script == "Hira" || piece.script == "Cyrl")
+                    piece.script == "Kana" || piece.script == "Hira" || piece.script == "Cyrl") {
                     EXPECT_EQ(piece.face.family, face.family) << pattern << ": " << piece.text;
+                }
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, LanguageCoverageTest, ::testing::Range(0, lang::kLanguageCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(AllLanguages::listLangShort[static_cast<size_t>(info.param)]);
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(AllLanguages::listLangShort[static_cast<size_t>(p.param)]);
                          });
 
 TEST(LanguageFonts, JapaneseKoreanAndChineseGetTheirOwnCjkFaces) {
@@ -87,8 +88,9 @@ TEST(LanguageFonts, JapaneseKoreanAndChineseGetTheirOwnCjkFaces) {
     lang::LoadLanguages(ZENTHARO_CONTENT_DIR);
     const std::pair<int, const platform::FontFace*> columns[] = {{7, &jp}, {8, &kr}, {9, &cn}};
     for (const auto& [l, face] : columns)
-        if (lang::InstalledLanguages()[static_cast<size_t>(l)].loaded)
+        if (lang::InstalledLanguages()[static_cast<size_t>(l)].loaded) {
             EXPECT_TRUE(finder.Find(AllLanguages::Font(lang::FontRole::A, l)) == *face) << l;
+        }
 }
 
 }  // namespace

@@ -141,14 +141,16 @@ TEST_P(LanguageColumnTest, KeepsTheTextsBuiltFromTheGameNameAndTheUntranslatedOn
     EXPECT_EQ(AllLanguages::Text("menuInforDetail", l),
               vn ? "Zentharo rat vui. hap dan, mot the loai tro choi chay vo han."
                  : "Zentharo is a fun, addicting, endless running game.");
-    if (vn)
+    if (vn) {
         EXPECT_EQ(AllLanguages::Text("menuInforEnd", l), "diem, trong tro choi Zentharo, con ban thi sao?");
-    if (!vn) EXPECT_EQ(AllLanguages::Text("menuTitleWeekReward", l), "weekly reward");
+    } else {
+        EXPECT_EQ(AllLanguages::Text("menuTitleWeekReward", l), "weekly reward");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, LanguageColumnTest, ::testing::Range(0, kLanguageCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(AllLanguages::listLangShort[static_cast<size_t>(info.param)]);
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(AllLanguages::listLangShort[static_cast<size_t>(p.param)]);
                          });
 
 TEST(LanguageTable, EnglishIsCompleteAndTheOrderIsFixed) {

@@ -2,6 +2,7 @@
 // and arrow for the next one, and the lesson ends after the hoverboard (no head start owned) or
 // after the head start.
 #include "HeroFixture.h"
+#include "game/lang/AllLanguages.h"
 #include "platform/ui/Label.h"
 
 namespace zentharo::test {
@@ -10,6 +11,7 @@ namespace {
 class HeroTutorial : public HeroTest {
   protected:
     void SetUp() override {
+        lang::LoadLanguages(ZENTHARO_CONTENT_DIR);  // the hints' texts
         StartRun();
         Modules::gameGuide = "YES";
         Modules::stepGuide = 0;

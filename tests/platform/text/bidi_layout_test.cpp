@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"Brackets", kSalam + U" (" + kAlam + U")",
                   U"(" + Reversed(kAlam) + U") " + Reversed(kSalam)},
         OrderCase{"Latin", U"WIN 5 TIMES", U"WIN 5 TIMES"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
 
 TextLayoutRequest Arabic(const std::string& text, float width) {
     TextLayoutRequest r;
