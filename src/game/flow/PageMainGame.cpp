@@ -208,7 +208,8 @@ void PageMainGame::BindReferences() {
                               {"Templates/TextAwesome", &Modules::textAwesome},
                               {"Templates/TextPerfect", &Modules::textPerfect},
                               {"Templates/TextExcellent", &Modules::textExcellent},
-                              {"Templates/TextRoadBonus", &Modules::textRoadBonus}};
+                              {"Templates/TextRoadBonus", &Modules::textRoadBonus},
+                              {"Templates/TextStartMove", &Modules::textStartMove}};
     for (const Praise& p : praises) {
         p.list->clear();
         if (GameObject* o = bind.Find(p.path)) p.list->emplace_back(o);
