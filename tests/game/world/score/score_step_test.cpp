@@ -202,6 +202,41 @@ TEST_F(ScoreStep, WithoutOpponentsTheOwnBestIsTheMark) {
     EXPECT_EQ(Text(score->containEffectAvatar->child(0)->FindPath("TextHighScore")), "HIGH SCORE");
 }
 
+TEST_F(ScoreStep, NoHighScoreChipBeforeABestIsBeaten) {
+    struct Case {
+        const char* name;
+        float ownBest;
+        float scored;
+        size_t chips;
+        bool panelShown;
+    };
+    const Case cases[] = {
+        {"score 0 against a best of 0", 0, 0, 0, true},
+        {"a first run passing a best of 0", 0, 5, 0, false},
+        {"score 0 against a best", 500, 0, 0, true},
+        {"a best beaten", 500, 501, 1, false},
+    };
+    for (const Case& c : cases) {
+        Modules::scoreTop = 1000000;
+        Modules::fbHighScore.clear();
+        Modules::panelHighScoreNow->SetActive(true);
+        Modules::totalScoreNow = c.ownBest;
+        Modules::scorePlayer = 0;
+        Modules::iconAvatarNull = "AvatarNull";
+        engine.scene().DestroyChildren(score->containEffectAvatar.Get());
+        Tick(30);
+        score->StepScore(c.scored);
+        Tick(1);
+        EXPECT_EQ(score->containEffectAvatar->childCount(), c.chips) << c.name;
+        EXPECT_EQ(Modules::panelHighScoreNow->activeSelf(), c.panelShown) << c.name;
+        if (c.chips > 0) {
+            auto* avatar =
+                score->containEffectAvatar->child(0)->FindPath("Avatar")->GetComponent<platform::Picture>();
+            EXPECT_EQ(avatar->sprite, "AvatarNull") << c.name << ": a placeholder, not a blank picture";
+        }
+    }
+}
+
 TEST_F(ScoreStep, TheNextOpponentsPictureIsDownloadedOntoThePanel) {
     auto http = std::make_unique<platform::FakeHttp>();
     http->Route("GET", "http://pics/bob.png", {200, "PNGDATA", 0.25, ""});
