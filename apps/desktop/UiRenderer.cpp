@@ -214,6 +214,18 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
     } else if (name == "XPoint") {
         Bar(c + Vec2(-u * 0.7f, -u * 0.7f), c + Vec2(u * 0.7f, u * 0.7f), u * 0.4f, white);
         Bar(c + Vec2(u * 0.7f, -u * 0.7f), c + Vec2(-u * 0.7f, u * 0.7f), u * 0.4f, white);
+    } else if (name == "HeadStart") {
+        // Two chevrons pointing up: a flying start.
+        for (float y : {-0.55f, 0.15f}) {
+            Bar(c + Vec2(-u * 0.7f, u * (y + 0.55f)), c + Vec2(0, u * y), u * 0.3f, white);
+            Bar(c + Vec2(0, u * y), c + Vec2(u * 0.7f, u * (y + 0.55f)), u * 0.3f, white);
+        }
+    } else if (name == "ScoreBooster") {
+        // An arrow rising out of a bar.
+        Bar(c + Vec2(0, u * 0.75f), c + Vec2(0, -u * 0.2f), u * 0.32f, white);
+        Polygon({c + Vec2(-u * 0.55f, -u * 0.15f), c + Vec2(0, -u * 0.85f), c + Vec2(u * 0.55f, -u * 0.15f)},
+                white);
+        Bar(c + Vec2(-u * 0.7f, u * 0.85f), c + Vec2(u * 0.7f, u * 0.85f), u * 0.18f, white);
     } else if (name == "JetBall") {
         Ring(c, u * 0.55f, u * 0.85f, 0, 2 * pi, white);
         Disc(c + Vec2(-u * 0.25f, -u * 0.25f), u * 0.18f, white);
