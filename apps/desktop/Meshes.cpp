@@ -367,6 +367,26 @@ CpuMesh Blob() {
     return m;
 }
 
+// A particle: a small diamond (an octahedron of radius 0.5) lit as if it faced the sky from every
+// side, so it keeps its colour whichever way it is seen.
+CpuMesh Spark() {
+    CpuMesh m;
+    const Vec3 tips[6] = {{0.5f, 0, 0},  {-0.5f, 0, 0}, {0, 0.5f, 0},
+                          {0, -0.5f, 0}, {0, 0, 0.5f},  {0, 0, -0.5f}};
+    for (const Vec3& p : tips) m.vertices.push_back(MakeVertex(p, {0, 1, 0}));
+    // Each face of +-x, +-y, +-z, counter-clockwise seen from outside.
+    for (uint32_t x : {0u, 1u})
+        for (uint32_t y : {2u, 3u})
+            for (uint32_t z : {4u, 5u}) {
+                const bool flip = ((x == 1) != (y == 3)) != (z == 5);
+                if (flip)
+                    m.indices.insert(m.indices.end(), {x, z, y});
+                else
+                    m.indices.insert(m.indices.end(), {x, y, z});
+            }
+    return m;
+}
+
 }  // namespace
 
 CpuMesh BuildMesh(MeshId id) {
@@ -402,6 +422,8 @@ CpuMesh BuildMesh(MeshId id) {
             return RoadStone();
         case MeshId::Blob:
             return Blob();
+        case MeshId::Spark:
+            return Spark();
         case MeshId::Count:
             break;
     }

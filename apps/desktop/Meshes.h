@@ -33,6 +33,7 @@ enum class MeshId : uint8_t {
     RoadRails,  // a track bed: ballast, sleepers and two rails per lane
     RoadStone,  // stone slabs of varied shades
     Blob,
+    Spark,  // a particle
     Count
 };
 constexpr size_t kMeshCount = static_cast<size_t>(MeshId::Count);

@@ -8,6 +8,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/anim/Animation.h"
+#include "platform/render/Atmosphere.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/UiRect.h"
 
@@ -96,22 +98,40 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
+uniform float uTime;
+uniform float uClouds;
 out vec4 outColour;
+// Value noise on a lattice: two octaves make soft clouds.
+float hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
 void main() {
     vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 sky = mix(uHorizon, uZenith, sqrt(up));
-    sky = mix(sky, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
     float glow = max(dot(dir, uSunDir), 0.0);
     glow *= glow; glow *= glow; glow *= glow; glow *= glow; glow *= glow;  // ^32
-    outColour = vec4(sky + vec3(1.0, 0.9, 0.7) * glow * 0.35, 1.0);
+    sky += vec3(1.0, 0.9, 0.7) * glow * 0.35;
+    // Clouds on a high flat layer that drifts; thinned towards the horizon, where they would crowd.
+    if (dir.y > 0.02 && uClouds > 0.0) {
+        vec2 p = dir.xz / dir.y * 0.9 + vec2(uTime * 0.015, uTime * 0.04);
+        float n = noise(p) * 0.65 + noise(p * 2.3 + 7.0) * 0.35;
+        float from = 0.78 - 0.4 * uClouds;
+        float cover = smoothstep(from, from + 0.28, n) * smoothstep(0.02, 0.25, dir.y);
+        vec3 cloud = mix(vec3(0.86, 0.89, 0.95), vec3(1.0), smoothstep(0.55, 0.9, n));
+        sky = mix(sky, cloud, cover * 0.85);
+    }
+    sky = mix(sky, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
+    outColour = vec4(sky, 1.0);
 }
 )";
 
 const Vec3 kSunDir = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));
-const Vec3 kZenith{0.28f, 0.52f, 0.88f};
-const Vec3 kHorizon{0.76f, 0.86f, 0.95f};
-const Vec3 kGroundHaze{0.66f, 0.74f, 0.8f};
 
 Mat4 LocalMatrix(const GameObject& o) {
     return glm::translate(Mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
@@ -172,7 +192,8 @@ bool SceneRenderer::Init(std::string& error) {
           at("uSunColour"), at("uAmbientSky"), at("uAmbientGround"), at("uFog"),
           at("uFogColour"), at("uBend"),       at("uTime")};
     auto sky = [this](const char* name) { return glGetUniformLocation(skyProgram_, name); };
-    su_ = {sky("uInvViewProj"), sky("uZenith"), sky("uHorizon"), sky("uGround"), sky("uSunDir")};
+    su_ = {sky("uInvViewProj"), sky("uZenith"), sky("uHorizon"), sky("uGround"),
+           sky("uSunDir"),      sky("uTime"),   sky("uClouds")};
     glGenVertexArrays(1, &skyVao_);
 
     for (size_t i = 0; i < kMeshCount; ++i) {
@@ -203,6 +224,9 @@ void SceneRenderer::Walk(GameObject& object, int group, const Mat4& rel) {
         group = static_cast<int>(groupCount_++);
     }
 
+    if (const auto* emitter = object.GetComponent<platform::ParticleEmitter>(); emitter && emitter->enabled())
+        particles_.Emit(object.id(), *emitter, Vec3(object.localToWorld() * Vec4(emitter->offset, 1)),
+                        frameDt_, engine_ ? engine_->time().time() : 0.0);
     const platform::Shape* shape = object.GetComponent<platform::Shape>();
     if (shape && shape->enabled()) {
         const Look& look = LookOf(*shape);
@@ -389,6 +413,18 @@ void SceneRenderer::ResolveShadows() {
     }
 }
 
+void SceneRenderer::AddParticles() {
+    particles_.Step(frameDt_);
+    auto& list = blended_[static_cast<size_t>(MeshId::Spark)];
+    for (const platform::Particle& p : particles_.particles()) {
+        const float size = p.Size();
+        if (size <= 0) continue;
+        Mat4 m(size);
+        m[3] = Vec4(p.position, 1);
+        list.push_back({m, p.Colour()});
+    }
+}
+
 void SceneRenderer::SetCamera(platform::Engine& engine, int width, int height) {
     GameObject* cam = camera_.Get();
     if (!cam || !cam->activeInHierarchy() || cam->name() != "MainCamera") {
@@ -397,9 +433,11 @@ void SceneRenderer::SetCamera(platform::Engine& engine, int width, int height) {
     }
     Vec3 position(0, 8, -10);
     platform::Quat rotation = platform::QuatFromEuler(Vec3(18, 0, 0));
+    sky_ = platform::Sky{};
     if (cam) {
         position = cam->position();
         rotation = cam->rotation();
+        if (const auto* atmosphere = cam->GetComponent<platform::Atmosphere>()) sky_ = atmosphere->sky;
     }
     const Mat4 camWorld = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
     // The scene's z looks ahead; GL's camera looks down -z.
@@ -419,11 +457,11 @@ void SceneRenderer::SetSceneUniforms() {
     glUniform3fv(u_.cameraPos, 1, glm::value_ptr(cameraPos_));
     glUniform3fv(u_.cameraForward, 1, glm::value_ptr(cameraForward_));
     glUniform3fv(u_.sunDir, 1, glm::value_ptr(kSunDir));
-    glUniform3f(u_.sunColour, 0.62f, 0.58f, 0.5f);
+    glUniform3fv(u_.sunColour, 1, glm::value_ptr(sky_.sunlight));
     glUniform3f(u_.ambientSky, 0.62f, 0.68f, 0.78f);
     glUniform3f(u_.ambientGround, 0.42f, 0.4f, 0.4f);
     glUniform2f(u_.fog, fogStart_, fogEnd_);
-    glUniform3fv(u_.fogColour, 1, glm::value_ptr(kHorizon));
+    glUniform3fv(u_.fogColour, 1, glm::value_ptr(sky_.horizon));
     glUniform2f(u_.bend, bend_.x, bend_.y);
     glUniform1f(u_.time, engine_ ? static_cast<float>(engine_->time().unscaledTime()) : 0.0f);
 }
@@ -431,10 +469,15 @@ void SceneRenderer::SetSceneUniforms() {
 void SceneRenderer::DrawSky() {
     glUseProgram(skyProgram_);
     glUniformMatrix4fv(su_.invViewProj, 1, GL_FALSE, glm::value_ptr(invViewProj_));
-    glUniform3fv(su_.zenith, 1, glm::value_ptr(kZenith));
-    glUniform3fv(su_.horizon, 1, glm::value_ptr(kHorizon));
-    glUniform3fv(su_.ground, 1, glm::value_ptr(kGroundHaze));
+    glUniform3fv(su_.zenith, 1, glm::value_ptr(sky_.zenith));
+    glUniform3fv(su_.horizon, 1, glm::value_ptr(sky_.horizon));
+    // Below the horizon: the horizon's haze, a little darker and greyer.
+    const Vec3 haze = glm::mix(sky_.horizon * 0.86f, Vec3(0.7f, 0.74f, 0.78f), 0.3f);
+    glUniform3fv(su_.ground, 1, glm::value_ptr(haze));
+    glUniform1f(su_.clouds, std::clamp(sky_.clouds, 0.0f, 1.0f));
     glUniform3fv(su_.sunDir, 1, glm::value_ptr(kSunDir));
+    glUniform1f(su_.time,
+                engine_ ? static_cast<float>(std::fmod(engine_->time().unscaledTime(), 4000.0)) : 0.0f);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -481,10 +524,13 @@ void SceneRenderer::Draw(platform::Engine& engine, int width, int height) {
     shadowQueries_.clear();
     dynamicTops_.clear();
 
+    // Particles move on game time: a paused run holds them where they are.
+    frameDt_ = std::clamp(engine.time().deltaTime(), 0.0f, 0.1f);
     SetCamera(engine, width, height);
     for (GameObject* root : engine.scene().roots()) Walk(*root, -1, Mat4(1));
     ResolveGroups();
     ResolveShadows();
+    AddParticles();
     stats_.mergedChunks = static_cast<int>(mergedDraws_.size());
 
     // One upload for every instance of the frame: opaque lists, then blended ones.
@@ -496,7 +542,7 @@ void SceneRenderer::Draw(platform::Engine& engine, int width, int height) {
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1);
+    glClearColor(sky_.horizon.x, sky_.horizon.y, sky_.horizon.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene graph each frame from its Shape components, each by its look (Looks.h), lit by
-// one sun and a sky/ground ambient, with linear fog, a sky gradient, the curved-world bend (in the
-// vertex shader) and blob shadows under figures (a figure's object is its body box; the figure
+// one sun and a sky/ground ambient, with linear fog, a sky gradient with drifting clouds, the curved-world
+// bend (in the vertex shader) and blob shadows under figures (a figure's object is its body box; the figure
 // stands on the box's bottom face). It reads the scene and never changes it.
 //
 // Draw calls are what software rendering pays for, so: moving objects are drawn instanced, one
@@ -10,6 +10,9 @@
 // merged buffer is rebuilt only when its parts change (shown, hidden, moved within the chunk,
 // recoloured). The chunk root of a static part is the highest ancestor that is not a mere
 // container (an object without a shape whose children have none either, like a pool of chunks).
+//
+// Particle emitters (platform/render/Particles.h) met in the walk feed one particle field kept
+// here, stepped on game time and drawn instanced as small diamonds with the blended parts.
 //
 // The camera is the active object named "MainCamera" (its world position and rotation), else a
 // default view from behind the origin.
@@ -25,6 +28,8 @@
 #include "Looks.h"
 #include "Meshes.h"
 #include "platform/Engine.h"
+#include "platform/render/Atmosphere.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Shape.h"
 
 namespace zentharo::desktop {
@@ -116,6 +121,8 @@ class SceneRenderer {
     void ResolveGroups();
     void Rebuild(Merged& merged, const std::vector<PartRecord>& parts);
     void ResolveShadows();
+    // Steps the particles of the emitters met in the walk and adds them to the blended lists.
+    void AddParticles();
     float GroundUnder(const platform::Vec3& feet) const;
     void SetCamera(platform::Engine& engine, int width, int height);
     void SetSceneUniforms();
@@ -129,7 +136,7 @@ class SceneRenderer {
             fogColour, bend, time;
     } u_{};
     struct SkyUniforms {
-        GLint invViewProj, zenith, horizon, ground, sunDir;
+        GLint invViewProj, zenith, horizon, ground, sunDir, time, clouds;
     } su_{};
     std::array<CpuMesh, kMeshCount> cpuMeshes_;
     std::array<GpuMesh, kMeshCount> meshes_;
@@ -160,6 +167,9 @@ class SceneRenderer {
     platform::Vec2 bend_{0, 0.0008f};
     float fogStart_ = 70, fogEnd_ = 160;
     uint64_t frame_ = 0;
+    float frameDt_ = 0;
+    platform::Sky sky_;  // the camera's (platform/render/Atmosphere.h), or a clear day
+    platform::ParticleField particles_{2048};
     RenderStats stats_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "platform/image/Pictures.h"
 #include "platform/ui/Ui.h"
 
 namespace zentharo::desktop {
@@ -61,6 +62,7 @@ Color Scaled(const Color& c, float k) {
 }  // namespace
 
 UiRenderer::~UiRenderer() {
+    for (auto& [sprite, texture] : netTextures_) glDeleteTextures(1, &texture);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
 }
@@ -305,6 +307,18 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
     } else if (name == "XPoint") {
         Bar(c + Vec2(-u * 0.7f, -u * 0.7f), c + Vec2(u * 0.7f, u * 0.7f), u * 0.4f, white);
         Bar(c + Vec2(u * 0.7f, -u * 0.7f), c + Vec2(-u * 0.7f, u * 0.7f), u * 0.4f, white);
+    } else if (name == "HeadStart") {
+        // Two chevrons pointing up: a flying start.
+        for (float y : {-0.55f, 0.15f}) {
+            Bar(c + Vec2(-u * 0.7f, u * (y + 0.55f)), c + Vec2(0, u * y), u * 0.3f, white);
+            Bar(c + Vec2(0, u * y), c + Vec2(u * 0.7f, u * (y + 0.55f)), u * 0.3f, white);
+        }
+    } else if (name == "ScoreBooster") {
+        // An arrow rising out of a bar.
+        Bar(c + Vec2(0, u * 0.75f), c + Vec2(0, -u * 0.2f), u * 0.32f, white);
+        Polygon({c + Vec2(-u * 0.55f, -u * 0.15f), c + Vec2(0, -u * 0.85f), c + Vec2(u * 0.55f, -u * 0.15f)},
+                white);
+        Bar(c + Vec2(-u * 0.7f, u * 0.85f), c + Vec2(u * 0.7f, u * 0.85f), u * 0.18f, white);
     } else if (name == "JetBall") {
         Ring(c, u * 0.55f, u * 0.85f, 0, 2 * pi, white);
         Disc(c + Vec2(-u * 0.25f, -u * 0.25f), u * 0.18f, white);
@@ -314,6 +328,61 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
     return true;
 }
 
+bool UiRenderer::NetPicture(const UiBox& box, const std::string& sprite, const Color& colour) {
+    if (sprite.rfind("net/", 0) != 0) return false;
+    const platform::DecodedPicture* picture = platform::NetPictures().Find(sprite);
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->rgba.size() < static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height) * 4)
+        return false;
+    GLuint& texture = netTextures_[sprite];
+    if (!texture) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture->rgba.data());
+    }
+    Flush();
+    texture_ = texture;
+    // Rows run bottom-up: the first row is the picture's bottom.
+    Quad(box, {0, 1}, {1, 0}, colour);
+    Flush();
+    texture_ = 0;
+    return true;
+}
+
+void UiRenderer::AvatarToken(const UiBox& box, const Color& colour) {
+    const Vec2 c = box.centre();
+    const float r = std::min(box.size.x, box.size.y) / 2;
+    const Color rim = Scaled(colour, 0.7f), back{0.32f, 0.42f, 0.62f, colour.w},
+                figure{0.9f, 0.93f, 1, colour.w};
+    Disc(c, r, rim);
+    Disc(c, r * 0.88f, back);
+    Disc(c + Vec2(0, -r * 0.22f), r * 0.3f, figure);
+    Ring(c + Vec2(0, r * 0.62f), 0, r * 0.52f, std::numbers::pi_v<float>, std::numbers::pi_v<float>, figure);
+}
+
+void UiRenderer::TurnSince(size_t first, const platform::GameObject& object) {
+    if (turned_.empty() || first >= vertices_.size()) return;
+    // Innermost first: each turn is about its object's unturned centre.
+    for (const platform::GameObject* o = &object; o; o = o->parent()) {
+        auto it =
+            std::find_if(turned_.rbegin(), turned_.rend(), [o](const Turned& t) { return t.object == o; });
+        if (it == turned_.rend()) continue;
+        // Screen y runs down: a turn counter-clockwise on the screen.
+        const float cs = std::cos(it->radians), sn = std::sin(it->radians);
+        for (size_t i = first; i < vertices_.size(); ++i) {
+            const float dx = vertices_[i].x - it->centre.x, dy = vertices_[i].y - it->centre.y;
+            vertices_[i].x = it->centre.x + dx * cs + dy * sn;
+            vertices_[i].y = it->centre.y - dx * sn + dy * cs;
+        }
+    }
+}
+
 void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, const Color& colour) {
     using platform::FillMethod;
     const float amount = picture.fillAmount();
@@ -321,6 +390,11 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     const float small = std::min(box.size.x, box.size.y);
     if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
         if (Icon(box, picture.sprite, colour)) return;
+        if (NetPicture(box, picture.sprite, colour)) return;
+        if (square && (picture.sprite == "AvatarNull" || picture.sprite.rfind("net/", 0) == 0)) {
+            AvatarToken(box, colour);
+            return;
+        }
         // Whole-screen pictures (dimmers, flashes) stay square-cornered; a small square one is a round token.
         if (box.size.x >= static_cast<float>(width_) * 0.95f ||
             box.size.y >= static_cast<float>(height_) * 0.95f) {
@@ -441,7 +515,7 @@ void UiRenderer::Flush() {
     glUseProgram(program_);
     glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, text_.atlas());
+    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : text_.atlas());
     glUniform1i(atlasUniform_, 0);
     glBindVertexArray(vao_);
     buffer_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex));
@@ -467,10 +541,26 @@ void UiRenderer::End() {
 
 void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
     Begin(width, height);
+    turned_.clear();
+    // Textures of pictures forgotten since are freed now and then.
+    if (++frame_ % 120 == 0)
+        for (auto it = netTextures_.begin(); it != netTextures_.end();) {
+            if (platform::NetPictures().Find(it->first)) {
+                ++it;
+                continue;
+            }
+            glDeleteTextures(1, &it->second);
+            it = netTextures_.erase(it);
+        }
     for (const platform::UiNode& node : engine.ui().DrawList()) {
         platform::GameObject* object = node.object;
         if (!object || !object->activeInHierarchy() || object->destroyed()) continue;
         SetClip(node.clipped, node.clip);
+        // The z turn of the object (a quaternion about z alone: 2 atan2(z, w)).
+        const platform::Quat& turn = object->localRotation();
+        const float radians = 2 * std::atan2(turn.z, turn.w);
+        if (std::fabs(radians) > 1e-4f) turned_.push_back({object, node.screen.centre(), radians});
+        const size_t first = vertices_.size();
         const platform::Button* button = object->GetComponent<platform::Button>();
         if (const auto* picture = object->GetComponent<platform::Picture>(); picture && picture->enabled()) {
             Color colour = picture->color;
@@ -506,6 +596,7 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }
+        TurnSince(first, *object);
     }
     End();
 }

@@ -9,8 +9,12 @@
 // round ring; with their fill amount (horizontal, vertical, radial); buttons tint their picture (hovered or
 // focused lighter, pressed darker, disabled by their disabled colour) and the keyboard's focus draws a ring
 // around its button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
-// viewport. Everything shares one texture, so a screen is a handful of draw calls.
+// viewport. Everything shares one texture, so a screen is a handful of draw calls; a downloaded picture
+// ("net/N", platform/image/Pictures.h) is its own texture and its own call, and a player without one is
+// drawn as a head and shoulders. An object turned about z (a spinning wheel) is drawn turned about its
+// centre, with everything under it.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Gl.h"
@@ -58,6 +62,12 @@ class UiRenderer {
     void Bar(platform::Vec2 a, platform::Vec2 b, float width, const platform::Color& colour);
     // The emblem of an icon the game names; false for a name without one.
     bool Icon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
+    // A downloaded picture ("net/N") as its own texture; false while it is not decoded.
+    bool NetPicture(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
+    // A player with no picture: a head and shoulders on a disc.
+    void AvatarToken(const platform::UiBox& box, const platform::Color& colour);
+    // Turns the vertices from `first` on by the z turns of the object and its turned ancestors.
+    void TurnSince(size_t first, const platform::GameObject& object);
     void FocusRing(const platform::UiBox& box);
     void SetClip(bool clipped, const platform::UiBox& clip);
     void Flush();
@@ -72,6 +82,15 @@ class UiRenderer {
     bool clipped_ = false;
     platform::UiBox clip_;
     int drawCalls_ = 0;
+    GLuint texture_ = 0;  // drawn instead of the atlas (a downloaded picture); 0: the atlas
+    std::unordered_map<std::string, GLuint> netTextures_;
+    struct Turned {
+        const platform::GameObject* object;
+        platform::Vec2 centre;
+        float radians;
+    };
+    std::vector<Turned> turned_;  // this frame's turned objects, in draw order
+    uint64_t frame_ = 0;
 };
 
 }  // namespace zentharo::desktop

@@ -179,6 +179,9 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
         shape->colour = platform::Vec4(0.2f, 0.6f, 0.95f, 1);
         hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;
     }
+    // The in-run buy buttons' icons (drawn by name by the desktop).
+    if (Modules::iconHeadStart.empty()) Modules::iconHeadStart = "IconHeadStart";
+    if (Modules::iconScoreBooster.empty()) Modules::iconScoreBooster = "IconScoreBooster";
     if (Modules::listIconItem.empty())
         Modules::listIconItem = {"IconHoverboard", "IconSneaker", "IconMagnet",  "IconJetpack",
                                  "IconXPoint",     "IconCable",   "IconJetBall", "IconDoubleCoin"};

@@ -22,6 +22,7 @@
 #include "game/rewards/RewardPages.h"
 #include "game/shop/ShopPages.h"
 #include "game/state/Modules.h"
+#include "game/world/TextPop.h"
 #include "game/world/score/TerrainScore.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
@@ -54,8 +55,12 @@ void AttachMainPage(PageSite& site) {
     // end starts the run, and the camera follows the hero once it reaches "CameraMenuRun".
     if (auto it = site.layout.animators.find("page"); it != site.layout.animators.end())
         camera->AddComponent<platform::Animator>()->SetTable(it->second);
-    for (const char* name : {"TextGood", "TextAwesome", "TextPerfect", "TextExcellent", "TextRoadBonus"})
-        if (GameObject* t = site.bind.Find(std::string("Templates/") + name)) t->AddComponent<PraiseText>();
+    for (const char* name :
+         {"TextGood", "TextAwesome", "TextPerfect", "TextExcellent", "TextRoadBonus", "TextStartMove"})
+        if (GameObject* t = site.bind.Find(std::string("Templates/") + name)) {
+            t->AddComponent<PraiseText>();
+            t->AddComponent<TextPop>();
+        }
     if (GameObject* effect = site.bind.Find("Templates/EffectCount")) effect->AddComponent<UpdateCountTime>();
     if (auto* score = camera->GetComponent<TerrainScore>()) {
         site.bind.Bind("Templates/EffectAvatar", score->effectAvatar);

@@ -214,7 +214,8 @@ void PageMainGame::BindReferences() {
                               {"Templates/TextAwesome", "textAwesome", &Modules::textAwesome},
                               {"Templates/TextPerfect", "textPerfect", &Modules::textPerfect},
                               {"Templates/TextExcellent", "textExcellent", &Modules::textExcellent},
-                              {"Templates/TextRoadBonus", "textRoadBonus", &Modules::textRoadBonus}};
+                              {"Templates/TextRoadBonus", "textRoadBonus", &Modules::textRoadBonus},
+                              {"Templates/TextStartMove", "textStartMove", &Modules::textStartMove}};
     for (const Praise& p : praises) {
         p.list->clear();
         if (GameObject* o = bind.Find(p.path))

@@ -72,7 +72,8 @@ void PageMainGame::StepHoverboardReminder() {
     if (now - static_cast<double>(oldTime) < static_cast<double>(timeShowWarning)) return;
     timeShowWarning = static_cast<float>(engine().random().Range(10, 30));
     oldTime = static_cast<float>(now);
-    if (Modules::useSkis || Modules::totalSkis >= 4) return;
+    // No board to ride: a reminder would show a button that does nothing.
+    if (Modules::useSkis || Modules::totalSkis >= 4 || Modules::totalSkis < 1) return;
     GameObject* button = Modules::buttonHoverboard.Get();
     if (!button) return;
     button->SetActive(true);

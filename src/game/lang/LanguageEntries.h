@@ -195,8 +195,9 @@ inline constexpr std::array<CatalogueEntry, 7> kCatalogueEntries = {{{"heroInfoH
                                                                      {"otherInfoItemBonus", 6}}};
 
 // The words of the run's praise effects, one template copy per language.
-inline constexpr std::array<std::string_view, 6> kEffectEntries = {
-    "textGood", "textAwesome", "textPerfect", "textExcellent", "textRoadBonus", "textDiamond"};
+inline constexpr std::array<std::string_view, 7> kEffectEntries = {
+    "textGood",      "textAwesome", "textPerfect",  "textExcellent",
+    "textRoadBonus", "textDiamond", "textStartMove"};
 
 // The text entries of LanguageTask; taskContent, the 160 task texts, is a list of its own.
 inline constexpr std::array<std::string_view, 8> kTaskEntries = {

@@ -2,6 +2,7 @@
 // scheduled operations.
 #include "game/run/HeroController.h"
 
+#include "game/run/RunEffects.h"
 #include "game/run/RunServices.h"
 #include "game/run/RunWorld.h"
 #include "game/state/Modules.h"
@@ -136,6 +137,7 @@ void HeroController::ResetStatus() {
 // ---- the frame ---------------------------------------------------------------------------
 
 void HeroController::Update() {
+    RunEffects::UpdateHero(gameObject());
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
     ReturnRunBasic();
     RunMoveHero();

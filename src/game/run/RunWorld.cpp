@@ -203,15 +203,7 @@ void PlaySpeedEffect() {
 void StopSpeedEffect() {
     if (GameObject* effect = Modules::parSpeedFly.Get()) effect->SetActive(false);
 }
-void PlayBoardFlame(const GameObject*) {
-    Unbuilt("RunWorld.PlayBoardFlame");
-}
-void PlayBoatSpray() {
-    Unbuilt("RunWorld.PlayBoatSpray");
-}
-void StopBoatSpray() {
-    Unbuilt("RunWorld.StopBoatSpray");
-}
+// The board's flame and the boat's spray: RunEffects.cpp.
 
 void PlayMusic(const std::string& clip) {
     auto* engine = Modules::engine();

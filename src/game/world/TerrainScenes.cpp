@@ -9,6 +9,7 @@
 #include "game/world/BarrierInformation.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/RunningHero.h"
+#include "game/world/ScenePalette.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "game/world/score/TerrainScore.h"
@@ -114,6 +115,7 @@ void TerrainController::ResetTerrain() {
         codes.clear();
     }
     indexScenesNow = scene;
+    ApplyScenePalette(gameObject(), scene);
     runCodeTerrain = slot;
     pointCodeTerrain = z;
     listCodeTerrain = codes;
@@ -141,6 +143,7 @@ void TerrainController::SetNewScene(int indexScene) {
     }
     if (scene < 0) scene = DrawOtherNormalScene(indexScenesNow);
     indexScenesNow = scene;
+    ApplyScenePalette(gameObject(), scene);
     pointCodeTerrain = 0;
     listCodeTerrain.clear();
     // The new scene goes on from the same slot index, or from its start when that is past its end.
@@ -170,6 +173,7 @@ void TerrainController::SetBonusScene() {
     runFront = -1;
     oldIndexScenesNow = indexScenesNow;
     indexScenesNow = scene;
+    ApplyScenePalette(gameObject(), scene);
     runCodeTerrain = SlotCount(scene) - 1;
     pointCodeTerrain = 0;
     listCodeTerrain.clear();
@@ -196,6 +200,7 @@ void TerrainController::SetTempleScene() {
     runFront = 1;
     oldIndexScenesNow = indexScenesNow;
     indexScenesNow = scene;
+    ApplyScenePalette(gameObject(), scene);
     runCodeTerrain = 0;
     pointCodeTerrain = 0;
     listCodeTerrain.clear();

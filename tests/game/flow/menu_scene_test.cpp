@@ -94,8 +94,12 @@ TEST_F(MenuScene, TheHoverboardReminderIsForAPlayerShortOfBoards) {
         bool onBoard;
         bool shown;
     };
-    const Case cases[] = {
-        {"three owned", 3, false, true}, {"four owned", 4, false, false}, {"on a board", 0, true, false}};
+    // With none owned the button would show a count of 0 and do nothing when pressed.
+    const Case cases[] = {{"none owned", 0, false, false},
+                          {"one owned", 1, false, true},
+                          {"three owned", 3, false, true},
+                          {"four owned", 4, false, false},
+                          {"on a board", 0, true, false}};
     for (const Case& c : cases) {
         Page().ResetGame();
         Tick(1);

@@ -11,6 +11,7 @@
 #include "game/world/pickups/PickupPools.h"
 #include "game/world/pickups/PlayParticle.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Particles.h"
 #include "platform/sound/Sound.h"
 #include "support/TrackFixture.h"
 
@@ -55,6 +56,21 @@ TEST_F(PickupEffects, EachPoolPlaysItsFirstFreeEntryAndSkipsWhenNoneIsFree) {
     EXPECT_EQ(Playing(high->listParBoom), 0);
     high->PlayEffectBoom(Vec3(7, 8, 9));
     EXPECT_EQ(high->listParBoom[0]->position(), Vec3(7, 8, 9));
+}
+
+TEST_F(PickupEffects, EveryPooledEffectStartsItsParticlesWhenItPlays) {
+    for (const auto* pool :
+         {&high->listParCoins, &high->listParEatCoins, &high->listParEatItems, &high->listParBoom}) {
+        const auto* emitter = (*pool)[0]->GetComponent<platform::ParticleEmitter>();
+        ASSERT_NE(emitter, nullptr);
+        EXPECT_GT(emitter->style.burst, 0);
+        EXPECT_EQ(emitter->plays(), 0u);
+    }
+    high->PlayEffectEatCoins(Vec3(0, 1, 5));
+    high->PlayEffectBoom(Vec3(0, 1, 5));
+    EXPECT_EQ(high->listParEatCoins[0]->GetComponent<platform::ParticleEmitter>()->plays(), 1u);
+    EXPECT_EQ(high->listParBoom[0]->GetComponent<platform::ParticleEmitter>()->plays(), 1u);
+    EXPECT_EQ(high->listParEatItems[0]->GetComponent<platform::ParticleEmitter>()->plays(), 0u);
 }
 
 TEST_F(PickupEffects, ItemEffectsPlayTheirSoundOnlyWhenAsked) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "game/world/ScenePalette.h"
+#include "platform/render/Atmosphere.h"
 #include "support/TrackFixture.h"
 
 namespace zentharo::test {
@@ -46,6 +48,17 @@ class TrackScenes : public TrackTest {
         }
     }
 };
+
+TEST_F(TrackScenes, EachSceneGivesTheCameraItsOwnSky) {
+    const auto* atmosphere = track->gameObject().GetComponent<platform::Atmosphere>();
+    ASSERT_NE(atmosphere, nullptr) << "the first scene set its sky";
+    EXPECT_EQ(atmosphere->sky.horizon, PaletteOf('A').horizon) << "an unknown letter: the city's day";
+    track->SetBonusScene();
+    EXPECT_EQ(atmosphere->sky.horizon, PaletteOf('B').horizon);
+    EXPECT_NE(PaletteOf('B').horizon, PaletteOf('C').horizon);
+    EXPECT_NE(PaletteOf('T').horizon, PaletteOf('R').horizon);
+    EXPECT_NE(PaletteOf('H').zenith, PaletteOf('C').zenith);
+}
 
 TEST_F(TrackScenes, BonusRoadIsLaidBackwardsFromItsLastSlotWhileTheTrackStands) {
     Modules::speedGame = 0.9f;

@@ -1,8 +1,8 @@
 #pragma once
 // ParticlePlayer: a particle system as the rules see it. It has a duration, plays from the moment
 // it is started and counts as playing for that long in game time (a looping one until stopped).
-// The renderer may draw a burst while it plays; the rules only ask whether it still plays, which
-// is how the effect pools find a free effect.
+// A ParticleEmitter on the same object is started and stopped with it (what the renderer draws); the rules
+// only ask whether it still plays, which is how the effect pools find a free effect.
 #include "platform/scene/Component.h"
 
 namespace zentharo {

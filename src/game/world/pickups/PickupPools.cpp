@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/Modules.h"
+#include "game/world/Effects.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/Looks.h"
 #include "game/world/pickups/HighItemsController.h"
@@ -48,10 +49,11 @@ Vec4 ColourOf(TypeItems kind) {
 }
 
 void MakeEffects(platform::Scene& scene, GameObject* holder, const char* name, const char* sound,
-                 float seconds, int count, std::vector<platform::ObjectRef>& pool) {
+                 float seconds, EffectKind look, int count, std::vector<platform::ObjectRef>& pool) {
     for (int i = 0; i < count; ++i) {
         GameObject* o = scene.CreateObject(std::string(name) + std::to_string(i), holder);
         o->AddComponent<ParticlePlayer>(seconds);
+        o->AddComponent<platform::ParticleEmitter>()->style = EffectStyle(look);
         o->AddComponent<PlayParticle>()->audioPlay = sound;
         pool.emplace_back(o);
     }
@@ -93,10 +95,14 @@ GameObject* BuildPickupPools(platform::Scene& scene, const PickupPoolSizes& size
             high->listItems.emplace_back(
                 MakePickup(scene, holder, kind, true,
                            "Air_" + std::string(platform::reflect::EnumToName(kind)) + std::to_string(i)));
-    MakeEffects(scene, holder, "ParCoin", "", 0.4f, sizes.effectsEach, high->listParCoins);
-    MakeEffects(scene, holder, "ParEatCoin", "EatCoin", 0.5f, sizes.effectsEach, high->listParEatCoins);
-    MakeEffects(scene, holder, "ParEatItem", "EatItem", 0.6f, sizes.effectsEach, high->listParEatItems);
-    MakeEffects(scene, holder, "ParBoom", "Boom", 1.0f, sizes.effectsEach, high->listParBoom);
+    MakeEffects(scene, holder, "ParCoin", "", 0.4f, EffectKind::coinSparkle, sizes.effectsEach,
+                high->listParCoins);
+    MakeEffects(scene, holder, "ParEatCoin", "EatCoin", 0.5f, EffectKind::coinBurst, sizes.effectsEach,
+                high->listParEatCoins);
+    MakeEffects(scene, holder, "ParEatItem", "EatItem", 0.6f, EffectKind::itemBurst, sizes.effectsEach,
+                high->listParEatItems);
+    MakeEffects(scene, holder, "ParBoom", "Boom", 1.0f, EffectKind::boom, sizes.effectsEach,
+                high->listParBoom);
     Modules::poolOthers = holder;
     // Coins turn pink while the double-coin power-up is on.
     Modules::matCoinNormal = "#ffd62e";

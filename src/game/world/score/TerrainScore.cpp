@@ -213,12 +213,15 @@ void TerrainScore::StepOpponent() {
         Service<TaskService>().HandleTask(80, 1, 1);
         Service<TaskService>().HandleTask(105, 1, 2);
     }
+    // Nothing is beaten before the run has scored (a fresh profile's best is 0).
+    if (score <= 0) return;
     platform::Picture* avatar = ChildPicture(panel, "Avatar");
-    const std::string picture = avatar ? avatar->sprite : std::string();
+    const std::string picture = avatar && !avatar->sprite.empty() ? avatar->sprite : Modules::iconAvatarNull;
     platform::Label* name = ChildLabel(panel, "TextHighScore");
     if (Modules::fbHighScore.empty()) {
         if (Modules::totalScoreNow <= score) {
-            CreateEffectAvatar(picture, lang::LangText("playHighScore"));
+            // A first run has no best to beat: no chip for it.
+            if (Modules::totalScoreNow > 0) CreateEffectAvatar(picture, lang::LangText("playHighScore"));
             panel->SetActive(false);
             Modules::winRunning = 1;
         }

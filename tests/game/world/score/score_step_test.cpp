@@ -208,6 +208,41 @@ TEST_F(ScoreStep, WithoutOpponentsTheOwnBestIsTheMark) {
     EXPECT_EQ(Text(score->containEffectAvatar->child(0)->FindPath("TextHighScore")), "HIGH SCORE");
 }
 
+TEST_F(ScoreStep, NoHighScoreChipBeforeABestIsBeaten) {
+    struct Case {
+        const char* name;
+        float ownBest;
+        float scored;
+        size_t chips;
+        bool panelShown;
+    };
+    const Case cases[] = {
+        {"score 0 against a best of 0", 0, 0, 0, true},
+        {"a first run passing a best of 0", 0, 5, 0, false},
+        {"score 0 against a best", 500, 0, 0, true},
+        {"a best beaten", 500, 501, 1, false},
+    };
+    for (const Case& c : cases) {
+        Modules::scoreTop = 1000000;
+        Modules::fbHighScore.clear();
+        Modules::panelHighScoreNow->SetActive(true);
+        Modules::totalScoreNow = c.ownBest;
+        Modules::scorePlayer = 0;
+        Modules::iconAvatarNull = "AvatarNull";
+        engine.scene().DestroyChildren(score->containEffectAvatar.Get());
+        Tick(30);
+        score->StepScore(c.scored);
+        Tick(1);
+        EXPECT_EQ(score->containEffectAvatar->childCount(), c.chips) << c.name;
+        EXPECT_EQ(Modules::panelHighScoreNow->activeSelf(), c.panelShown) << c.name;
+        if (c.chips > 0) {
+            auto* avatar =
+                score->containEffectAvatar->child(0)->FindPath("Avatar")->GetComponent<platform::Picture>();
+            EXPECT_EQ(avatar->sprite, "AvatarNull") << c.name << ": a placeholder, not a blank picture";
+        }
+    }
+}
+
 // The picture itself is the leaderboard's to fetch: the panel shows the placeholder and the
 // service is asked for the next opponent's address (at most once in 0.2 s).
 TEST_F(ScoreStep, TheNextOpponentsPictureIsAskedOfTheLeaderboard) {
