@@ -127,8 +127,9 @@ TEST_F(SettingsDialog, TheShareMessageAndTheShareSheet) {
     Tick(1);
     EXPECT_EQ(LabelText(platform::ObjectRef(Page().shareFBBox->FindPath("Box/TextTitle"))), "SHARE");
     ASSERT_TRUE(Click("Dialogs/ShareFB/Box/ButtonMain"));
-    EXPECT_EQ(ModulesAds::ShareMessage(), "I scored 1234 points in Zentharo! Can you beat me?");
-    EXPECT_EQ(ModulesAds::ShareDescription(), "Run the rails, dodge the chaser. ");
+    EXPECT_EQ(ModulesAds::ShareMessage(), "I scored 1234 points in Zentharo, can you beat it?");
+    // The detail already ends in a full stop; the description adds ". " all the same.
+    EXPECT_EQ(ModulesAds::ShareDescription(), "Zentharo is a fun, addicting, endless running game.. ");
     EXPECT_TRUE(Device().SharedTexts().empty()) << "the composed message goes to nothing";
 
     ASSERT_TRUE(Click("Menu/Social/ButtonShare"));

@@ -5,6 +5,7 @@
 // characters take their regional forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/lang/AllLanguages.h"
@@ -56,8 +57,13 @@ TEST_P(LanguageCoverageTest, EveryTextHasEveryGlyphInBothRolesFonts) {
                     piece.face, 24, piece.text, piece.rightToLeft, piece.script, piece.language);
                 EXPECT_FALSE(run.HasMissing()) << pattern << ": " << piece.text;
                 // The language's own letters come from its own font; only other scripts stand in.
-                if (piece.script == "Arab" || piece.script == "Hani" || piece.script == "Hang" ||
-                    piece.script == "Kana" || piece.script == "Hira" || piece.script == "Cyrl") {
+                // (Punctuation and digits inside a run take that run's script and may stand in.)
+                const bool ownLetters = std::any_of(piece.text.begin(), piece.text.end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) >= 0x80;
+                });
+                if (ownLetters &&
+                    (piece.script == "Arab" || piece.script == "Hani" || piece.script == "Hang" ||
+                     piece.script == "Kana" || piece.script == "Hira" || piece.script == "Cyrl")) {
                     EXPECT_EQ(piece.face.family, face.family) << pattern << ": " << piece.text;
                 }
             }
