@@ -34,21 +34,9 @@ BENCHMARK(BM_OnlineFrameWith20RequestsInFlight);
 
 // A 24-bit BMP of w x h (about 190 KiB at 256 x 256, under the download limit).
 std::string Bmp(int w, int h) {
-    const int stride = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
-    std::string b(size, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B', b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(w));
-    put32(22, static_cast<uint32_t>(h));
-    b[26] = 1, b[28] = 24;
-    for (size_t p = 54; p < size; ++p) b[p] = static_cast<char>(p * 7);
-    return b;
+    // Varied bytes, so the decoder has real work.
+    return zentharo::platform::EncodeBmp24(
+        w, h, [w](int x, int y) { return static_cast<uint32_t>((y * w + x) * 2654435761u) & 0xFFFFFFu; });
 }
 
 // A board's twenty avatars arrive at once: the whole game's frames that follow (the menu behind

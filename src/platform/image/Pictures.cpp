@@ -121,4 +121,29 @@ PictureStore& NetPictures() {
     return store;
 }
 
+std::string EncodeBmp24(int w, int h, const std::function<uint32_t(int x, int y)>& pixel) {
+    const int stride = (w * 3 + 3) & ~3;
+    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
+    std::string b(size, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B', b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));
+    b[26] = 1, b[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t rgb = pixel(x, y);
+            const size_t at = 54 + static_cast<size_t>(y * stride + x * 3);
+            b[at] = static_cast<char>(rgb & 0xFF);              // blue
+            b[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);   // green
+            b[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);  // red
+        }
+    return b;
+}
+
 }  // namespace zentharo::platform

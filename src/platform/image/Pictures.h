@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,10 @@ struct PictureResult {
 
 // Decodes on the calling thread (what the worker runs).
 PictureResult DecodePicture(std::string_view bytes, const PictureLimits& limits = {});
+
+// A 24-bit BMP of w x h (rows bottom-up, as the format stores them), each pixel's colour from
+// pixel(x, y) as 0xRRGGBB, y counted from the bottom. For test pictures and benchmarks.
+std::string EncodeBmp24(int w, int h, const std::function<uint32_t(int x, int y)>& pixel);
 
 class PictureStore {
   public:

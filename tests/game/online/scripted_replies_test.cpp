@@ -21,22 +21,7 @@ constexpr const char* kBase = "http://127.0.0.1:9/Pellantine/Morquill/";
 
 // A 24-bit BMP of w x h, all blue.
 std::string Bmp(int w, int h) {
-    const int stride = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
-    std::string b(size, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B', b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(w));
-    put32(22, static_cast<uint32_t>(h));
-    b[26] = 1, b[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b[54 + static_cast<size_t>(y * stride + x * 3)] = static_cast<char>(255);
-    return b;
+    return platform::EncodeBmp24(w, h, [](int, int) { return 0x0000FFu; });
 }
 
 std::string Row(const std::string& name, int score, int id) {

@@ -12,27 +12,7 @@ namespace {
 
 // A 24-bit BMP, bottom-up rows; the bottom-left pixel red, the others blue.
 std::string Bmp(int w, int h) {
-    const int stride = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
-    std::string b(size, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B', b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(w));
-    put32(22, static_cast<uint32_t>(h));
-    b[26] = 1, b[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const size_t p = 54 + static_cast<size_t>(y * stride + x * 3);
-            const bool corner = x == 0 && y == 0;
-            b[p] = corner ? 0 : static_cast<char>(255);      // blue
-            b[p + 2] = corner ? static_cast<char>(255) : 0;  // red
-        }
-    return b;
+    return EncodeBmp24(w, h, [](int x, int y) { return x == 0 && y == 0 ? 0xFF0000u : 0x0000FFu; });
 }
 
 TEST(Pictures, CutToTheLowerLeftCorner) {
