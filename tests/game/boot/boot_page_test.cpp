@@ -121,8 +121,10 @@ TEST_P(BootPermissions, AsksOnceAndLoadsTheNextSceneOnceAfterTheLastAnswer) {
     engine.store().SetInt(PageBoot::kBootGameKey, c.bootGame);
     for (const std::string& g : c.alreadyGranted) permissions.granted[g] = true;
     MakePage();
+    const platform::ObjectRef notice(contentShow), load(contentLoad);
     Tick(1);
-    EXPECT_EQ(contentShow->activeSelf(), c.noticeShown);
+    // Shown, or not (gone with the boot scene when the page went straight on).
+    EXPECT_EQ(notice.Get() && notice.Get()->activeSelf(), c.noticeShown);
     if (c.noticeShown) {
         page->NextButtonClick();
         page->NextButtonClick();  // a second press asks nothing more
@@ -133,7 +135,8 @@ TEST_P(BootPermissions, AsksOnceAndLoadsTheNextSceneOnceAfterTheLastAnswer) {
     EXPECT_EQ(loads, c.sceneLoads);
     EXPECT_EQ(engine.store().GetInt(PageBoot::kBootGameKey, 0), c.bootGameAfter);
     if (c.sceneLoads) {
-        EXPECT_TRUE(contentLoad->activeSelf());
+        // The loading panel shows until the boot scene, and the panel with it, is gone.
+        EXPECT_TRUE(!load.Get() || load.Get()->activeSelf());
     }
 }
 
@@ -181,8 +184,10 @@ TEST_F(BootPage, TheSplashIsSilentWithMusicOffAndGivesWayAfterItsTime) {
     EXPECT_TRUE(splash->activeSelf());
     Tick(60, 0.025);  // 1.5 s
     EXPECT_EQ(loads, 0);
+    const platform::ObjectRef splashRef(splash);
     Tick(30, 0.025);
-    EXPECT_FALSE(splash->activeSelf());
+    // Hidden, or gone with the boot scene.
+    EXPECT_TRUE(!splashRef.Get() || !splashRef.Get()->activeSelf());
     EXPECT_EQ(loads, 1);
 }
 
