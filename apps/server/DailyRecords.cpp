@@ -4,27 +4,14 @@
 #include <sstream>
 #include <string_view>
 
+#include "Validation.h"
+
 namespace zentharo::server {
 namespace {
 
 // The characters a stored record may hold (the profile's check-copy table).
 constexpr std::string_view kTableChars =
     "GIlotf3.bd8RWZVXA1QF9hvMEkqJ;N7jeCKL6r/SuTc,a5s0pwOU4B-YDgyHmi2zxPn";
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : text) {
-        if (c == sep) {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
-}
 
 bool IsDigits(const std::string& s) {
     if (s.empty() || s.size() > 9) return false;
@@ -109,7 +96,7 @@ const std::string& Pick(const std::vector<std::string>& list, std::int64_t unixS
 
 std::optional<std::string> CheckMissionRecord(const std::string& record) {
     if (auto why = CheckCommon(record)) return why;
-    const auto f = Split(record, ';');
+    const auto f = SplitFields(record, ';');
     if (f.size() != 6) return "a mission has 6 fields, this has " + std::to_string(f.size());
     for (int i = 2; i < 6; ++i) {
         if (!IsDigits(f[static_cast<std::size_t>(i)]))
@@ -120,7 +107,7 @@ std::optional<std::string> CheckMissionRecord(const std::string& record) {
 
 std::optional<std::string> CheckChallengeRecord(const std::string& record) {
     if (auto why = CheckCommon(record)) return why;
-    const auto f = Split(record, ';');
+    const auto f = SplitFields(record, ';');
     if (f.size() != 5) return "a challenge has 5 fields, this has " + std::to_string(f.size());
     if (f[2].empty()) return "field 2 (the word) is empty";
     for (char c : f[2]) {
@@ -128,7 +115,7 @@ std::optional<std::string> CheckChallengeRecord(const std::string& record) {
             return "field 2 (the word) holds a non-letter";
     }
     if (!IsDigits(f[3])) return "field 3 is not a whole number";
-    const auto range = Split(f[4], ',');
+    const auto range = SplitFields(f[4], ',');
     if (range.size() != 2 || !IsDigits(range[0]) || !IsDigits(range[1])) return "field 4 is not \"min,max\"";
     if (std::stol(range[0]) > std::stol(range[1])) return "field 4 has its minimum above its maximum";
     return std::nullopt;

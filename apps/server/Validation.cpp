@@ -116,4 +116,16 @@ std::string SanitiseForLog(std::string_view text, std::size_t maxLength) {
     return out;
 }
 
+std::vector<std::string> SplitFields(std::string_view text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(sep, start);
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
 }  // namespace zentharo::server

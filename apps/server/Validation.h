@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentharo::server {
 
 // Digits only (no sign, space or leading "+"), at most 18 of them, and within [lo, hi].
+// The pieces of text between each sep, empty pieces kept ("a;;b" is three, "" is one).
+std::vector<std::string> SplitFields(std::string_view text, char sep);
+
 std::optional<std::int64_t> ParseStrictInt(std::string_view text, std::int64_t lo, std::int64_t hi);
 
 inline constexpr std::size_t kMaxNameCodePoints = 32;

@@ -16,6 +16,7 @@
 #include "BoardStore.h"
 #include "GameServer.h"
 #include "SqlConnection.h"
+#include "Validation.h"
 #include "Week.h"
 
 namespace zentharo::server::testing {
@@ -168,26 +169,11 @@ class ServerHarness {
     std::vector<std::string> logLines_;
 };
 
-inline std::vector<std::string> SplitText(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : text) {
-        if (c == sep) {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
-}
-
 // The rows of a board reply, each split into its fields.
 inline std::vector<std::vector<std::string>> Rows(const std::string& body) {
     std::vector<std::vector<std::string>> rows;
     if (body == "null") return rows;
-    for (const auto& line : SplitText(body, '\n')) rows.push_back(SplitText(line, ';'));
+    for (const auto& line : SplitFields(body, '\n')) rows.push_back(SplitFields(line, ';'));
     return rows;
 }
 

@@ -246,9 +246,9 @@ TEST_P(ServerProtocolTest, DailyRecordsBundleVersionAvatarsAndStoreLink) {
     s.storeLinks = {"https://store.example/zentharo"};
     h->Start(s);
     const Reply missions = h->Post("GetMissions.php", {{"table", "MissionsTarvo"}});
-    EXPECT_EQ(SplitText(missions.body, ';').size(), 6u);
+    EXPECT_EQ(SplitFields(missions.body, ';').size(), 6u);
     const Reply challenge = h->Post("GetChallenge.php", {{"table", "ChallengeTarvo"}});
-    EXPECT_EQ(SplitText(challenge.body, ';').size(), 5u);
+    EXPECT_EQ(SplitFields(challenge.body, ';').size(), 5u);
     h->clock->Advance(24 * 3600);
     EXPECT_NE(h->Post("GetMissions.php", {{"table", "MissionsTarvo"}}).body, missions.body) << "a new day";
 

@@ -8,13 +8,13 @@
 #include <functional>
 #include <thread>
 
-#include "GameServer.h"
 #include "game/app/SimDriver.h"
 #include "game/flow/RewardPageChain.h"
 #include "game/missions/DailyRecordController.h"
 #include "game/online/OnlineClient.h"
 #include "game/online/PageAchievement.h"
 #include "game/online/PageRank.h"
+#include "game/online/support/ServerSession.h"
 #include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/scene/GameObject.h"
@@ -25,37 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OnlineServer : public ::testing::Test {
+class OnlineServer : public ServerSession {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zentharo-online-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        auto started = server::StartEmbedded(folder_);
-        ASSERT_TRUE(started.server) << started.error;
-        server_ = std::move(started.server);
-        SimOptions options;
-        options.server = "http://127.0.0.1:" + std::to_string(server_->Port());
-        driver_ = std::make_unique<SimDriver>(options);
-        ASSERT_TRUE(driver_->Execute({{"cmd", "boot"}}).value("ok", false));
+        ASSERT_NO_FATAL_FAILURE(StartSession(
+            "zentharo-online-", [](const fs::path& folder) { return server::StartEmbedded(folder); }));
         // The menu's own posts first: a later one would rename the row.
         ASSERT_TRUE(Pump([] { return OnlineClient::Find() && OnlineClient::Find()->InFlight() == 0; }));
-    }
-    void TearDown() override {
-        driver_.reset();
-        if (server_) server_->Stop();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    // Frames until the condition holds; the requests travel over loopback meanwhile.
-    bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            driver_->Execute({{"cmd", "step"}, {"frames", 1}});
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
     // Posts the profile's scores as the main screen does after a run, and waits for the answer.
     void PostAsPlayer(const std::string& name, float best, float week) {
@@ -72,10 +48,6 @@ class OnlineServer : public ::testing::Test {
         auto* l = o ? o->GetComponent<platform::Label>() : nullptr;
         return l ? l->text : "(none)";
     }
-
-    fs::path folder_;
-    std::unique_ptr<server::GameServer> server_;
-    std::unique_ptr<SimDriver> driver_;
 };
 
 TEST_F(OnlineServer, AScorePostPutsThePlayerOnTheWorldBoard) {

@@ -8,10 +8,9 @@
 #include <functional>
 #include <thread>
 
-#include "GameServer.h"
 #include "Week.h"
-#include "game/app/SimDriver.h"
 #include "game/online/OnlineClient.h"
+#include "game/online/support/ServerSession.h"
 #include "game/state/Modules.h"
 
 namespace zentharo::test {
@@ -26,40 +25,18 @@ class MovedClock final : public server::Clock {
     std::atomic<std::int64_t> now{server::WeekStart(2900) + 25 * 3600};
 };
 
-class WeekRewardServer : public ::testing::Test {
+class WeekRewardServer : public ServerSession {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zentharo-week-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        server::ServerSettings settings;
-        settings.port = 0;
-        settings.dataFolder = folder_;
-        settings.clock = clock_;
-        settings.log = [](std::string_view) {};
-        auto started = server::GameServer::Start(settings);
-        ASSERT_TRUE(started.server) << started.error;
-        server_ = std::move(started.server);
-        SimOptions options;
-        options.server = "http://127.0.0.1:" + std::to_string(server_->Port());
-        driver_ = std::make_unique<SimDriver>(options);
-        ASSERT_TRUE(driver_->Execute({{"cmd", "boot"}}).value("ok", false));
+        ASSERT_NO_FATAL_FAILURE(StartSession("zentharo-week-", [this](const fs::path& folder) {
+            server::ServerSettings settings;
+            settings.port = 0;
+            settings.dataFolder = folder;
+            settings.clock = clock_;
+            settings.log = [](std::string_view) {};
+            return server::GameServer::Start(settings);
+        }));
         ASSERT_TRUE(Settled());
-    }
-    void TearDown() override {
-        driver_.reset();
-        if (server_) server_->Stop();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            driver_->Execute({{"cmd", "step"}, {"frames", 1}});
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
     // Every request answered, and a frame more for what the answers start.
     bool Settled() {
@@ -70,9 +47,6 @@ class WeekRewardServer : public ::testing::Test {
     }
 
     std::shared_ptr<MovedClock> clock_ = std::make_shared<MovedClock>();
-    fs::path folder_;
-    std::unique_ptr<server::GameServer> server_;
-    std::unique_ptr<SimDriver> driver_;
 };
 
 TEST_F(WeekRewardServer, TheWeeksWinnerIsPaidOnceAfterTheRollover) {
