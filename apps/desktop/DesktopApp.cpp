@@ -343,6 +343,8 @@ int RunDesktop(const DesktopOptions& o) {
     std::vector<double> frameTimes, gameTimes, swapTimes;  // the benchmark's, per frame
     frameTimes.reserve(static_cast<size_t>(std::max(o.benchmarkFrames, 0)));
     std::string openPage = o.openPage;
+    size_t nextClick = 0;
+    uint64_t clickDue = 40;  // the frame of the next --clicks step; each waits for its button
     bool running = true, hadFocus = false, windowFocused = true, pauseWanted = false, screenshotNow = false;
     int exitCode = 0;
     uint64_t frames = 0;
@@ -405,6 +407,16 @@ int RunDesktop(const DesktopOptions& o) {
         if (o.benchmarkFrames > 0 && frames == 2) SkipLessonForThisSession();
         input.Pump();
         if (!openPage.empty() && frames > 30 && OpenPageOnMenu(openPage)) openPage.clear();
+        if (openPage.empty() && nextClick < o.clicks.size() && frames >= clickDue) {
+            if (ClickButtonNamed(engine, o.clicks[nextClick])) {
+                ++nextClick;
+                clickDue = frames + 30;
+            } else if (frames > clickDue + 300) {
+                std::fprintf(stderr, "zentharo: --clicks: no one clickable button \"%s\"; the rest skipped\n",
+                             o.clicks[nextClick].c_str());
+                nextClick = o.clicks.size();
+            }
+        }
         const auto gameStart = Clock::now();
         game.Frame(dt);
         const auto gameEnd = Clock::now();

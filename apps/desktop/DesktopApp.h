@@ -7,6 +7,7 @@
 // frame times of a run played by the autopilot.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zentharo::desktop {
 
@@ -40,6 +41,9 @@ struct DesktopOptions {
     // A page opened once the menu is up, as its button would ("leaderboard", "rank", or
     // "online-result": the online result box as after a run that beat the player's best).
     std::string openPage;
+    // Buttons clicked one after another once the menu is up (after openPage), by name or path:
+    // reaches any page or tab for a screenshot.
+    std::vector<std::string> clicks;
     std::string adsSettings;  // the ad and social settings file (JSON); empty: defaults
     std::string language;     // --lang: a short code for this launch; empty: the profile's or the locale's
 };

@@ -4,6 +4,7 @@
 #include "game/flow/PageMainGame.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 
 namespace zentharo::desktop {
 
@@ -40,6 +41,11 @@ bool OpenPageOnMenu(const std::string& name) {
         ModulesFlow::ShowMessageWinRunning();
     }
     return true;
+}
+
+bool ClickButtonNamed(platform::Engine& engine, const std::string& nameOrPath) {
+    const std::vector<platform::Button*> found = platform::FindClickableButtons(engine.scene(), nameOrPath);
+    return found.size() == 1 && found.front()->Click();
 }
 
 }  // namespace zentharo::desktop

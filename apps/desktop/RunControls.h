@@ -23,5 +23,8 @@ void SkipLessonForThisSession();
 // or "online-result" (the online result box, as after a run that beat the player's best); true
 // when it did.
 bool OpenPageOnMenu(const std::string& page);
+// Clicks the one clickable button of that name or path; false when there is none (yet) or the
+// name is ambiguous.
+bool ClickButtonNamed(platform::Engine& engine, const std::string& nameOrPath);
 
 }  // namespace zentharo::desktop

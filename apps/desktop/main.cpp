@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--open", options.openPage, "open a page once the menu is up (screenshots)")
         ->check(CLI::IsMember({"leaderboard", "rank", "online-result"}));
+    app.add_option("--clicks", options.clicks,
+                   "NAME[,NAME...]: buttons (by name or path) clicked one after another once the menu is up")
+        ->delimiter(',');
     app.add_option(
         "--ads-settings", options.adsSettings,
         "a JSON file with the ad networks' ids and units, the further network's key and the links");

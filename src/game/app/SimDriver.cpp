@@ -863,32 +863,13 @@ Json SimDriver::Labels(const Json& cmd) {
     return ok;
 }
 
-namespace {
-
-void CollectButtons(platform::GameObject& o, const std::string& name, std::vector<platform::Button*>& out) {
-    if (!o.activeInHierarchy() || o.destroyed()) return;
-    if (o.name() == name)
-        if (auto* b = o.GetComponent<platform::Button>(); b && b->CanClick()) out.push_back(b);
-    for (platform::GameObject* child : o.children()) CollectButtons(*child, name, out);
-}
-
-}  // namespace
-
 // A click is a player's tap at the button's centre: pressed on one frame, released on the next,
 // through the interface's own pointer handling. A button covered there by something else is not
 // clicked; one outside any laid-out interface is clicked directly.
 Json SimDriver::Click(const Json& cmd) {
     std::string name, error;
     if (!TextField(cmd, "name", name, error)) return Fail("click: " + error);
-    platform::Scene& scene = engine().scene();
-    std::vector<platform::Button*> found;
-    if (name.find('/') != std::string::npos) {
-        platform::GameObject* o = scene.FindPath(name);
-        auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
-        if (b && b->CanClick()) found.push_back(b);
-    } else {
-        for (platform::GameObject* root : scene.roots()) CollectButtons(*root, name, found);
-    }
+    const std::vector<platform::Button*> found = platform::FindClickableButtons(engine().scene(), name);
     if (found.empty()) return Fail(fmt::format("click: no active button {}", Quote(name)));
     if (found.size() > 1) {
         std::string paths;

@@ -38,4 +38,27 @@ void Button::OnNotLive() {
     focused_ = false;
 }
 
+namespace {
+
+void CollectButtons(GameObject& o, const std::string& name, std::vector<Button*>& out) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (o.name() == name)
+        if (auto* b = o.GetComponent<Button>(); b && b->CanClick()) out.push_back(b);
+    for (GameObject* child : o.children()) CollectButtons(*child, name, out);
+}
+
+}  // namespace
+
+std::vector<Button*> FindClickableButtons(Scene& scene, const std::string& nameOrPath) {
+    std::vector<Button*> found;
+    if (nameOrPath.find('/') != std::string::npos) {
+        GameObject* o = scene.FindPath(nameOrPath);
+        auto* b = o ? o->GetComponent<Button>() : nullptr;
+        if (b && b->CanClick()) found.push_back(b);
+    } else {
+        for (GameObject* root : scene.roots()) CollectButtons(*root, nameOrPath, found);
+    }
+    return found;
+}
+
 }  // namespace zentharo::platform

@@ -50,4 +50,9 @@ class Button final : public ComponentT<Button> {
     bool focused_ = false;
 };
 
+class Scene;
+// The clickable buttons a name reaches: a path ("Canvas/Page/ButtonPlay") names one object; a bare
+// name matches every active object of that name in the scene.
+std::vector<Button*> FindClickableButtons(Scene& scene, const std::string& nameOrPath);
+
 }  // namespace zentharo::platform
