@@ -9,8 +9,12 @@ def rect(anchor=(0.5, 0.5), size=(100, 100), position=(0, 0), pivot=(0.5, 0.5)):
     return {"anchor": list(anchor), "size": list(size), "position": list(position), "pivot": list(pivot)}
 
 
-def label(text, size=24, colour=(1, 1, 1, 1), role="A", align="middleCenter"):
-    return {"text": text, "size": size, "colour": list(colour), "align": align, "role": role}
+def label(text, size=24, colour=(1, 1, 1, 1), role="A", align="middleCenter", key=None):
+    out = {"text": text}
+    if key:
+        out["textKey"] = key
+    out.update({"size": size, "colour": list(colour), "align": align, "role": role})
+    return out
 
 
 def text(name, r, t, **kw):
@@ -47,6 +51,9 @@ PRIZE_LABELS = ["2500", "5 KEY", "15", "1", "1000", "BOX", "10", "5000", "5", "C
 SECTOR_COLOURS = [(0.85, 0.2, 0.25, 1), (0.2, 0.45, 0.9, 1), (0.95, 0.7, 0.15, 1), (0.25, 0.75, 0.35, 1)]
 
 
+PIN = (round(174 * math.sin(math.pi / 12), 1), round(174 * math.cos(math.pi / 12), 1))
+
+
 def wheel_page():
     sectors = []
     for i in range(12):
@@ -58,6 +65,8 @@ def wheel_page():
                 {"name": "Wedge", "rect": rect((0.5, 0.5), (70, 150), (0, 95)), "picture": {"colour": list(SECTOR_COLOURS[i % 4])}},
                 text("Label", rect((0.5, 0.5), (90, 30), (0, 140)), PRIZE_LABELS[i], size=20, role="B"),
                 {"name": "Icon", "rect": rect((0.5, 0.5), (40, 40), (0, 100)), "picture": {"sprite": f"wheel_prize_{i}"}},
+                # The pin on the rim at the sector's edge: the pointer knocks against each one.
+                {"name": "Pin", "rect": rect((0.5, 0.5), (10, 10), PIN), "picture": {"colour": [1, 1, 1, 1]}},
             ],
         })
     lights = []
@@ -89,7 +98,7 @@ def wheel_page():
              "children": [text("TextResult", {"stretch": True}, "", size=30, role="B")]},
             text("TextStatus", rect((0.5, 0), (440, 70), (0, 150), (0.5, 0)), "Touch to Spin", size=24),
             {"name": "ButtonHome", "rect": rect((0.5, 0), (200, 64), (0, 60), (0.5, 0)), "picture": {"colour": [0.15, 0.7, 0.3, 1]},
-             "button": {}, "children": [text("Text", {"stretch": True}, "HOME", size=26)]},
+             "button": {}, "children": [text("Text", {"stretch": True}, "HOME", size=26, key="playGoHome")]},
         ],
     }
     write("content/ui/page_spin_wheel.json",

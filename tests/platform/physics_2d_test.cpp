@@ -135,5 +135,43 @@ TEST_F(Physics2DTest, WheelPointerEntersEachSectorThatTurnsPastIt) {
                                                  "pointer:enter:sector1"}));
 }
 
+TEST_F(Physics2DTest, BoxesOnTurnedRectanglesTurnWithThem) {
+    // A wheel of four sector rectangles on a canvas, each turned a quarter further, with a trigger
+    // near the rim; sector 0 carries a pin. The pointer above the centre is a still body.
+    GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    auto rect = [&](const std::string& name, GameObject* parent, Vec2 size, Vec2 position) {
+        GameObject* o = scene().CreateObject(name, parent);
+        auto* r = o->AddComponent<platform::UiRect>();
+        r->size = size;
+        r->position = position;
+        return o;
+    };
+    GameObject* wheel = rect("wheel", canvas, Vec2(200, 200), Vec2(0, 0));
+    for (int i = 0; i < 4; ++i) {
+        GameObject* sector = rect("sector" + std::to_string(i), wheel, Vec2(200, 200), Vec2(0, 0));
+        sector->SetLocalEulerAngles(Vec3(0, 0, -90.0f * i));
+        auto* trigger = sector->AddComponent<Box2D>();
+        trigger->isTrigger = true;
+        trigger->offset = Vec2(0, 90);
+        trigger->size = Vec2(60, 20);
+        if (i == 0) rect("pin", sector, Vec2(8, 8), Vec2(60, 95))->AddComponent<Box2D>();
+    }
+    GameObject* pointer = rect("pointer", canvas, Vec2(10, 30), Vec2(0, 100));
+    pointer->AddComponent<Box2D>();
+    pointer->AddComponent<Body2D>()->isKinematic = true;
+    pointer->AddComponent<Listener2D>(&journal, "pointer");
+    Step(2);  // laid out, then stepped
+    ASSERT_EQ(journal, (std::vector<std::string>{"pointer:enter:sector0"}));
+    // A quarter turn anticlockwise, a degree a step: the pin knocks the pointer on the way and the
+    // sector from the right comes up under it, as the renderer draws them turned.
+    for (int i = 0; i < 90; ++i) {
+        wheel->SetLocalEulerAngles(Vec3(0, 0, 1.0f * (i + 1)));
+        Step();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"pointer:enter:sector0", "pointer:exit:sector0",
+                                                 "pointer:hit:pin", "pointer:enter:sector1"}));
+}
+
 }  // namespace
 }  // namespace zentharo::test

@@ -71,6 +71,8 @@ void AttachSpinWheel(const RewardPageSite& site) {
         auto* arrow = pointer->AddComponent<ArrowSpinCollider>();
         arrow->page = site.camera;
         arrow->audioPlay = Modules::audioButton;
+        if (GameObject* wheel = page->contentWheel.Get())
+            AddWheelPhysics(*wheel, *pointer, page->prize.size());
     }
     if (GameObject* area = b.Find("TapArea"))
         if (auto* pointer = area->GetComponent<platform::PointerArea>()) {

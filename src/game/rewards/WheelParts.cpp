@@ -1,5 +1,8 @@
 #include "game/rewards/WheelParts.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "game/rewards/PageSpinWheel.h"
@@ -76,31 +79,59 @@ void BlinkLightWheel::RemapRefs(const platform::RemapTable& remap) {
 
 // ---- the pointer -----------------------------------------------------------------------------
 
-void ArrowSpinCollider::LateUpdate() {
+PageSpinWheel* ArrowSpinCollider::SpinningPage() const {
     GameObject* host = page.Get();
     auto* wheelPage = host ? host->GetComponent<PageSpinWheel>() : nullptr;
-    if (!wheelPage || !wheelPage->AllowCollider()) return;
-    GameObject* wheel = wheelPage->contentWheel.Get();
-    if (!wheel || wheelPage->anglePerItem <= 0) return;
-    const int32_t sectors = static_cast<int32_t>(wheelPage->prize.size());
-    const int32_t now = rewards::SectorAtAngle(wheelPage->WheelAngle(), wheelPage->anglePerItem, sectors);
-    if (now == sectorShown) return;
-    sectorShown = now;
-    ++ticks;
-    if (!audioPlay.empty()) ModulesSound::PlayAudioClipFree(audioPlay, false);
-    GameObject* sector = wheel->child(static_cast<size_t>(now));
-    if (!sector) return;
+    return wheelPage && wheelPage->AllowCollider() ? wheelPage : nullptr;
+}
+
+void ArrowSpinCollider::OnTriggerEnter2D(platform::Box2D& other) {
+    PageSpinWheel* wheelPage = SpinningPage();
+    GameObject* wheel = wheelPage ? wheelPage->contentWheel.Get() : nullptr;
+    GameObject& sector = other.gameObject();
+    if (!wheel || sector.parent() != wheel) return;
+    sectorShown = sector.siblingIndex();
     if (GameObject* text = wheelPage->textResult.Get())
         if (auto* to = text->GetComponent<platform::Label>())
-            if (GameObject* from = sector->child(1))
+            if (GameObject* from = sector.child(1))
                 if (auto* label = from->GetComponent<platform::Label>()) {
                     to->text = label->text;
                     to->color = label->color;
                 }
     if (GameObject* img = wheelPage->imgResult.Get())
         if (auto* to = img->GetComponent<platform::Picture>())
-            if (GameObject* from = sector->child(2))
+            if (GameObject* from = sector.child(2))
                 if (auto* pic = from->GetComponent<platform::Picture>()) to->sprite = pic->sprite;
+}
+
+void ArrowSpinCollider::OnCollisionEnter2D(platform::Box2D& other) {
+    PageSpinWheel* wheelPage = SpinningPage();
+    GameObject* wheel = wheelPage ? wheelPage->contentWheel.Get() : nullptr;
+    GameObject* sector = other.gameObject().parent();
+    if (!wheel || !sector || sector->parent() != wheel) return;
+    ++ticks;
+    if (!audioPlay.empty()) ModulesSound::PlayAudioClipFree(audioPlay, false);
+}
+
+namespace {
+constexpr float kRimTrigger = 172;  // the sector triggers' distance from the wheel's centre
+}
+
+void AddWheelPhysics(GameObject& wheel, GameObject& pointer, size_t sectors) {
+    if (sectors == 0) return;
+    // Each trigger spans its sector's chord at the rim, so the pointer is always under one.
+    const float chord = 2 * kRimTrigger * std::sin(std::numbers::pi_v<float> / static_cast<float>(sectors));
+    for (size_t i = 0; i < sectors; ++i) {
+        GameObject* sector = wheel.child(i);
+        if (!sector) break;
+        auto* trigger = sector->AddComponent<platform::Box2D>();
+        trigger->isTrigger = true;
+        trigger->offset = {0, kRimTrigger};
+        trigger->size = {chord, 12};
+        if (GameObject* pin = sector->FindPath("Pin")) pin->AddComponent<platform::Box2D>();
+    }
+    pointer.AddComponent<platform::Body2D>()->isKinematic = true;
+    pointer.AddComponent<platform::Box2D>();
 }
 
 void ArrowSpinCollider::RemapRefs(const platform::RemapTable& remap) {

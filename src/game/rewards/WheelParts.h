@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rewards/RewardRules.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 
@@ -39,22 +40,30 @@ class BlinkLightWheel : public platform::BehaviourT<BlinkLightWheel> {
     platform::GameObject* Light(size_t index) const;
 };
 
-// ArrowSpinCollider: the wheel's pointer. While a spin runs, each sector that comes under it is
-// copied into the result (its second child's text and colour, its third child's picture) and
-// its tick sound plays. The sector under it is read from the wheel's turn, so the read-out holds
-// at any frame rate; the prize itself comes from the page's drawn sector.
-class ArrowSpinCollider : public platform::BehaviourT<ArrowSpinCollider> {
+// ArrowSpinCollider: the wheel's pointer, a still body of the interface's 2D physics. While a spin
+// runs, each sector whose trigger turns in under it is copied into the result (its second child's
+// text and colour, its third child's picture), and each pin on the rim that knocks against it
+// plays the tick sound. The prize itself comes from the page's drawn sector.
+class ArrowSpinCollider : public platform::BehaviourT<ArrowSpinCollider>, public platform::Contact2DListener {
   public:
     ZT_REFLECT(ArrowSpinCollider, ZT_READ(sectorShown), ZT_READ(ticks))
 
     platform::ObjectRef page;  // the object with the PageSpinWheel
     std::string audioPlay;
     int32_t sectorShown = -1;  // the sector last copied into the result
-    int32_t ticks = 0;         // sectors passed while spinning
+    int32_t ticks = 0;         // pins knocked while spinning
 
-    void LateUpdate() override;
+    void OnTriggerEnter2D(platform::Box2D& other) override;
+    void OnCollisionEnter2D(platform::Box2D& other) override;
     void RemapRefs(const platform::RemapTable& remap) override;
+
+  private:
+    PageSpinWheel* SpinningPage() const;
 };
+
+// The physics of the wheel: a trigger near the rim of each sector (the wheel's children), a solid
+// box on each sector's pin, and the pointer as a still body that hears them pass.
+void AddWheelPhysics(platform::GameObject& wheel, platform::GameObject& pointer, size_t sectors);
 
 // WheelSpin: a wheel on its own with the same draw and turn as the page, naming its curve when it
 // starts ("Animation Curve No. : n") and its prize when it stops ("Prize: code").

@@ -38,6 +38,24 @@ UiRect* RectOf(const GameObject& o) {
     return r && r->laidOut() ? r : nullptr;
 }
 
+// A rectangle's box turns with its object and every turned rectangle above it, innermost first,
+// each about that rectangle's own centre: where the renderer draws it.
+void TurnWithRectangles(const GameObject& o, Box2D::Shape& s) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        const Quat& q = p->localRotation();
+        const float radians = 2 * std::atan2(q.z, q.w);
+        if (std::abs(radians) < 1e-4f) continue;
+        const UiRect* r = RectOf(*p);
+        if (!r) continue;
+        const float cs = std::cos(radians), sn = std::sin(radians);
+        auto turn = [cs, sn](const Vec2& v) { return Vec2(v.x * cs - v.y * sn, v.x * sn + v.y * cs); };
+        const Vec2 pivot = r->canvasBox().centre();
+        s.centre = pivot + turn(s.centre - pivot);
+        s.axis[0] = turn(s.axis[0]);
+        s.axis[1] = turn(s.axis[1]);
+    }
+}
+
 }  // namespace
 
 void Body2D::AddForce(const Vec2& force, ForceMode2D mode) {
@@ -78,6 +96,7 @@ Box2D::Shape PhysicsWorld2D::ShapeOf(const Box2D& box, const Body2D* owner) cons
         if (owner) s.centre += owner->shift_;
         s.half = glm::abs(box.size.x > 0 && box.size.y > 0 ? box.size : b.size) * 0.5f;
         s.placed = true;
+        TurnWithRectangles(o, s);
         return s;
     }
     const Mat4& m = o.localToWorld();

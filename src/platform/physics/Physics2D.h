@@ -6,9 +6,10 @@
 // while the clock is frozen.
 //
 // Where things are: an object with a laid-out UiRect is its rectangle in canvas units (y up), and
-// a body moves by its rectangle's position (so its parent should not be scaled); rectangles do
-// not turn, as in the interface's hit test. Any other object is its world x and y, turned with it
-// about z (a wheel's sectors turning past a pointer).
+// a body moves by its rectangle's position (so its parent should not be scaled); a box on a
+// rectangle turned about z, or under turned ones, turns about each one's centre as the renderer
+// draws it (a wheel's sectors and pins turning past its pointer). Any other object is its world x
+// and y, turned with it about z.
 //
 // Components that want its callbacks implement Contact2DListener; every listener on the object
 // of each side hears them.

@@ -144,11 +144,19 @@ TEST_F(SpinWheelPage, NoSpinOrNoSectorsDoesNotTurn) {
     Open(Modules::containWheelSpin);
     Wheel().prize.clear();
     Wheel().CallStart();
+    std::vector<std::string> errors;
+    engine().log().SetSink([&errors](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(line);
+    });
     for (int i = 0; i < 3; ++i) {
         Wheel().ButtonDown();
         Wheel().ButtonUp();
         Tick(1);
+        Wheel().ClickSpin(0);
     }
+    engine().log().SetSink(nullptr);
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"PageSpinWheel: the wheel has no prize sectors; it cannot spin"});
     EXPECT_FALSE(Wheel().spinning);
     EXPECT_EQ(Wheel().anglePerItem, 0);
     EXPECT_EQ(Modules::totalWheelSpin, 1);
@@ -190,23 +198,37 @@ TEST_F(SpinWheelPage, TheBorderLightsRunTheirPhases) {
 }
 
 TEST_F(SpinWheelPage, ThePointerReadsTheSectorsPassingUnderIt) {
-    Modules::totalWheelSpin = 1;
-    Open(Modules::containWheelSpin);
-    auto* arrow = Modules::containWheelSpin->FindDescendant("Pointer")->GetComponent<ArrowSpinCollider>();
-    ASSERT_NE(arrow, nullptr);
-    arrow->ticks = 0;
-    SpinOnce();
-    PageSpinWheel& w = Wheel();
-    // A turn and the way to the sector: every sector passed at least once.
-    EXPECT_GE(arrow->ticks, 12);
-    EXPECT_EQ(arrow->sectorShown, w.itemNumber);
-    platform::GameObject* sector = w.contentWheel->child(static_cast<size_t>(w.itemNumber));
-    EXPECT_EQ(LabelText(w.textResult), sector->child(1)->GetComponent<platform::Label>()->text);
-    // Between spins it reads nothing.
-    const int32_t ticks = arrow->ticks;
-    w.SetWheelAngle(w.WheelAngle() + 45);
-    Tick(2);
-    EXPECT_EQ(arrow->ticks, ticks);
+    // The pointer is a still body of the interface's physics: each sector's trigger that turns in
+    // under it is read out, each pin on the rim knocks it once.
+    struct Case {
+        double hold;
+        float start;
+    };
+    const Case cases[] = {{0, 0}, {0, 95.5f}, {1, 200}};
+    for (const Case& c : cases) {
+        Modules::totalWheelSpin = 1;
+        Open(Modules::containWheelSpin);
+        Wheel().SetWheelAngle(c.start);
+        Tick(2);
+        auto* arrow = Modules::containWheelSpin->FindDescendant("Pointer")->GetComponent<ArrowSpinCollider>();
+        ASSERT_NE(arrow, nullptr);
+        arrow->ticks = 0;
+        const float from = Wheel().WheelAngle();
+        SpinOnce(c.hold);
+        PageSpinWheel& w = Wheel();
+        const float turned = rewards::SpinTargetAngle(w.anglePerItem, w.itemNumber, w.randomTime) - from;
+        EXPECT_NEAR(arrow->ticks, turned / static_cast<float>(w.anglePerItem), 1.0f) << c.start;
+        EXPECT_EQ(arrow->sectorShown, w.itemNumber) << c.start;
+        platform::GameObject* sector = w.contentWheel->child(static_cast<size_t>(w.itemNumber));
+        EXPECT_EQ(LabelText(w.textResult), sector->child(1)->GetComponent<platform::Label>()->text)
+            << c.start;
+        // Between spins it reads nothing.
+        const int32_t ticks = arrow->ticks;
+        w.SetWheelAngle(w.WheelAngle() + 45);
+        Tick(2);
+        EXPECT_EQ(arrow->ticks, ticks) << c.start;
+        EXPECT_EQ(arrow->sectorShown, w.itemNumber) << c.start;
+    }
 }
 
 TEST_F(SpinWheelPage, TheStandAloneWheelNamesItsCurveAndPrize) {
