@@ -122,18 +122,12 @@ void CooldownDialog::UpdateTime() {
     GameObject* ring = runProgress.Get();
     auto* fill = ring ? ring->GetComponent<platform::Picture>() : nullptr;
     if (c.earlier) {
-        // The device clock was set back: the counter empties and the cooldown starts again now.
-        int32_t& counter = kind_ == FreeRewardKind::key ? Modules::totalKey : Modules::totalSkis;
-        counter = 0;
-        if (kind_ == FreeRewardKind::key)
-            Modules::SaveKey();
-        else
-            Modules::SaveSkis();
-        SetText(textNumMenu, "0");
+        // The device clock reads earlier than the stamp (set back, or a daylight-saving
+        // fall-back): the cooldown starts again now; the keys or boards the player has stay.
         Modules::SaveNewDateTime(StampName());
         allowClick = false;
+        SetText(textStatus, rewards::RewardText("menuPleaseWait"));
         if (fill) fill->SetFillAmount(0);
-        ButtonCloseClick();
         return;
     }
     allowClick = c.ready;

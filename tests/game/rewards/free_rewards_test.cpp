@@ -1,8 +1,8 @@
 // The menu's free key and hoverboard dialogs with the clock set: the ring fills over the
-// cooldown ("Please wait!", then "Click view"), a clock earlier than the stamp empties the
-// counter and restarts the cooldown, a press when ready restarts it even if the dialog closes at
-// once, and the rewards pay within their ranges and limits; the stamps hold across a relaunch.
-// The double-coins reward pays only while the leaderboard page is shown.
+// cooldown ("Please wait!", then "Click view"), a clock earlier than the stamp restarts the
+// cooldown with an empty ring and keeps the counter, a press when ready restarts it even if the dialog closes
+// at once, and the rewards pay within their ranges and limits; the stamps hold across a relaunch. The
+// double-coins reward pays only while the leaderboard page is shown.
 #include "game/flow/EffectUpScore.h"
 #include "support/RewardPagesFixture.h"
 
@@ -49,7 +49,7 @@ TEST_F(FreeRewards, TheRingFillsOverTheCooldown) {
     }
 }
 
-TEST_F(FreeRewards, AnEarlierClockEmptiesTheCounterAndRestarts) {
+TEST_F(FreeRewards, AnEarlierClockRestartsTheCooldownAndKeepsTheCounter) {
     struct Case {
         const char* name;
         platform::LocalDateTime stamp;
@@ -62,17 +62,26 @@ TEST_F(FreeRewards, AnEarlierClockEmptiesTheCounterAndRestarts) {
         Clock().Set(c.stamp);
         Modules::SaveNewDateTime("GetSkis");
         Modules::totalSkis = 7;
+        Modules::SaveSkis();
         Clock().Advance(c.move);
         ASSERT_TRUE(Click("Menu/ButtonSkisMenu")) << c.name;
         CooldownSkis& d = SkisDialog(Page());
-        EXPECT_EQ(Modules::totalSkis, 0) << c.name;
-        EXPECT_EQ(engine().store().GetString("SaveSkis", ""), "0") << c.name;
-        EXPECT_EQ(LabelText(Page().textTotalSkis), "0") << c.name;
+        EXPECT_EQ(Modules::totalSkis, 7) << c.name;
+        EXPECT_EQ(engine().store().GetString("SaveSkis", ""), "7") << c.name;
         EXPECT_EQ(Modules::LoadOldDateTime("GetSkis").SecondsSinceEpoch(), Clock().Now().SecondsSinceEpoch())
             << c.name;
         TickSeconds(0.5);
-        EXPECT_FALSE(d.gameObject().activeSelf()) << c.name;
+        EXPECT_TRUE(d.gameObject().activeSelf()) << c.name;
+        EXPECT_FLOAT_EQ(Ring(d), 0) << c.name;
+        EXPECT_EQ(LabelText(d.textStatus), "Please wait!") << c.name;
         EXPECT_FALSE(d.allowClick) << c.name;
+        // A whole cooldown from the renewed stamp makes it ready.
+        Clock().Advance(15);
+        TickSeconds(1.1);
+        EXPECT_EQ(LabelText(d.textStatus), "Click view") << c.name;
+        EXPECT_EQ(Modules::totalSkis, 7) << c.name;
+        d.ButtonCloseClick();
+        TickSeconds(0.5);
     }
 }
 
