@@ -44,6 +44,7 @@ void ScratchCover::Restart() {
     cells_.assign(static_cast<size_t>(columns * rows), 0);
     erased_ = 0;
     keyBrush_ = {0.5f, 0.5f};
+    dragging_ = false;
     BuildCells();
     for (platform::ObjectRef& cell : cellPictures_)
         if (GameObject* o = cell.Get()) o->SetActive(true);
@@ -78,6 +79,17 @@ bool ScratchCover::Erased(int32_t column, int32_t row) const {
     return cells_[static_cast<size_t>(row * columns + column)] != 0;
 }
 
+void ScratchCover::EraseAlong(platform::Vec2 from, platform::Vec2 to) {
+    // Steps of half the brush, in cells, so a fast stroke leaves no gaps between frames.
+    const platform::Vec2 cells = (to - from) * platform::Vec2(columns, rows);
+    const float length = std::sqrt(glm::dot(cells, cells));
+    const int32_t steps = std::clamp(static_cast<int32_t>(std::ceil(length / (brushRadius * 0.5f))), 1, 256);
+    for (int32_t i = 1; i <= steps; ++i) {
+        const platform::Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        EraseAt(p.x, p.y);
+    }
+}
+
 void ScratchCover::Update() {
     auto& input = engine().input();
     auto* area = gameObject().GetComponent<platform::PointerArea>();
@@ -86,7 +98,17 @@ void ScratchCover::Update() {
         const platform::UiBox& box = rect->screenBox();
         const platform::Vec2 p = input.PointerPosition();
         // Screen pixels run down; the cover's rows run up.
-        EraseAt((p.x - box.min.x) / box.size.x, 1.0f - (p.y - box.min.y) / box.size.y);
+        const platform::Vec2 at{(p.x - box.min.x) / box.size.x, 1.0f - (p.y - box.min.y) / box.size.y};
+        if (std::isfinite(at.x) && std::isfinite(at.y)) {
+            if (dragging_)
+                EraseAlong(lastDrag_, at);
+            else
+                EraseAt(at.x, at.y);
+            lastDrag_ = at;
+            dragging_ = true;
+        }
+    } else {
+        dragging_ = false;
     }
     platform::Vec2 move{0, 0};
     if (input.KeyHeld(platform::Key::Left)) move.x -= 1;
@@ -94,9 +116,10 @@ void ScratchCover::Update() {
     if (input.KeyHeld(platform::Key::Up)) move.y += 1;
     if (input.KeyHeld(platform::Key::Down)) move.y -= 1;
     if (move != platform::Vec2(0)) {
+        const platform::Vec2 from = keyBrush_;
         keyBrush_ = glm::clamp(keyBrush_ + move * keySpeed * engine().time().unscaledDeltaTime(),
                                platform::Vec2(0), platform::Vec2(1));
-        EraseAt(keyBrush_.x, keyBrush_.y);
+        EraseAlong(from, keyBrush_);
     }
 }
 

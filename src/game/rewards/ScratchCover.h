@@ -1,7 +1,7 @@
 #pragma once
 // ScratchCover: the scratch card's erasable cover, a grid of cells over its rectangle. A drag on
-// the cover (its pointer area held) erases the cells within the brush around the pointer, and the
-// arrow keys move a brush over it that erases as it goes. It reports the share erased (0..1); the
+// the cover (its pointer area held) erases the cells within the brush along the pointer's way, and
+// the arrow keys move a brush over it that erases as it goes. It reports the share erased (0..1); the
 // page restarts it for every card.
 #include <span>
 #include <vector>
@@ -25,6 +25,8 @@ class ScratchCover : public platform::BehaviourT<ScratchCover> {
     void Restart();
     // Erases under the brush at a point of the cover (0..1 from its lower-left corner).
     void EraseAt(float u, float v);
+    // Erases along a stroke between two points of the cover.
+    void EraseAlong(platform::Vec2 from, platform::Vec2 to);
     float ErasedShare() const;
     bool Erased(int32_t column, int32_t row) const;
 
@@ -36,6 +38,8 @@ class ScratchCover : public platform::BehaviourT<ScratchCover> {
     std::vector<platform::ObjectRef> cellPictures_;
     int32_t erased_ = 0;
     platform::Vec2 keyBrush_{0.5f, 0.5f};
+    platform::Vec2 lastDrag_{0, 0};  // where the pointer was on the last frame of a drag
+    bool dragging_ = false;
 };
 
 }  // namespace zentharo

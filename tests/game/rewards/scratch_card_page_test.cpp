@@ -167,5 +167,43 @@ TEST_F(ScratchCardPage, TheCoverErasesUnderTheBrushAndRestarts) {
     EXPECT_EQ(cover.ErasedShare(), 0);
 }
 
+TEST_F(ScratchCardPage, ADragAndTheArrowKeysEraseAlongTheirWay) {
+    struct Case {
+        const char* name;
+        bool drag;           // else the right arrow held
+        int32_t fromColumn;  // the middle row is erased from this column to the right edge
+    };
+    const Case cases[] = {{"a fast drag across the cover", true, 0}, {"the right arrow held", false, 10}};
+    for (const Case& c : cases) {
+        Modules::totalScratchCard = 1;
+        Open(Modules::containScratchCard);
+        TickSeconds(1);  // the card has come in
+        ScratchCover& cover = Cover(Card());
+        platform::Input& in = engine().input();
+        if (c.drag) {
+            // Across the whole cover in three frames: far more than the brush per frame.
+            const platform::UiBox box = Card().meshSurfaceCard->GetComponent<platform::UiRect>()->screenBox();
+            const float y = box.min.y + box.size.y * 0.5f;
+            in.QueuePointer(0, {box.min.x + 1, y});
+            Tick(1);
+            in.QueuePointer(1, {box.min.x + box.size.x * 0.5f, y});
+            Tick(1);
+            in.QueuePointer(1, {box.max().x - 1, y});
+            Tick(1);
+            in.QueuePointer(2, {box.max().x - 1, y});
+            Tick(1);
+        } else {
+            in.QueueKey(platform::Key::Right, true);
+            TickSeconds(0.8);
+            in.QueueKey(platform::Key::Right, false);
+            Tick(1);
+        }
+        for (int32_t x = 0; x < cover.columns; ++x)
+            EXPECT_EQ(cover.Erased(x, cover.rows / 2), x >= c.fromColumn) << c.name << ", column " << x;
+        EXPECT_FALSE(cover.Erased(0, 0)) << c.name;
+        EXPECT_FALSE(Card().isDone) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zentharo::test
