@@ -15,7 +15,8 @@ struct ChainCase {
     int cards, spins, boxes;
     std::vector<int32_t> wheelPrizes;  // one per spin, in order
     std::vector<std::string> pages;    // the pages shown, in order
-    const char* boxNext = nullptr;     // opened from the shop with this next page instead of a run's end
+    // Opened from the shop instead of a run's end: the box page or the wheel, leaving by "ShopItems".
+    const char* fromShop = nullptr;
 };
 
 std::string PageShown() {
@@ -53,7 +54,8 @@ TEST_F(RewardChain, EachEndOfRunGoesThroughItsPagesInOrder) {
         // The wheel's card keeps the first card's next page (the wheel) as its old one: with no
         // spin left that is none of its own exits, so the player goes to the menu.
         {"card, wheel, its card", 1, 1, 0, {7}, {"ScratchCard", "WheelSpin", "ScratchCard", "Menu"}},
-        {"a box bought in the shop", 0, 0, 1, {}, {"OpenBox", "ShopItem"}, "ShopItems"},
+        {"a box bought in the shop", 0, 0, 1, {}, {"OpenBox", "ShopItem"}, "OpenBox"},
+        {"a spin bought in the shop", 0, 1, 0, {8}, {"WheelSpin", "ShopItem"}, "WheelSpin"},
     };
     for (const ChainCase& c : cases) {
         Page().ResetGame();
@@ -64,10 +66,11 @@ TEST_F(RewardChain, EachEndOfRunGoesThroughItsPagesInOrder) {
         Modules::totalMysteryBox = c.boxes;
         Modules::nextPageOpenBox = Modules::nextPageOpenBoxOld = "ShowAchievement";
         Modules::nextPageScratchCard = Modules::nextPageScratchCardOld = "ShowAchievement";
-        if (c.boxNext) {
-            Modules::nextPageOpenBox = c.boxNext;
+        if (c.fromShop) {
+            const bool box = std::string(c.fromShop) == "OpenBox";
+            (box ? Modules::nextPageOpenBox : Modules::nextPageWheelSpin) = "ShopItems";
             Modules::containMainGame->SetActive(false);
-            Open(Modules::containOpenBox);
+            Open(box ? Modules::containOpenBox : Modules::containWheelSpin);
         } else {
             Modules::statusGame = StatusGame::over;
             ModulesFlow::CheckNextPageGameOver(Modules::containMainGame.Get());

@@ -19,6 +19,12 @@ std::string LabelAt(SimDriver& driver, const std::string& path) {
     return reply["labels"].empty() ? "<none>" : reply["labels"][0]["text"].get<std::string>();
 }
 
+// Whether the page under this root is shown.
+bool Shown(SimDriver& driver, const std::string& root) {
+    const Json reply = Send(driver, {{"cmd", "objects"}, {"under", root}});
+    return !reply["objects"].empty() && reply["objects"][0]["active"].get<bool>();
+}
+
 void Tap(SimDriver& driver, double x, double y, int holdFrames = 1) {
     Send(driver, {{"cmd", "pointer"}, {"phase", "down"}, {"x", x}, {"y", y}, {"frames", holdFrames}});
     Send(driver, {{"cmd", "pointer"}, {"phase", "up"}, {"x", x}, {"y", y}, {"frames", 2}});
@@ -36,6 +42,7 @@ TEST(SimRewardPages, ARunEndedWithACardAndASpinPlaysThroughBoth) {
     Send(sim, {{"cmd", "set"}, {"name", "Modules.statusGame"}, {"value", "over"}});
     Send(sim, {{"cmd", "call"}, {"op", "Modules.HandleGameOver"}});
     Send(sim, {{"cmd", "step"}, {"frames", 2}});
+    EXPECT_TRUE(Shown(sim, "ScratchCard"));
     EXPECT_EQ(Values(sim, {"PageScratchCard.isDone"})["PageScratchCard.isDone"], false);
     EXPECT_EQ(Values(sim, {"Modules.nextPageScratchCard"})["Modules.nextPageScratchCard"], "ShowWheelSpin");
 
@@ -44,6 +51,8 @@ TEST(SimRewardPages, ARunEndedWithACardAndASpinPlaysThroughBoth) {
     // The card's prize may be spins: the wheel then has more than one; this test spins once.
     Send(sim, {{"cmd", "set"}, {"name", "Modules.totalWheelSpin"}, {"value", 1}});
     Tap(sim, 30, 930);  // below the card
+    EXPECT_FALSE(Shown(sim, "ScratchCard"));
+    EXPECT_TRUE(Shown(sim, "WheelSpin"));
     EXPECT_EQ(Values(sim, {"PageSpinWheel.allowTap"})["PageSpinWheel.allowTap"], true);
 
     // A hold of more than a second: six turns over 30 s.
@@ -55,12 +64,17 @@ TEST(SimRewardPages, ARunEndedWithACardAndASpinPlaysThroughBoth) {
     Send(sim, {{"cmd", "until"}, {"name", "PageSpinWheel.spinning"}, {"eq", false}, {"max_seconds", 35}});
     Send(sim, {{"cmd", "step"}, {"frames", 2}});
     EXPECT_EQ(Values(sim, {"store.SaveSpinWheel"})["store.SaveSpinWheel"], "0");
-    const Json code = Values(sim, {"Modules.totalMysteryBox", "Modules.totalScratchCard"});
-    if (code["Modules.totalMysteryBox"] == 0 && code["Modules.totalScratchCard"] == 0) {
-        // A prize of the wheel itself: a tap goes on to the leaderboard.
+    const Json won = Values(sim, {"Modules.totalMysteryBox", "Modules.totalScratchCard"});
+    if (won["Modules.totalMysteryBox"] > 0) {
+        EXPECT_TRUE(Shown(sim, "OpenBox")) << "a box prize opens its page at once";
+    } else if (won["Modules.totalScratchCard"] > 0) {
+        EXPECT_TRUE(Shown(sim, "ScratchCard")) << "a card prize opens its page at once";
+    } else {
+        // A prize of the wheel itself: the result waits for a tap, which goes on to the leaderboard.
+        EXPECT_TRUE(Shown(sim, "WheelSpin"));
         Tap(sim, 270, 420);
-        const Json shown = Send(sim, {{"cmd", "objects"}, {"under", "WheelSpin"}});
-        EXPECT_FALSE(shown["objects"][0]["active"].get<bool>());
+        EXPECT_FALSE(Shown(sim, "WheelSpin"));
+        EXPECT_TRUE(Shown(sim, "Achievement"));
     }
     Send(sim, {{"cmd", "relaunch"}});
     EXPECT_EQ(Values(sim, {"store.SaveSpinWheel"})["store.SaveSpinWheel"], "0");
