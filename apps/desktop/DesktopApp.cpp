@@ -430,6 +430,7 @@ int RunDesktop(const DesktopOptions& o) {
         // follows the page or dialog on top.
         const bool runMode = RunTakesMoves(engine);
         input.SetRunMode(runMode);
+        input.SetPageKeys(runMode ? PageKeys{} : PageReadsKeys());
         if (runMode)
             focus.Clear();
         else

@@ -134,8 +134,10 @@ void InputBridge::OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool re
     // Outside a run the moving keys work the focus; a held key repeats the move, as in lists.
     if (pressed && !runMode_) {
         const bool confirm = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
-        if (confirm && repeat) return;  // one press, one click
-        if (FocusKey(key, modifiers)) return;
+        const bool arrow = key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
+        const bool pages = (confirm && pageKeys_.hold) || (arrow && pageKeys_.arrows);
+        if (confirm && repeat && !pages) return;  // one press, one click
+        if (!pages && FocusKey(key, modifiers)) return;
     }
     if (repeat) return;  // held keys stay held; a repeat is not a new press
     platform::Key k;
@@ -191,7 +193,20 @@ void InputBridge::PadKey(platform::Key key, bool pressed) {
     input_.QueueKey(key, pressed);
 }
 
-void InputBridge::Direct(Direction direction) {
+void InputBridge::Direct(Direction direction, bool pressed) {
+    // A held arrow is released in any mode, so none stays held once the page is gone.
+    static constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+    const unsigned bit = 1u << static_cast<unsigned>(direction);
+    if (!pressed) {
+        if (padArrows_ & bit) PadKey(kKeys[static_cast<int>(direction)], false);
+        padArrows_ &= ~bit;
+        return;
+    }
+    if (!runMode_ && pageKeys_.arrows) {
+        PadKey(kKeys[static_cast<int>(direction)], true);
+        padArrows_ |= bit;
+        return;
+    }
     if (runMode_) {
         QueueSwipe(direction);
         return;
@@ -207,16 +222,22 @@ void InputBridge::Controller(const SDL_ControllerButtonEvent& e, bool pressed) {
         case SDL_CONTROLLER_BUTTON_A:
             // Jump in a run, confirm elsewhere. A release always reaches the game, so a press
             // made in a run never stays held after a dialog opened.
-            if (!pressed)
+            if (!pressed) {
                 PadKey(Key::Up, false);
-            else if (runMode_)
+                if (aHoldsSpace_) PadKey(Key::Space, false);
+                aHoldsSpace_ = false;
+            } else if (runMode_) {
                 PadKey(Key::Up, true);
-            else
+            } else if (pageKeys_.hold) {
+                PadKey(Key::Space, true);
+                aHoldsSpace_ = true;
+            } else {
                 PressFocus();
+            }
             break;
         case SDL_CONTROLLER_BUTTON_X:
         case SDL_CONTROLLER_BUTTON_Y:
-            if (runMode_ || !pressed) PadKey(Key::Space, pressed);
+            if (runMode_ || pageKeys_.hold || !pressed) PadKey(Key::Space, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
@@ -224,16 +245,16 @@ void InputBridge::Controller(const SDL_ControllerButtonEvent& e, bool pressed) {
             PadKey(Key::Escape, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            if (pressed) Direct(Direction::Left);
+            Direct(Direction::Left, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            if (pressed) Direct(Direction::Right);
+            Direct(Direction::Right, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            if (pressed) Direct(Direction::Up);
+            Direct(Direction::Up, pressed);
             break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            if (pressed) Direct(Direction::Down);
+            Direct(Direction::Down, pressed);
             break;
         default:
             break;
@@ -247,19 +268,22 @@ void InputBridge::Stick(const SDL_ControllerAxisEvent& e) {
         if (value > -kStickOff && value < kStickOff) return 0;
         return current;
     };
+    // A push moves once; where the page holds the arrows, the stick holds one while pushed.
+    auto push = [this](int from, int to, Direction less, Direction more) {
+        if (to == from) return;
+        if (from != 0) Direct(from < 0 ? less : more, false);
+        if (to != 0) {
+            focus_.SetShown(true);
+            Direct(to < 0 ? less : more, true);
+        }
+    };
     if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         const int d = direction(e.value, stickX_);
-        if (d != stickX_ && d != 0) {
-            focus_.SetShown(true);
-            Direct(d < 0 ? Direction::Left : Direction::Right);
-        }
+        push(stickX_, d, Direction::Left, Direction::Right);
         stickX_ = d;
     } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         const int d = direction(e.value, stickY_);  // SDL's y grows downwards
-        if (d != stickY_ && d != 0) {
-            focus_.SetShown(true);
-            Direct(d < 0 ? Direction::Up : Direction::Down);
-        }
+        push(stickY_, d, Direction::Up, Direction::Down);
         stickY_ = d;
     }
 }

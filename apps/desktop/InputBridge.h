@@ -10,6 +10,10 @@
 //   interface's focus (UiFocus), Tab and Shift+Tab walk it, Enter, space and A press the focused
 //   button; Escape, B, Back and Start stay the game's back key.
 //
+// A page that reads keys of its own says so (SetPageKeys): on the prize wheel space and Enter
+// are the game's (held to spin harder) and the gamepad's A, X and Y hold space; on the scratch
+// card the arrows and the D-pad are the game's, held to rub. Tab still walks the focus there.
+//
 // Key and gamepad use shows the focus; the mouse or a finger hides it. A swipe needs the pointer
 // to be seen down, moved and released on separate frames, so gamepad swipes are queued as steps
 // and released one per frame (Pump).
@@ -23,6 +27,12 @@
 #include "platform/ui/UiFocus.h"
 
 namespace zentharo::desktop {
+
+// The keys the page on top reads itself (see above).
+struct PageKeys {
+    bool hold = false;    // space and Enter, and the gamepad's A, X and Y as space
+    bool arrows = false;  // the arrow keys and the D-pad
+};
 
 class InputBridge {
   public:
@@ -40,6 +50,8 @@ class InputBridge {
     // Whether the run takes the player's moves (see above); set before each frame's events.
     void SetRunMode(bool run) { runMode_ = run; }
     bool runMode() const { return runMode_; }
+    // Outside a run: the keys the page on top reads itself; set before each frame's events.
+    void SetPageKeys(PageKeys keys) { pageKeys_ = keys; }
 
     // Handles one event; true when it was input.
     bool Handle(const SDL_Event& event);
@@ -57,7 +69,7 @@ class InputBridge {
     void PressFocus();
     void OnKey(SDL_Keycode key, Uint16 modifiers, bool pressed, bool repeat);
     bool FocusKey(SDL_Keycode key, Uint16 modifiers);  // true when the key worked the focus
-    void Direct(Direction direction);                  // a swipe in a run, a focus move elsewhere
+    void Direct(Direction direction, bool pressed);    // a swipe in a run, a focus move elsewhere
     void PadKey(platform::Key key, bool pressed);
     void Controller(const SDL_ControllerButtonEvent& e, bool pressed);
     void Stick(const SDL_ControllerAxisEvent& e);
@@ -66,6 +78,7 @@ class InputBridge {
     platform::Input& input_;
     platform::UiFocus& focus_;
     bool runMode_ = false;
+    PageKeys pageKeys_;
     float scaleX_ = 1, scaleY_ = 1;
     int width_ = 540, height_ = 960;
     bool mouseDown_ = false;
@@ -77,6 +90,8 @@ class InputBridge {
     };
     std::deque<Step> swipeSteps_;
     std::vector<SDL_GameController*> controllers_;
+    bool aHoldsSpace_ = false;     // A went down as the wheel's hold
+    unsigned padArrows_ = 0;       // the arrows the D-pad or stick holds down, by Direction bit
     int stickX_ = 0, stickY_ = 0;  // -1, 0, 1: the stick's current direction, for edges
 };
 

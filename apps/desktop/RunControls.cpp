@@ -1,7 +1,11 @@
 #include "RunControls.h"
 
+#include <algorithm>
+
 #include "game/flow/ModulesFlow.h"
 #include "game/flow/PageMainGame.h"
+#include "game/rewards/FreeRewards.h"
+#include "game/rewards/PageScratchCard.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -16,6 +20,18 @@ bool RunTakesMoves(platform::Engine& engine) {
         return false;
     const PageMainGame* page = PageMainGame::Find();
     return page && page->CheckNoMessageShow();
+}
+
+PageKeys PageReadsKeys() {
+    PageKeys keys;
+    auto shown = [](const platform::ObjectRef& root) { return root && root->activeInHierarchy(); };
+    keys.hold = shown(Modules::containWheelSpin);
+    if (shown(Modules::containScratchCard)) {
+        platform::GameObject* camera = Modules::containScratchCard->FindPath("MainCamera");
+        auto* card = camera ? camera->GetComponent<PageScratchCard>() : nullptr;
+        keys.arrows = card && !card->isDone;
+    }
+    return keys;
 }
 
 bool PauseRun() {
@@ -39,6 +55,11 @@ bool OpenPageOnMenu(const std::string& name) {
     } else if (name == "online-result") {
         Modules::winRunning = 1;
         ModulesFlow::ShowMessageWinRunning();
+    } else if (name == "scratch-card") {
+        // As the reward panel opens it once a card has been won.
+        Modules::totalScratchCard = std::max(Modules::totalScratchCard, 1);
+        Modules::effectBonusCard = true;
+        ModulesRewards::ShowScratchCardPage();
     }
     return true;
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
            "play this replay in the window (space pauses, left and right choose 0.25x to 8x, Escape ends)")
         ->check(CLI::ExistingFile);
     app.add_option("--open", options.openPage, "open a page once the menu is up (screenshots)")
-        ->check(CLI::IsMember({"leaderboard", "rank", "online-result"}));
+        ->check(CLI::IsMember({"leaderboard", "rank", "online-result", "scratch-card"}));
     app.add_option("--clicks", options.clicks,
                    "NAME[,NAME...]: buttons (by name or path) clicked one after another once the menu is up")
         ->delimiter(',');

@@ -1,11 +1,14 @@
 // The desktop's keys and gamepad, fed as SDL events (no device or display needed): in a run the
 // D-pad makes swipes released one step a frame and A jumps; on pages the same controls and the
 // keyboard's arrows, Tab and Enter work the interface's focus, so a screen is played without a
-// pointer; B and Escape stay the game's back key in both; the mouse hides the focus.
+// pointer; B and Escape stay the game's back key in both; the mouse hides the focus. A page that
+// reads keys itself gets them held: the wheel's space and Enter (and A, X, Y), the scratch card's
+// arrows (and the D-pad and stick), released even after the page has gone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,12 @@ class InputBridgeTest : public ::testing::Test {
     void Tap(SDL_GameControllerButton button) {
         Pad(button, true);
         Pad(button, false);
+    }
+    void KeyEdge(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        bridge.Handle(e);
     }
     void KeyPress(SDL_Keycode key, Uint16 mod = 0) {
         SDL_Event e{};
@@ -175,6 +184,60 @@ TEST_F(InputBridgeTest, KeysWorkTheFocusOnPagesAndMoveTheHeroInARun) {
     Frame();
     EXPECT_TRUE(engine.input().KeyDown(Key::Left));
     EXPECT_EQ(Focused(), "(none)");
+}
+
+TEST_F(InputBridgeTest, APageThatReadsKeysGetsThemHeld) {
+    // What a press reaches: the key the game sees held across frames, or a focus click.
+    struct Case {
+        const char* name;
+        PageKeys keys;
+        std::function<void(bool down)> press;
+        Key held;
+    };
+    const Case cases[] = {
+        {"space on the wheel", {.hold = true}, [this](bool d) { KeyEdge(SDLK_SPACE, d); }, Key::Space},
+        {"Enter on the wheel", {.hold = true}, [this](bool d) { KeyEdge(SDLK_RETURN, d); }, Key::Enter},
+        {"A on the wheel", {.hold = true}, [this](bool d) { Pad(SDL_CONTROLLER_BUTTON_A, d); }, Key::Space},
+        {"X on the wheel", {.hold = true}, [this](bool d) { Pad(SDL_CONTROLLER_BUTTON_X, d); }, Key::Space},
+        {"left on the card", {.arrows = true}, [this](bool d) { KeyEdge(SDLK_LEFT, d); }, Key::Left},
+        {"D-pad up on the card",
+         {.arrows = true},
+         [this](bool d) { Pad(SDL_CONTROLLER_BUTTON_DPAD_UP, d); },
+         Key::Up},
+        {"the stick right on the card",
+         {.arrows = true},
+         [this](bool d) {
+             SDL_Event stick{};
+             stick.type = SDL_CONTROLLERAXISMOTION;
+             stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+             stick.caxis.value = d ? 30000 : 0;
+             bridge.Handle(stick);
+         },
+         Key::Right},
+    };
+    bridge.SetRunMode(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bridge.SetPageKeys(c.keys);
+        c.press(true);
+        Frame();
+        EXPECT_TRUE(engine.input().KeyDown(c.held));
+        Frame();
+        EXPECT_TRUE(engine.input().KeyHeld(c.held)) << "held, not a click";
+        EXPECT_EQ(Focused(), "(none)");
+        // The page went while the key was down: its release still reaches the game.
+        bridge.SetPageKeys({});
+        c.press(false);
+        Frame();
+        EXPECT_TRUE(engine.input().KeyUp(c.held));
+        Frame();
+        EXPECT_FALSE(engine.input().KeyHeld(c.held));
+    }
+    EXPECT_TRUE(clicks.empty());
+    // Without them the same presses work the focus again.
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
 }  // namespace
