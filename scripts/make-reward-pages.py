@@ -47,6 +47,11 @@ def write(path, about, root, animators=None):
         f.write("\n")
 
 
+# The sectors' prize codes (content/rewards/rewards.json) and the picture of each code.
+PRIZES = [4, 1, 2, 3, 8, 9, 5, 11, 10, 7, 6, 0]
+PRIZE_ICONS = {0: "IconBoosters", 1: "IconKey", 2: "IconBoards", 3: "IconBoosters", 4: "IconCoin", 5: "IconBoards",
+               6: "IconMysteryBox", 7: "IconScratchCard", 8: "IconCoin", 9: "IconMysteryBox", 10: "IconBoards",
+               11: "IconCoin"}
 PRIZE_LABELS = ["2500", "5 KEY", "15", "1", "1000", "BOX", "10", "5000", "5", "CARD", "3 BOX", "5"]
 SECTOR_COLOURS = [(0.85, 0.2, 0.25, 1), (0.2, 0.45, 0.9, 1), (0.95, 0.7, 0.15, 1), (0.25, 0.75, 0.35, 1)]
 
@@ -64,7 +69,7 @@ def wheel_page():
             "children": [
                 {"name": "Wedge", "rect": rect((0.5, 0.5), (70, 150), (0, 95)), "picture": {"colour": list(SECTOR_COLOURS[i % 4])}},
                 text("Label", rect((0.5, 0.5), (90, 30), (0, 140)), PRIZE_LABELS[i], size=20, role="B"),
-                {"name": "Icon", "rect": rect((0.5, 0.5), (40, 40), (0, 100)), "picture": {"sprite": f"wheel_prize_{i}"}},
+                {"name": "Icon", "rect": rect((0.5, 0.5), (40, 40), (0, 100)), "picture": {"sprite": PRIZE_ICONS[PRIZES[i]]}},
                 # The pin on the rim at the sector's edge: the pointer knocks against each one.
                 {"name": "Pin", "rect": rect((0.5, 0.5), (10, 10), PIN), "picture": {"colour": [1, 1, 1, 1]}},
             ],
@@ -92,7 +97,7 @@ def wheel_page():
             {"name": "Border", "rect": rect((0.5, 0.5), (420, 420), (0, 60)), "children": lights},
             {"name": "Wheel", "rect": rect((0.5, 0.5), (360, 360), (0, 60)), "children": sectors},
             {"name": "Pointer", "rect": rect((0.5, 0.5), (26, 44), (0, 250)), "picture": {"colour": [1, 1, 1, 1]}},
-            {"name": "ImgResult", "rect": rect((0.5, 0.5), (80, 80), (0, 60)), "picture": {"sprite": "wheel_centre"}},
+            {"name": "ImgResult", "rect": rect((0.5, 0.5), (80, 80), (0, 60)), "picture": {"sprite": "IconWheelSpin"}},
             {"name": "ContainResult", "active": False, "rect": rect((0.5, 0.5), (200, 90), (0, 60)),
              "picture": {"colour": [0.08, 0.1, 0.2, 0.92]},
              "children": [text("TextResult", {"stretch": True}, "", size=30, role="B")]},

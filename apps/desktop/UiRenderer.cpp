@@ -385,6 +385,7 @@ void UiRenderer::TurnSince(size_t first, const platform::GameObject& object) {
 
 void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, const Color& colour) {
     using platform::FillMethod;
+    if (RewardPicture(box, picture, colour)) return;
     const float amount = picture.fillAmount();
     const bool square = std::fabs(box.size.x - box.size.y) < 1.5f;
     const float small = std::min(box.size.x, box.size.y);

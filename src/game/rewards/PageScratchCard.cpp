@@ -74,11 +74,11 @@ void PageScratchCard::CallStart() {
     SetText(valueShow, "x" + std::to_string(valueBonus));
     if (GameObject* o = iconShow.Get())
         if (auto* p = o->GetComponent<platform::Picture>()) {
-            if (indexBonus == 0)
-                p->sprite = Modules::ChangeIconHoverboard("");
-            else
-                p->sprite =
-                    static_cast<size_t>(indexBonus) < listIconBonus.size() ? listIconBonus[indexBonus] : "";
+            // Row 0 shows the player's board, or the row's own picture for a board without one.
+            const std::string row =
+                static_cast<size_t>(indexBonus) < listIconBonus.size() ? listIconBonus[indexBonus] : "";
+            const std::string board = indexBonus == 0 ? Modules::ChangeIconHoverboard("") : "";
+            p->sprite = board.empty() ? row : board;
             o->SetActive(!p->sprite.empty());
         }
 }

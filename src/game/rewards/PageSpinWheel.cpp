@@ -63,10 +63,11 @@ void PageSpinWheel::CallStart() {
         status->fontRole = platform::FontRole::A;
         status->text = rewards::RewardText("otherTapSpin");
     }
+    // The board sectors show the player's board; a board without a picture leaves theirs.
     const std::string board = Modules::ChangeIconHoverboard("");
     for (const platform::ObjectRef& icon : listSkisIcon)
         if (GameObject* o = icon.Get())
-            if (auto* p = o->GetComponent<platform::Picture>()) p->sprite = board;
+            if (auto* p = o->GetComponent<platform::Picture>(); p && !board.empty()) p->sprite = board;
     if (GameObject* o = imgResult.Get()) {
         if (auto* p = o->GetComponent<platform::Picture>()) p->sprite = defaultSprite;
         o->SetActive(true);

@@ -32,6 +32,7 @@ void ScratchCover::BuildCells() {
             rect->anchorMax = {static_cast<float>(x + 1) / columns, static_cast<float>(y + 1) / rows};
             rect->size = {0, 0};
             auto* picture = cell->AddComponent<platform::Picture>();
+            picture->sprite = "ScratchCell";
             picture->color = colour;
             picture->raycastTarget = false;
             cellPictures_.emplace_back(cell);

@@ -102,9 +102,9 @@ TEST_F(ScratchCardPage, EveryRowComesUpWhateverTheNumberOfPictures) {
             EXPECT_GE(Card().valueBonus, range->first);
             EXPECT_LE(Card().valueBonus, range->second);
             EXPECT_EQ(LabelText(Card().valueShow), "x" + std::to_string(Card().valueBonus));
-            // A row past the pictures shows none; row 0 shows the player's board.
-            const bool picture =
-                row == 0 ? !Modules::ChangeIconHoverboard("").empty() : static_cast<size_t>(row) < pictures;
+            // A row past the pictures shows none; row 0 shows the player's board, or its own picture.
+            const bool picture = static_cast<size_t>(row) < pictures ||
+                                 (row == 0 && !Modules::ChangeIconHoverboard("").empty());
             EXPECT_EQ(Card().iconShow->activeSelf(), picture) << row;
         }
         EXPECT_EQ(rows, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6})) << pictures << " pictures";
