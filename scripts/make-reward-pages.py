@@ -155,22 +155,22 @@ def scratch_page():
                           "transitions": [{"trigger": "TriPlay", "to": "Show"}]}})
 
 
-ITEMS = [("ItemCoins", (1, 0.84, 0.25, 1), "$"), ("ItemKeys", (0.5, 0.85, 1, 1), "K"),
-         ("ItemBoards", (0.3, 0.9, 0.4, 1), "B"), ("ItemHeadStarts", (0.95, 0.4, 0.2, 1), "H"),
-         ("ItemBoosters", (0.8, 0.4, 1, 1), "S")]
+# The prize models: a picture drawn by its icon name (the head start's emblem sits on a disc of its colour).
+ITEMS = [("ItemCoins", (1, 1, 1, 1), "IconCoin"), ("ItemKeys", (1, 1, 1, 1), "IconKey"),
+         ("ItemBoards", (1, 1, 1, 1), "IconBoards"), ("ItemHeadStarts", (0.95, 0.4, 0.2, 1), "IconHeadStart"),
+         ("ItemBoosters", (1, 1, 1, 1), "IconBoosters")]
 
 
 def box_page():
     templates = [
-        {"name": "MysteryBox", "rect": rect((0.5, 0.5), (150, 150)), "picture": {"colour": [0.55, 0.3, 0.12, 1]},
-         "animator": "box",
-         "children": [{"name": "Lid", "rect": rect((0.5, 1), (170, 40), (0, 0), (0.5, 1)), "picture": {"colour": [0.75, 0.45, 0.15, 1]}}]},
-        {"name": "EffectAura", "rect": rect((0.5, 0.5), (240, 240)), "picture": {"colour": [1, 0.9, 0.4, 0.25]}, "animator": "box"},
-        {"name": "EffectExplosion", "rect": rect((0.5, 0.5), (300, 300)), "picture": {"colour": [1, 1, 0.8, 0.4]}},
+        {"name": "MysteryBox", "rect": rect((0.5, 0.5), (170, 170)), "picture": {"sprite": "IconMysteryBox"},
+         "animator": "box"},
+        {"name": "EffectAura", "rect": rect((0.5, 0.5), (260, 260)), "picture": {"sprite": "RewardGlow", "colour": [1, 0.9, 0.4, 0.5]},
+         "animator": "box"},
+        {"name": "EffectExplosion", "rect": rect((0.5, 0.5), (300, 300)), "picture": {"sprite": "RewardGlow", "colour": [1, 1, 0.8, 0.6]}},
     ]
-    for name, colour, mark in ITEMS:
-        templates.append({"name": name, "rect": rect((0.5, 0.5), (110, 110)), "picture": {"colour": list(colour)},
-                          "children": [text("Mark", {"stretch": True}, mark, size=56, colour=(0.1, 0.1, 0.15, 1), role="B")]})
+    for name, colour, icon in ITEMS:
+        templates.append({"name": name, "rect": rect((0.5, 0.5), (120, 120)), "picture": {"sprite": icon, "colour": list(colour)}})
     root = {
         "name": "PageOpenMysteryBox",
         "canvas": {"sortOrder": 1},
@@ -202,7 +202,7 @@ def free_reward_dialog():
              "children": [
                  text("TextTitle", rect((0.5, 1), (360, 60), (0, -14), (0.5, 1)), "", size=36, colour=(1, 0.84, 0.25, 1), role="B"),
                  {"name": "RunProgress", "rect": rect((0.5, 0.5), (130, 130), (0, 60)),
-                  "picture": {"colour": [0.2, 0.75, 1, 1], "fill": {"method": "radial360", "amount": 0, "origin": 2}}},
+                  "picture": {"sprite": "CooldownRing", "colour": [0.2, 0.75, 1, 1], "fill": {"method": "radial360", "amount": 0, "origin": 2}}},
                  text("TextInfo", rect((0.5, 0.5), (340, 60), (0, -40)), "", size=20),
                  text("TextStatus", rect((0.5, 0.5), (340, 36), (0, -90)), "", size=24, colour=(0.6, 1, 0.6, 1)),
                  {"name": "ButtonClose", "rect": rect((0.5, 0), (180, 56), (95, 20), (0.5, 0)),

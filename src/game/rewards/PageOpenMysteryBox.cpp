@@ -53,7 +53,8 @@ void PageOpenMysteryBox::CallStart() {
         *live = {};
     }
     GameObject* holder = containOpenBox.Get();
-    for (auto [from, to] : {std::pair{&mysteryBox, &mysteryBoxUse}, std::pair{&effectAura, &effectAuraUse}})
+    // The glow first, so the box stands in front of it.
+    for (auto [from, to] : {std::pair{&effectAura, &effectAuraUse}, std::pair{&mysteryBox, &mysteryBoxUse}})
         if (GameObject* t = from->Get(); t && holder) {
             GameObject* copy = scene.Instantiate(*t, holder, false);
             copy->SetActive(true);
