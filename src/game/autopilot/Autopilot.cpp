@@ -286,8 +286,8 @@ void AutopilotController::Drive() {
     // The catching jump only where it comes down before anything in the lane asks for a move.
     const float air = (Modules::usePower ? kSneakerAirTime : planner.settings.airTime) + 0.35f;
     if (d.move == AutopilotMove::none && drone.active && v.lane == drone.lane && !v.changingLane &&
-        v.canJump && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo && d.blockIn > air &&
-        d.actionIn > air) {
+        v.canJump && !v.rolling && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo &&
+        d.blockIn > air && d.actionIn > air) {
         d.move = AutopilotMove::jump;
         d.why = "jump: catch the drone";
         d.targetLane = v.lane;

@@ -275,7 +275,8 @@ bool AutopilotPlanner::EntryClear(int lane, const HeroView& hero, std::span<cons
                 if (head < t.min.y - 0.1f) break;
                 return false;
             case Role::ramp:
-                if (feet >= RampSurfaceAt(t, 0) - 0.3f) break;
+                // Its slope where the hero is fully across: higher than the feet, its side is hit.
+                if (feet >= RampSurfaceAt(t, std::max(far - 1.4f, 0.0f)) - 0.3f) break;
                 return false;
             case Role::tall:
                 if (t.train && feet >= t.max.y - 0.5f) break;  // roof to roof
@@ -304,6 +305,8 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         Study(l, hero, things, l == hero.lane, facts[static_cast<size_t>(l - settings.minLane)]);
     auto at = [&](int l) -> const LaneFacts& { return facts[static_cast<size_t>(l - settings.minLane)]; };
     const LaneFacts& here = at(hero.lane);
+    d.blockIn = here.blockTime;
+    d.actionIn = here.actionTime;
 
     // 1. Over or under what is about to reach the hero's body where it is now.
     const float x = hero.position.x, target = LaneCentre(hero.lane), half = settings.heroHalfWidth + 0.1f;
@@ -417,8 +420,6 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
     }
     d.targetLane = best;
-    d.blockIn = here.blockTime;
-    d.actionIn = here.actionTime;
     const bool urgent = here.blockTime < 0.6f;
     if (best != hero.lane && bestScore > score(hero.lane) + 0.1f && (!crossroadsNear || urgent)) {
         const int step = best > hero.lane ? 1 : -1;

@@ -65,7 +65,7 @@ struct PlannerDecision {
     const char* why = "";
     int targetLane = 0;
     // In the hero's lane: seconds until the first block, and until the first jump or roll it asks
-    // for (set once the lanes are studied).
+    // for (set by every decision the controls allow).
     float blockIn = 1e9f, actionIn = 1e9f;
 };
 

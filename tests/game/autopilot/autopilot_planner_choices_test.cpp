@@ -216,6 +216,18 @@ TEST(AutopilotPlannerChoices, GatesTooCloseAreRolledUnderAndGapsJumped) {
     EXPECT_EQ(planner.Decide(Hero(0, 38), gap).move, AutopilotMove::jump);
 }
 
+// Every decision says how soon the hero's lane asks for a move, the one that keeps him down under
+// a bar too: the autopilot jumps for a drone only where nothing comes.
+TEST(AutopilotPlannerChoices, EveryDecisionTellsWhenTheLaneAsksForAMove) {
+    AutopilotPlanner planner;
+    HeroView rolling = Hero(0, 50);
+    rolling.rolling = true;
+    const PlannerDecision under = planner.Decide(rolling, Road({Box(SeenKind::barrier, 0, 2.4f, 10, 2, 3)}));
+    EXPECT_EQ(under.move, AutopilotMove::none) << under.why;
+    EXPECT_LT(under.actionIn, 0.1f);
+    EXPECT_GT(planner.Decide(Hero(0, 50), Road()).actionIn, 10.0f);
+}
+
 // Waiting for the drone that comes back, a ride's pick-up ahead is steered around; otherwise it
 // is steered for.
 TEST(AutopilotPlannerChoices, RidesAreSteeredForOrAroundAsAsked) {
@@ -246,6 +258,20 @@ TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
     const std::vector<SeenThing> bare =
         Road({car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 70, 73)});
     EXPECT_EQ(planner.Decide(Hero(), bare).move, AutopilotMove::right);
+}
+
+// A ramp that rises beside the hero while he would be crossing into its lane is hit on its side:
+// he steps across only where the slope is still under his feet.
+TEST(AutopilotPlannerChoices, NoStepOntoARampRisingBeside) {
+    auto layout = [](float rampZ) {
+        SeenThing ramp = Box(SeenKind::ramp, 0, -0.9f, 7, rampZ, rampZ + 21);
+        SeenThing car = Box(SeenKind::barrier, 0, 0, 7, rampZ + 21, rampZ + 41);
+        car.train = true;
+        return Road({ramp, car, Box(SeenKind::barrier, 5, 0, 10, 60, 63)});
+    };
+    AutopilotPlanner planner;
+    EXPECT_NE(planner.Decide(Hero(1, 50), layout(3)).move, AutopilotMove::left);
+    EXPECT_EQ(planner.Decide(Hero(1, 50), layout(16)).move, AutopilotMove::left);
 }
 
 // A lane outside the track (set from outside, or a hero pushed off it) is not read as one: the
