@@ -390,10 +390,12 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
         return false;
     };
+    // What leads to an unwanted one costs at most what keeps its lane better than one that is
+    // blocked soon: steering around it never runs into a block.
     auto lure = [&](int l) {
-        if (!aheadIn(l, unwanted) && freeTime(l) >= kLureFreeTime && aheadIn(l, wanted))
-            return settings.pickupWorth;
-        return aheadIn(l, unwanted) ? -settings.shunWorth : 0.0f;
+        const float free = freeTime(l);
+        if (aheadIn(l, unwanted)) return -std::clamp(free - kLureFreeTime, 0.0f, settings.shunWorth);
+        return free >= kLureFreeTime && aheadIn(l, wanted) ? settings.pickupWorth : 0.0f;
     };
     auto score = [&](int l) {
         const LaneFacts& f = at(l);

@@ -241,6 +241,11 @@ TEST(AutopilotPlannerChoices, RidesAreSteeredForOrAroundAsAsked) {
     const AutopilotMove away = planner.Decide(Hero(0), road).move;
     EXPECT_TRUE(away == AutopilotMove::left || away == AutopilotMove::right);
     EXPECT_EQ(planner.Decide(Hero(1), road).move, AutopilotMove::none);
+    // Not at any price: with the other lanes closed ahead, the way on goes through it.
+    const std::vector<SeenThing> closed =
+        Road({Box(SeenKind::barrier, 0, 0, 10, 25, 28), Box(SeenKind::barrier, 5, 0, 10, 25, 28)});
+    planner.unwanted = {platform::Vec3{-5, 1.5f, 40}};
+    EXPECT_EQ(planner.Decide(Hero(0, 50), closed).move, AutopilotMove::left);
 }
 
 // A train reached up its ramp from the lane's start carries the hero: no need to leave the lane.
