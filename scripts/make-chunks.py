@@ -152,7 +152,18 @@ class Chunk:
         self.wall("right", right, z0, z1)
 
     def step_in(self, side, x_face_from, x_face_to, z0, z1):
-        """A wall section that closes an outer lane: solid from the narrow face to the wide one."""
+        """A wall section that closes an outer lane: solid from the narrow face to the wide one.
+        One that closes the lane after the chunk's start faces a runner in that lane head-on: a wall
+        only turns him aside (back to the lane he came from, which is this one), so it starts with an
+        alwaysFall barrier across the lane (it fells a runner, and sends one on a hoverboard to the
+        middle lane), and the wall goes on behind it."""
+        if z0 > self.zmin:
+            lane_face = (x_face_from + x_face_to) / 2
+            o = self.barrier_root("WallEnd", lane_face / LANE_W, z0 + 0.5, 0, 1)
+            o["children"].append(self.part("Face", [0, WALL_H / 2, 0], [abs(x_face_to - x_face_from), WALL_H, 1],
+                                           WALL, info={"typeBarrier": "alwaysFall"}))
+            self.content.append(o)
+            z0 += 1
         width = abs(x_face_to - x_face_from) + 1.0
         if side == "right":
             x = x_face_from + width / 2

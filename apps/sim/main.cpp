@@ -176,6 +176,7 @@ void PrintScenes(const std::string& contentDir, const std::vector<zentharo::Auto
     std::map<int, int> seenIn;
     double total = 0;
     std::vector<double> changes, trains;
+    int drones = 0, gold = 0;
     for (const auto& r : runs) {
         for (const auto& [scene, s] : r.sceneSeconds) {
             seconds[scene] += s;
@@ -186,6 +187,8 @@ void PrintScenes(const std::string& contentDir, const std::vector<zentharo::Auto
             stretches[scene].insert(stretches[scene].end(), list.begin(), list.end());
         changes.push_back(r.sceneChanges);
         trains.push_back(r.trainsMet);
+        drones += r.drones;
+        gold += r.goldDrones;
     }
     std::printf("scenes (play time share, runs seen in, stretch lengths min / median / max):\n");
     for (const auto& [scene, s] : seconds) {
@@ -199,6 +202,9 @@ void PrintScenes(const std::string& contentDir, const std::vector<zentharo::Auto
                 c.mean);
     std::printf("trains laid ahead per run: min %.0f, median %.0f, max %.0f, mean %.1f\n", t.min, t.median,
                 t.max, t.mean);
+    std::printf("drones: %d (%d coming back for the hero, the way into the temple road), %.1f per run\n",
+                drones, gold,
+                runs.empty() ? 0.0 : static_cast<double>(drones) / static_cast<double>(runs.size()));
     double least = 1;
     for (size_t i = 1; i < runs.size(); ++i) {
         size_t n = 0;
@@ -250,8 +256,8 @@ int AutopilotRuns(const zentharo::SimOptions& base, int runs, uint64_t firstSeed
                 " " +
                 SceneName(o.contentDir.empty() ? zentharo::SimOptions().contentDir : o.contentDir, scene) +
                 " " + std::to_string(static_cast<int>(seconds)) + " s,";
-        std::printf("            scenes:%s %d changes, %d trains\n", where.c_str(), r.sceneChanges,
-                    r.trainsMet);
+        std::printf("            scenes:%s %d changes, %d trains, %d drones (%d gold)\n", where.c_str(),
+                    r.sceneChanges, r.trainsMet, r.drones, r.goldDrones);
         std::fflush(stdout);
     }
     PrintSpread("run lengths", zentharo::SpreadOf(lengths));

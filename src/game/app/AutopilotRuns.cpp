@@ -9,6 +9,7 @@
 #include "game/app/SimDriver.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/run/HeroController.h"
+#include "game/side/FlyCamController.h"
 #include "game/state/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/TerrainController.h"
@@ -74,6 +75,22 @@ class TrackLog {
             scene_ = scene;
             stretch_ = 0;
         }
+        // A drone coming in that was not on its way in at the last sample.
+        const platform::GameObject* drone = Modules::flyCamNow.Get();
+        const auto* fly =
+            drone && drone->activeInHierarchy() ? drone->GetComponent<FlyCamController>() : nullptr;
+        const bool comingIn = fly && fly->mesStart && fly->stateFlyCam == StateFlyCam::comeIn;
+        if (comingIn && !(droneComingIn_ && drone->id() == droneId_)) {
+            ++r.drones;
+            if (fly->catchPlayer) ++r.goldDrones;
+        }
+        // A drone back from a low pass comes in again: counted once.
+        if (fly && fly->mesStart && fly->stateFlyCam != StateFlyCam::goOut) {
+            droneComingIn_ = true;
+            droneId_ = drone->id();
+        } else {
+            droneComingIn_ = false;
+        }
         // A chunk at the far end not seen there before was laid since the last sample.
         for (const platform::ObjectRef& ref : track->listShowTerrain) {
             platform::GameObject* chunk = ref.Get();
@@ -101,6 +118,8 @@ class TrackLog {
   private:
     int scene_ = -1;
     double stretch_ = 0, lastSeconds_ = 0;
+    bool droneComingIn_ = false;
+    platform::ObjectId droneId_{};
     std::unordered_map<platform::ObjectId, float> lastZ_;
 };
 

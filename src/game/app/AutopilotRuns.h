@@ -35,11 +35,14 @@ struct AutopilotRunResult {
     std::string lastMove;  // the autopilot's last reason
     // Where the run went, sampled every half second of play: the play time in each scene (by
     // scene index), each stretch spent in one scene, the scene changes, the trains laid ahead of
-    // the hero, and the codes of the chunks laid in the first five minutes, in order.
+    // the hero, the drones, and the codes of the chunks laid in the first five minutes, in order.
     std::map<int, double> sceneSeconds;
     std::map<int, std::vector<double>> sceneStretches;
     int sceneChanges = 0;
     int trainsMet = 0;
+    // Drones that came over the track, and those of them that come back for the hero (the way
+    // into the temple road).
+    int drones = 0, goldDrones = 0;
     std::vector<std::string> laidCodes;
 };
 

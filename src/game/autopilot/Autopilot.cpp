@@ -48,6 +48,7 @@ struct DroneChase {
     float z = 0;
 };
 constexpr float kJumpForDroneFrom = 3.4f, kJumpForDroneTo = 5.2f;
+constexpr float kSneakerAirTime = 1.5f;  // a sneaker jump, take-off to landing
 
 DroneChase LowDrone() {
     DroneChase chase;
@@ -210,6 +211,28 @@ bool AutopilotController::FollowLesson() {
     return true;
 }
 
+// The time to touch down, from the jump as seen: the rest of the rise (at the speed the feet rise
+// now), the hang at the top (the jump's known hang, less the time already seen there) and the fall.
+float AutopilotController::LandIn(const HeroController& hero, float y, float vy, float dt) {
+    constexpr float kFallSpeed = 17.0f, kAtTop = 0.05f;
+    const float ground = planner.groundY();
+    const float top = hero.maxHeightJump;
+    auto fall = [&](float from) { return std::max(from - ground, 0.0f) / kFallSpeed + 0.05f; };
+    rising_ = false;
+    if (!hero.mesStartJump || hero.checkFalling) {
+        topFor_ = 0;
+        return fall(y);
+    }
+    const float hang = Modules::usePower ? hero.timeFallPower : hero.timeFallNormal;
+    if (y < top - kAtTop) {
+        rising_ = true;
+        topFor_ = 0;
+        return (top - y) / std::max(vy, 5.0f) + hang + fall(top);
+    }
+    topFor_ += dt;
+    return std::max(hang - topFor_, 0.0f) + fall(top);
+}
+
 void AutopilotController::Drive() {
     if (FollowLesson()) return;
     if (stopSteeringAfter > 0 && runSeconds > stopSteeringAfter) return;
@@ -226,10 +249,12 @@ void AutopilotController::Drive() {
     // A jump asked for while the landing still plays would wait for it: not a jump now.
     v.canJump = !v.airborne && hero->CheckAniAllowJump();
     v.rolling = hero->isDown;
-    // A rough time to touch down: the jump's hang and fall take longer the higher the feet are.
-    v.landIn = v.airborne  ? 0.1f + 0.13f * std::max(v.position.y - planner.groundY(), 0.0f)
+    const float riseSpeed = time.deltaTime() > 0 ? (v.position.y - lastY_) / time.deltaTime() : 0.0f;
+    lastY_ = v.position.y;
+    v.landIn = v.airborne  ? LandIn(*hero, v.position.y, riseSpeed, time.deltaTime())
                : v.canJump ? 0.0f
                            : 0.15f;
+    v.rising = rising_;
     v.onBoard = Modules::useSkis;
     v.flying = Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall;
     v.controls = !Modules::lockControll && !Modules::runCrossroads && time.timeScale() > 0;
@@ -245,6 +270,8 @@ void AutopilotController::Drive() {
     // the pick-ups that lead somewhere; and the bag's drop-off point.
     const DroneChase drone = LowDrone();
     planner.wanted = drone.flying ? std::vector<platform::Vec3>{} : view_.pickups();
+    // Waiting for the drone that comes back: every ride or flight would send it away.
+    planner.unwanted = drone.comesBack ? view_.pickups() : std::vector<platform::Vec3>{};
     if (drone.flying && !drone.comesBack)
         planner.wanted.push_back(platform::Vec3(planner.settings.laneWidth * static_cast<float>(drone.lane),
                                                 1, std::max(drone.z, 4.0f)));
@@ -256,8 +283,11 @@ void AutopilotController::Drive() {
     const bool sideStep = d.move == AutopilotMove::left || d.move == AutopilotMove::right;
     if (Modules::flyCamCatch && sideStep && std::string_view(d.why).rfind("dodge", 0) != 0)
         d.move = AutopilotMove::none;
+    // The catching jump only where it comes down before anything in the lane asks for a move.
+    const float air = (Modules::usePower ? kSneakerAirTime : planner.settings.airTime) + 0.35f;
     if (d.move == AutopilotMove::none && drone.active && v.lane == drone.lane && !v.changingLane &&
-        v.canJump && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo) {
+        v.canJump && !v.rolling && drone.z >= kJumpForDroneFrom && drone.z <= kJumpForDroneTo &&
+        d.blockIn > air && d.actionIn > air) {
         d.move = AutopilotMove::jump;
         d.why = "jump: catch the drone";
         d.targetLane = v.lane;

@@ -26,6 +26,8 @@ class Engine;
 
 namespace zentharo {
 
+class HeroController;
+
 class AutopilotController : public platform::BehaviourT<AutopilotController> {
   public:
     // Runs after every other behaviour: it sees the frame as drawn.
@@ -73,6 +75,7 @@ class AutopilotController : public platform::BehaviourT<AutopilotController> {
     void AfterRun(double dt);
     // The first-run lesson shows the move it waits for; true while it does (the move is pressed).
     bool FollowLesson();
+    float LandIn(const HeroController& hero, float y, float vy, float dt);
 
     TrackView view_;
     int pendingRelease_ = -1;  // a pointer press waiting for its release
@@ -82,6 +85,8 @@ class AutopilotController : public platform::BehaviourT<AutopilotController> {
     double runStart_ = 0;
     double lastBoardPress_ = -10;
     double lastLessonPress_ = -10;
+    float lastY_ = 0, topFor_ = 0;  // the feet's height last frame; time seen at a jump's top
+    bool rising_ = false;
 };
 
 // Switches the autopilot of a launched game on (made if needed) or off (removed). Returns the

@@ -9,10 +9,13 @@ namespace {
 
 constexpr float kNever = 1e9f;
 constexpr float kHeroHeight = 3.0f, kRollHeight = 1.5f;
-constexpr float kStepUp = 0.6f;      // a surface this far above the feet is still underfoot
-constexpr float kSeam = 0.35f;       // floor boxes closer than this join up
-constexpr float kFront = 0.5f;       // the hero's front face (its box is 1 deep, centred on z 0)
-constexpr float kDropSpeed = 25.0f;  // how fast a roll started in the air brings the hero down
+constexpr float kStepUp = 0.6f;          // a surface this far above the feet is still underfoot
+constexpr float kSeam = 0.35f;           // floor boxes closer than this join up
+constexpr float kFront = 0.5f;           // the hero's front face (its box is 1 deep, centred on z 0)
+constexpr float kDropSpeed = 25.0f;      // how fast a roll started in the air brings the hero down
+constexpr float kFallSpeed = 17.0f;      // how fast the feet come down at the end of a jump
+constexpr float kGateJumpClears = 0.3f;  // seconds from take-off until the feet clear a gate's top
+constexpr float kLureFreeTime = 1.2f;    // seconds of free running a lane needs before a pick-up lures
 
 float ClosingSpeed(const HeroView& hero, const SeenThing& t) {
     return std::max(hero.speed + t.ownSpeed, 1.0f);
@@ -111,7 +114,7 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
     };
 
     // The floor along the lane: the first stretch nothing covers is as bad as a wall.
-    auto& [floors, ramps, cars, lows, highs] = scratch_;
+    auto& [floors, ramps, cars, lows, highs, actions] = scratch_;
     floors.clear();
     ramps.clear();
     cars.clear();
@@ -143,7 +146,12 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
                 lows.push_back(&t);
                 break;
             case Role::gate:
-                (settings.jumpGates ? lows : highs).push_back(&t);
+                // Too close to jump by the time the hero can take off: rolled under.
+                if (settings.jumpGates &&
+                    (TimeTo(hero, t, t.min.z) >= hero.landIn + kGateJumpClears || FlownOver(hero, t)))
+                    lows.push_back(&t);
+                else
+                    highs.push_back(&t);
                 break;
             case Role::high:
                 highs.push_back(&t);
@@ -182,6 +190,9 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
     // Jumps and rolls: a jump that would still be in the air at a bar is as bad as a wall, and so
     // is a barrier to jump that comes before the hero can take off, or while the jump over the one
     // before it comes down.
+    lows.erase(
+        std::remove_if(lows.begin(), lows.end(), [&](const SeenThing* t) { return FlownOver(hero, *t); }),
+        lows.end());
     std::sort(lows.begin(), lows.end(),
               [](const SeenThing* a, const SeenThing* b) { return a->min.z < b->min.z; });
     constexpr float kRiseToClear = 0.17f, kOneJumpClears = 0.55f, kJumpAgain = 1.25f;
@@ -193,10 +204,13 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
         const float gap = t - TimeTo(hero, *lows[i - 1], lows[i - 1]->min.z);
         if (gap > kOneJumpClears && gap < kJumpAgain) block(lows[i]->min.z, t);
     }
+    // What the moves cost is counted up to the lane's first block: the hero leaves it before what
+    // comes after.
+    actions.clear();
     for (const SeenThing* low : lows) {
         const float t0 = TimeTo(hero, *low, low->min.z);
         f.actionTime = std::min(f.actionTime, t0);
-        if (t0 < settings.lookAhead) f.actionCost += settings.jumpCost;
+        actions.emplace_back(t0, settings.jumpCost);
         for (const SeenThing* high : highs) {
             const float t1 = TimeTo(hero, *high, high->min.z);
             if (t1 > t0 && t1 < t0 + settings.airTime) block(low->min.z, t0);
@@ -208,8 +222,17 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
         const float t1 = TimeTo(hero, *high, high->min.z);
         if (high->max.z > -kFront && t1 < dropTime) block(high->min.z, std::max(t1, 0.0f));
         f.actionTime = std::min(f.actionTime, t1);
-        if (t1 < settings.lookAhead) f.actionCost += settings.rollCost;
+        actions.emplace_back(t1, settings.rollCost);
     }
+    for (const auto& [time, cost] : actions)
+        if (time < std::min(f.blockTime, settings.lookAhead)) f.actionCost += cost;
+}
+
+// In the air, what passes under the feet before they come down to its top is flown over.
+bool AutopilotPlanner::FlownOver(const HeroView& hero, const SeenThing& t) const {
+    if (!hero.airborne || (hero.position.y < t.max.y + 0.1f && !hero.rising)) return false;
+    const float downTo = hero.landIn - std::max(t.max.y + 0.3f - groundY_, 0.0f) / kFallSpeed;
+    return TimeTo(hero, t, t.max.z + 1.0f) < downTo;
 }
 
 bool AutopilotPlanner::LaneFacts::ClearDuring(float from, float to) const {
@@ -252,7 +275,8 @@ bool AutopilotPlanner::EntryClear(int lane, const HeroView& hero, std::span<cons
                 if (head < t.min.y - 0.1f) break;
                 return false;
             case Role::ramp:
-                if (feet >= RampSurfaceAt(t, 0) - 0.3f) break;
+                // Its slope where the hero is fully across: higher than the feet, its side is hit.
+                if (feet >= RampSurfaceAt(t, std::max(far - 1.4f, 0.0f)) - 0.3f) break;
                 return false;
             case Role::tall:
                 if (t.train && feet >= t.max.y - 0.5f) break;  // roof to roof
@@ -281,6 +305,8 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         Study(l, hero, things, l == hero.lane, facts[static_cast<size_t>(l - settings.minLane)]);
     auto at = [&](int l) -> const LaneFacts& { return facts[static_cast<size_t>(l - settings.minLane)]; };
     const LaneFacts& here = at(hero.lane);
+    d.blockIn = here.blockTime;
+    d.actionIn = here.actionTime;
 
     // 1. Over or under what is about to reach the hero's body where it is now.
     const float x = hero.position.x, target = LaneCentre(hero.lane), half = settings.heroHalfWidth + 0.1f;
@@ -300,12 +326,21 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
             nextRole = role;
         }
     }
+    // A gate the hero cannot jump in time (the feet clear its top 0.3 s after take-off), met while
+    // he cannot take off or coming down onto it, is rolled under; one he flies over is left alone.
+    bool gateRoll = false;
+    if (next && nextRole == Role::gate && !FlownOver(hero, *next) && !hero.rising &&
+        (!hero.canJump || nextTime < kGateJumpClears)) {
+        nextRole = Role::high;
+        gateRoll = true;
+    }
     if (next) {
         const float lead = nextRole == Role::gap    ? settings.gapLead
                            : nextRole == Role::gate ? settings.gateLead
                                                     : settings.jumpLead;
         if (nextRole != Role::high && nextTime <= lead) {
-            if (hero.canJump && hero.position.y <= next->max.y + 0.2f) {
+            // A gap lies below the feet: it is jumped from the ground, whatever its height.
+            if (hero.canJump && (nextRole == Role::gap || hero.position.y <= next->max.y + 0.2f)) {
                 d.move = AutopilotMove::jump;
                 d.why = nextRole == Role::gap    ? "jump the gap"
                         : nextRole == Role::gate ? "jump the gate"
@@ -314,7 +349,7 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
             }
         } else if (nextRole == Role::high && nextTime <= settings.rollLead && !hero.rolling) {
             d.move = AutopilotMove::roll;
-            d.why = "roll under the high bar";
+            d.why = gateRoll ? "roll under the gate, too close to jump" : "roll under the high bar";
             return d;
         }
     }
@@ -345,14 +380,22 @@ PlannerDecision AutopilotPlanner::Decide(const HeroView& hero, std::span<const S
         }
         return best;
     };
-    // A wanted pick-up ahead in the lane, met before the lane's first block.
-    auto lure = [&](int l) {
-        for (const platform::Vec3& p : wanted) {
+    // A wanted pick-up ahead in the lane, met before the lane's first block; only in a lane that
+    // keeps the hero going a while (a pick-up is never worth running into a block for).
+    auto aheadIn = [&](int l, const std::vector<platform::Vec3>& points) {
+        for (const platform::Vec3& p : points) {
             if (std::fabs(p.x - LaneCentre(l)) > 1.5f || p.z < 1.0f) continue;
             const float time = p.z / std::max(hero.speed, 1.0f);
-            if (time < std::min(at(l).blockTime, settings.lookAhead)) return settings.pickupWorth;
+            if (time < std::min(at(l).blockTime, settings.lookAhead)) return true;
         }
-        return 0.0f;
+        return false;
+    };
+    // What leads to an unwanted one costs at most what keeps its lane better than one that is
+    // blocked soon: steering around it never runs into a block.
+    auto lure = [&](int l) {
+        const float free = freeTime(l);
+        if (aheadIn(l, unwanted)) return -std::clamp(free - kLureFreeTime, 0.0f, settings.shunWorth);
+        return free >= kLureFreeTime && aheadIn(l, wanted) ? settings.pickupWorth : 0.0f;
     };
     auto score = [&](int l) {
         const LaneFacts& f = at(l);

@@ -26,6 +26,7 @@ struct HeroView {
     bool changingLane = false;
     bool canJump = true;    // on the ground and not in a jump
     bool airborne = false;  // in a jump or falling
+    bool rising = false;    // on the way up of a jump
     bool rolling = false;
     float landIn = 0;      // seconds until the hero can take off again
     bool onBoard = false;  // riding a hoverboard
@@ -55,12 +56,17 @@ struct PlannerSettings {
     float jumpCost = 0.25f, rollCost = 1.0f;
     // What a wanted pick-up ahead in a lane is worth, in seconds of free track.
     float pickupWorth = 0.8f;
+    // What an unwanted one costs.
+    float shunWorth = 1.0f;
 };
 
 struct PlannerDecision {
     AutopilotMove move = AutopilotMove::none;
     const char* why = "";
     int targetLane = 0;
+    // In the hero's lane: seconds until the first block, and until the first jump or roll it asks
+    // for (set by every decision the controls allow).
+    float blockIn = 1e9f, actionIn = 1e9f;
 };
 
 class AutopilotPlanner {
@@ -69,6 +75,9 @@ class AutopilotPlanner {
     // Pick-ups to steer for (world centres), set before each decision; a free lane that leads to
     // one is taken over an equally free lane.
     std::vector<platform::Vec3> wanted;
+    // Pick-ups to steer around (world centres): a lane that leads to one is taken only when it is
+    // clearly freer than the others.
+    std::vector<platform::Vec3> unwanted;
 
     PlannerDecision Decide(const HeroView& hero, std::span<const SeenThing> things);
 
@@ -94,6 +103,7 @@ class AutopilotPlanner {
                LaneFacts& facts) const;
     // A side wall stands between two neighbouring lanes near the hero.
     bool WallBetween(int from, int to, const HeroView& hero, std::span<const SeenThing> things) const;
+    bool FlownOver(const HeroView& hero, const SeenThing& t) const;
     bool EntryClear(int lane, const HeroView& hero, std::span<const SeenThing> things) const;
     float FindGround(const HeroView& hero, std::span<const SeenThing> things) const;
     float LaneCentre(int lane) const { return settings.laneWidth * static_cast<float>(lane); }
@@ -104,6 +114,7 @@ class AutopilotPlanner {
     struct Scratch {
         std::vector<std::pair<float, float>> floors;
         std::vector<const SeenThing*> ramps, cars, lows, highs;
+        std::vector<std::pair<float, float>> actions;  // when a jump or roll comes, and its cost
     };
     mutable Scratch scratch_;
 

@@ -87,9 +87,13 @@ void BagController::SetCooldown(float timeCoolNew, float timePlayNew) {
     timeCoolNow = timeCoolNew;
 }
 
+// A ride holds the delivery too: a balloon or drone ride (or the bonus road's launch) plays its own
+// clips, and a bag handed over then would replace the rise clip whose end carries the ride on.
 bool BagController::CheckUseSpecialItem() const {
+    const StatusGame s = Modules::statusGame;
     return Modules::useJumper || Modules::useRocket || Modules::useCable || Modules::useJetBall ||
-           Modules::useBoat || Modules::statusGame == StatusGame::over;
+           Modules::useBoat || s == StatusGame::over || s == StatusGame::flyScene ||
+           s == StatusGame::bonusEffect;
 }
 
 void BagController::SetBackCooldown() {

@@ -158,6 +158,96 @@ TEST(AutopilotPlannerChoices, NoMovesWithoutControlsOrInAFlight) {
     EXPECT_EQ(planner.Decide(flying, block).move, AutopilotMove::none);
 }
 
+// High in a sneaker jump, a hurdle that passes under the feet is no reason to shun its lane: with
+// a block ahead in the hero's lane the hurdle's lane is the way out, taken in the air.
+TEST(AutopilotPlannerChoices, WhatPassesUnderTheFeetInTheAirIsFlownOver) {
+    const std::vector<SeenThing> things =
+        Road({Box(SeenKind::barrier, -5, 0, 10, 40, 43), Box(SeenKind::barrier, 0, 0, 2, 12, 13),
+              Box(SeenKind::barrier, 5, 0, 10, 40, 43)});
+    HeroView hero = Hero(-1, 55);
+    hero.position.y = 8;
+    hero.airborne = true;
+    hero.canJump = false;
+    hero.landIn = 0.9f;
+    AutopilotPlanner planner;
+    EXPECT_EQ(planner.Decide(hero, things).move, AutopilotMove::right);
+    // Coming down onto the hurdle is another matter: landing just before it leaves no time to jump.
+    hero.position.y = 1.5f;
+    hero.landIn = 0.15f;
+    const std::vector<SeenThing> low =
+        Road({Box(SeenKind::barrier, -5, 0, 10, 40, 43), Box(SeenKind::barrier, 0, 0, 2, 12, 13)});
+    EXPECT_NE(planner.Decide(hero, low).targetLane, 0);
+}
+
+// The moves a lane asks for count only up to its first block: the hero leaves it before then, so
+// a roll bar behind a block does not make a lane that stays free longer look worse.
+TEST(AutopilotPlannerChoices, MovesPastALanesBlockCostNothing) {
+    const std::vector<SeenThing> things = Road({
+        Box(SeenKind::barrier, 0, 0, 10, 24, 27),      // the hero's lane: a block soon
+        Box(SeenKind::barrier, -5, 0, 10, 60, 63),     // left: a block later
+        Box(SeenKind::barrier, -5, 2.4f, 10, 90, 91),  // and a roll bar behind it
+        Box(SeenKind::barrier, 5, 0, 10, 44, 47),      // right: a block a little sooner
+    });
+    AutopilotPlanner planner;
+    EXPECT_EQ(planner.Decide(Hero(0, 40), things).move, AutopilotMove::left);
+}
+
+// A gate across the road: jumped in time, rolled under when it is too close for the jump to clear
+// it (just after a landing); and a temple gap, which lies below the feet, is jumped.
+TEST(AutopilotPlannerChoices, GatesTooCloseAreRolledUnderAndGapsJumped) {
+    auto gates = [](float z) {
+        return Road({Box(SeenKind::barrier, -5, 2.4f, 3.4f, z, z + 1),
+                     Box(SeenKind::barrier, 0, 2.4f, 3.4f, z, z + 1),
+                     Box(SeenKind::barrier, 5, 2.4f, 3.4f, z, z + 1)});
+    };
+    AutopilotPlanner planner;
+    EXPECT_EQ(planner.Decide(Hero(0, 40), gates(16)).move, AutopilotMove::jump) << "0.39 s away";
+    EXPECT_EQ(planner.Decide(Hero(0, 40), gates(8)).move, AutopilotMove::roll) << "0.19 s away";
+    HeroView landing = Hero(0, 40);
+    landing.canJump = false;
+    landing.landIn = 0.15f;
+    EXPECT_EQ(planner.Decide(landing, gates(16)).move, AutopilotMove::none) << "not yet";
+    EXPECT_EQ(planner.Decide(landing, gates(12)).move, AutopilotMove::roll);
+
+    std::vector<SeenThing> gap = {
+        Box(SeenKind::ground, 0, -1, 0, -30, 5, 15), Box(SeenKind::gap, 0, -3, -2.6f, 5, 13, 15),
+        Box(SeenKind::ground, 0, -1, 0, 13, 200, 15), Box(SeenKind::wall, -8, 0, 16, -30, 200, 1),
+        Box(SeenKind::wall, 8, 0, 16, -30, 200, 1)};
+    EXPECT_EQ(planner.Decide(Hero(0, 38), gap).move, AutopilotMove::jump);
+}
+
+// Every decision says how soon the hero's lane asks for a move, the one that keeps him down under
+// a bar too: the autopilot jumps for a drone only where nothing comes.
+TEST(AutopilotPlannerChoices, EveryDecisionTellsWhenTheLaneAsksForAMove) {
+    AutopilotPlanner planner;
+    HeroView rolling = Hero(0, 50);
+    rolling.rolling = true;
+    const PlannerDecision under = planner.Decide(rolling, Road({Box(SeenKind::barrier, 0, 2.4f, 10, 2, 3)}));
+    EXPECT_EQ(under.move, AutopilotMove::none) << under.why;
+    EXPECT_LT(under.actionIn, 0.1f);
+    EXPECT_GT(planner.Decide(Hero(0, 50), Road()).actionIn, 10.0f);
+}
+
+// Waiting for the drone that comes back, a ride's pick-up ahead is steered around; otherwise it
+// is steered for.
+TEST(AutopilotPlannerChoices, RidesAreSteeredForOrAroundAsAsked) {
+    const std::vector<SeenThing> road = Road();
+    const platform::Vec3 balloon{0, 1.5f, 40};
+    AutopilotPlanner planner;
+    planner.wanted = {balloon};
+    EXPECT_EQ(planner.Decide(Hero(1), road).move, AutopilotMove::left);
+    planner.wanted.clear();
+    planner.unwanted = {balloon};
+    const AutopilotMove away = planner.Decide(Hero(0), road).move;
+    EXPECT_TRUE(away == AutopilotMove::left || away == AutopilotMove::right);
+    EXPECT_EQ(planner.Decide(Hero(1), road).move, AutopilotMove::none);
+    // Not at any price: with the other lanes closed ahead, the way on goes through it.
+    const std::vector<SeenThing> closed =
+        Road({Box(SeenKind::barrier, 0, 0, 10, 25, 28), Box(SeenKind::barrier, 5, 0, 10, 25, 28)});
+    planner.unwanted = {platform::Vec3{-5, 1.5f, 40}};
+    EXPECT_EQ(planner.Decide(Hero(0, 50), closed).move, AutopilotMove::left);
+}
+
 // A train reached up its ramp from the lane's start carries the hero: no need to leave the lane.
 TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
     SeenThing ramp = Box(SeenKind::ramp, 0, -0.9f, 7, 20, 41);
@@ -173,6 +263,20 @@ TEST(AutopilotPlannerChoices, ARampedTrainIsRunOver) {
     const std::vector<SeenThing> bare =
         Road({car, Box(SeenKind::barrier, -5, 0, 10, 30, 33), Box(SeenKind::barrier, 5, 0, 10, 70, 73)});
     EXPECT_EQ(planner.Decide(Hero(), bare).move, AutopilotMove::right);
+}
+
+// A ramp that rises beside the hero while he would be crossing into its lane is hit on its side:
+// he steps across only where the slope is still under his feet.
+TEST(AutopilotPlannerChoices, NoStepOntoARampRisingBeside) {
+    auto layout = [](float rampZ) {
+        SeenThing ramp = Box(SeenKind::ramp, 0, -0.9f, 7, rampZ, rampZ + 21);
+        SeenThing car = Box(SeenKind::barrier, 0, 0, 7, rampZ + 21, rampZ + 41);
+        car.train = true;
+        return Road({ramp, car, Box(SeenKind::barrier, 5, 0, 10, 60, 63)});
+    };
+    AutopilotPlanner planner;
+    EXPECT_NE(planner.Decide(Hero(1, 50), layout(3)).move, AutopilotMove::left);
+    EXPECT_EQ(planner.Decide(Hero(1, 50), layout(16)).move, AutopilotMove::left);
 }
 
 // A lane outside the track (set from outside, or a hero pushed off it) is not read as one: the

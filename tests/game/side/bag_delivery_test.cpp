@@ -115,6 +115,23 @@ TEST_F(SideTest, TheRunnerHandsOverTheBagAndRunsOff) {
     ASSERT_TRUE(TickUntil([&] { return Runners() == 0; }, 5 * 60)) << "the runner goes once behind";
 }
 
+// A balloon taken while the runner comes: the runner turns away and the ride goes on (a bag handed
+// over during the rise replaced its clip, and the game stayed in the ride for ever).
+TEST_F(SideTest, ABalloonRideSendsTheRunnerAwayAndTheRideGoesOn) {
+    HeroController& h = StartSideRun();
+    BagController& bag = *BagController::Instance();
+    bag.SetCooldown(0.1f, 30);
+    ASSERT_TRUE(TickUntil([&] { return Runners() == 1; }, 20 * 60));
+    h.RunFunctionItem(TypeItems::balloon, 0, false);
+    ASSERT_EQ(Modules::statusGame, StatusGame::flyScene);
+    ASSERT_EQ(h.mesAniRunNow, TypeAniRun::balloonUp);
+    EXPECT_TRUE(bag.CheckUseSpecialItem());
+    ASSERT_TRUE(TickUntil([&] { return Runners() == 0; }, 10 * 60)) << "the runner runs off";
+    EXPECT_FALSE(h.useBag);
+    EXPECT_EQ(bag.stateBag, StateBag::cooldown);
+    EXPECT_TRUE(TickUntil([&] { return h.mesFlyBalloon; }, 10 * 60)) << "the rise clip ended: the ride flies";
+}
+
 TEST_F(SideTest, RunnersWhoAreAllTheHeroStillBringTheBagAndNoRunnerMeansCooldown) {
     StartSideRun();
     BagController& bag = *BagController::Instance();

@@ -222,6 +222,43 @@ TEST_F(ContentChecks, AJumpMayLandInTheNextChunk) {
     EXPECT_FALSE(ThroughFromEveryLane({end, blocked}, 2.0074f));
 }
 
+// A four-lane chunk whose right lane closes at z 15: the wall section there faces a runner in that
+// lane head-on, and only a barrier that fells him in front of it keeps him from running on inside it.
+TEST_F(ContentChecks, AWallClosingALaneHeadOnStartsBehindAFellingBarrier) {
+    auto wall = [](const std::string& name, float x, float width, float z0, float z1, bool left) {
+        json w = Box(name, {x, 8, (z0 + z1) / 2}, {width, 16, z1 - z0});
+        w["barrierInfo"] = {
+            {"isWallLeft", left}, {"isWallRight", !left}, {"neverDestroy", true}, {"supportSkis", true}};
+        return w;
+    };
+    auto doc = [&](json content) {
+        json objects = json::array({Box("Ground", {2.5f, -0.5f, 0}, {20, 1, 60}, "ZQT-Terrain"),
+                                    wall("WallL", -8, 1, -30, 30, true), wall("WallR", 13, 1, -30, 15, false),
+                                    wall("Closing", 10.5f, 6, 15, 30, false)});
+        objects.push_back({{"name", "Content"}, {"children", content}});
+        objects.push_back({{"name", "Coins"}, {"children", json::array()}});
+        return json{{"codeTerrain", "X"},
+                    {"lengthTerrain", 60},
+                    {"laneCount", 4},
+                    {"roles", {{"containDisplays", "Content"}, {"coinDisplays", "Coins"}}},
+                    {"objects", objects}};
+    };
+    const auto headOn = [](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("closes lane 2 head-on") != std::string::npos;
+        });
+    };
+    const std::vector<std::string> bare = Rules(doc(json::array()));
+    EXPECT_TRUE(headOn(bare)) << ::testing::PrintToString(bare);
+    json face = Barrier("End", 2, 14.5f, 0, 16);
+    face["children"][0]["barrierInfo"]["typeBarrier"] = "alwaysFall";
+    const std::vector<std::string> faced = Rules(doc(json::array({face})));
+    EXPECT_TRUE(faced.empty()) << ::testing::PrintToString(faced);
+    face["children"][0]["barrierInfo"]["typeBarrier"] = "normal";
+    EXPECT_TRUE(headOn(Rules(doc(json::array({face})))))
+        << "an ordinary barrier leaves a hero on a hoverboard in the lane";
+}
+
 struct RuleCase {
     const char* name;
     json content;

@@ -77,6 +77,7 @@ class ChunkRules {
             Part(s, g);
         }
         if (!crossroads && (!left || !right)) Fail("needs a left and a right wall");
+        WallEnds(half);
         if (crossroads) Crossroads();
         Barriers();
         Triggers();
@@ -127,6 +128,32 @@ class ChunkRules {
         }
         Fail(fmt::format("{}: starts {} above the track: standing parts start on it, bars at 2.4 or higher",
                          s.path, bottom));
+    }
+
+    // A wall that closes a lane after the chunk's start faces a runner in that lane head-on. A wall
+    // only turns the hero aside, back to the lane he came from, so there it would let him run on
+    // inside it and fall off its end: such a wall starts behind an alwaysFall barrier across the
+    // lane (it fells a runner, and sends one on a hoverboard to the middle lane).
+    void WallEnds(float half) {
+        const int lanes = chunk_.laneCount;
+        const int lo = lanes >= 5 ? -2 : -1, hi = lanes >= 4 ? 2 : 1;
+        for (const Solid& w : v_.solids) {
+            if (!w.wall || w.bounds.min.z <= -half + 0.01f) continue;
+            for (int lane = lo; lane <= hi; ++lane) {
+                const float x = 5.0f * static_cast<float>(lane);
+                if (x <= w.bounds.min.x || x >= w.bounds.max.x) continue;
+                const bool faced = std::any_of(v_.solids.begin(), v_.solids.end(), [&](const Solid& b) {
+                    const auto* info = b.object->GetComponent<BarrierInformation>();
+                    return !b.wall && info && info->typeBarrier == TypeBarrier::alwaysFall &&
+                           b.bounds.min.x < x && b.bounds.max.x > x && b.bounds.min.z < w.bounds.min.z &&
+                           b.bounds.max.z >= w.bounds.min.z - 0.01f && b.bounds.max.y >= 3;
+                });
+                if (!faced)
+                    Fail(fmt::format(
+                        "{}: closes lane {} head-on at z {} without an alwaysFall barrier in front", w.path,
+                        lane, w.bounds.min.z));
+            }
+        }
     }
 
     void Ramp(const Solid& s) {
