@@ -21,6 +21,7 @@
 #include "GameServer.h"
 #include "Icon.h"
 #include "InputBridge.h"
+#include "ModelViewRenderer.h"
 #include "PreviewScene.h"
 #include "ReplayWindow.h"
 #include "RunControls.h"
@@ -305,7 +306,8 @@ int RunDesktop(const DesktopOptions& o) {
 
     SceneRenderer sceneRenderer;
     UiRenderer uiRenderer;
-    if (!sceneRenderer.Init(error) || !uiRenderer.Init(error)) {
+    ModelViewRenderer modelViews;  // the interface's 3D views (the gear shop's models)
+    if (!sceneRenderer.Init(error) || !uiRenderer.Init(error) || !modelViews.Init(error)) {
         std::fprintf(stderr, "zentharo: the renderer cannot start: %s\n", error.c_str());
         return 4;
     }
@@ -439,6 +441,7 @@ int RunDesktop(const DesktopOptions& o) {
         // What the frame left: scene, interface, sound. Nothing here changes the game.
         sceneRenderer.Draw(engine, drawW, drawH);
         uiRenderer.Draw(engine, drawW, drawH);
+        modelViews.Draw(engine, drawW, drawH);
         lastStats = sceneRenderer.stats();
         mixer.Update(engine.sound());
 
