@@ -33,6 +33,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/replay/ReplayFolder.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/shop/Purchaser.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/Device.h"
 #include "platform/device/Locale.h"
@@ -226,6 +227,8 @@ int RunDesktop(const DesktopOptions& o) {
     gameOptions.language = o.language;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
+    // A purchase waits on the stand-in store's labelled screen; the player's choice ends it.
+    GameFakeStore().answer = FakeStoreAnswer::ask;
     RouteLog(engine.log(), dataFolder);
     std::unique_ptr<ReplayRecorder> recorder;
     if (!o.previewContent && o.benchmarkFrames == 0) {
