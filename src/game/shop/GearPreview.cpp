@@ -228,7 +228,8 @@ GameObject* BuildPreviewStage(GameObject& view, Kind kind, const Entry* entry) {
     }
     modelView->model = stage;
     modelView->clip = clip;
-    Frame(*modelView, *spin, 0.3f);
+    // A flyer lies along its flight: seen from above, its back and the pack on it show.
+    Frame(*modelView, *spin, kind == Kind::jetpack ? 1.2f : 0.3f);
     return stage;
 }
 
