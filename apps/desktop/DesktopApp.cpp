@@ -21,6 +21,7 @@
 #include "GameServer.h"
 #include "Icon.h"
 #include "InputBridge.h"
+#include "ModelViewRenderer.h"
 #include "PreviewScene.h"
 #include "ReplayWindow.h"
 #include "RunControls.h"
@@ -32,6 +33,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/replay/ReplayFolder.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/shop/Purchaser.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/Device.h"
 #include "platform/device/Locale.h"
@@ -225,6 +227,8 @@ int RunDesktop(const DesktopOptions& o) {
     gameOptions.language = o.language;
     Game game(gameOptions);
     platform::Engine& engine = game.engine();
+    // A purchase waits on the stand-in store's labelled screen; the player's choice ends it.
+    GameFakeStore().answer = FakeStoreAnswer::ask;
     RouteLog(engine.log(), dataFolder);
     std::unique_ptr<ReplayRecorder> recorder;
     if (!o.previewContent && o.benchmarkFrames == 0) {
@@ -305,7 +309,8 @@ int RunDesktop(const DesktopOptions& o) {
 
     SceneRenderer sceneRenderer;
     UiRenderer uiRenderer;
-    if (!sceneRenderer.Init(error) || !uiRenderer.Init(error)) {
+    ModelViewRenderer modelViews;  // the interface's 3D views (the gear shop's models)
+    if (!sceneRenderer.Init(error) || !uiRenderer.Init(error) || !modelViews.Init(error)) {
         std::fprintf(stderr, "zentharo: the renderer cannot start: %s\n", error.c_str());
         return 4;
     }
@@ -440,6 +445,7 @@ int RunDesktop(const DesktopOptions& o) {
         // What the frame left: scene, interface, sound. Nothing here changes the game.
         sceneRenderer.Draw(engine, drawW, drawH);
         uiRenderer.Draw(engine, drawW, drawH);
+        modelViews.Draw(engine, drawW, drawH);
         lastStats = sceneRenderer.stats();
         mixer.Update(engine.sound());
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "GearIcons.h"
 #include "platform/image/Pictures.h"
 #include "platform/ui/Ui.h"
 
@@ -162,7 +163,10 @@ void UiRenderer::Bar(Vec2 a, Vec2 b, float width, const Color& colour) {
     Polygon({a + n, b + n, b - n, a - n}, colour);
 }
 
-bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& colour) {
+bool UiRenderer::Icon(const UiBox& box, const std::string& named, const Color& tint) {
+    std::string sprite = named;
+    Color colour = tint;
+    BoardIcon(sprite, colour);  // a board's picture: the board emblem in the board's colour
     if (sprite.rfind("Icon", 0) != 0) return false;
     const Vec2 c = box.centre();
     const float r = std::min(box.size.x, box.size.y) / 2;

@@ -18,6 +18,7 @@
 #include "game/run/items/Equipment.h"
 #include "game/run/items/PanelShowUseItem.h"
 #include "game/run/items/WornModels.h"
+#include "game/shop/GearPreview.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopWiring.h"
 #include "game/side/SideEvents.h"
@@ -178,6 +179,7 @@ void SetUpItems(platform::Engine& engine, const std::string& contentDir, platfor
         auto* shape = spare->AddComponent<platform::Shape>();
         shape->colour = platform::Vec4(0.2f, 0.6f, 0.95f, 1);
         hero->AddComponent<CheckUseSkis>()->meshShowSkis = spare;
+        spare->AddComponent<ChangeMeshHoverboard>()->listMesh = gear::MeshRecords(gear::Kind::skis);
     }
     // The in-run buy buttons' icons (drawn by name by the desktop).
     if (Modules::iconHeadStart.empty()) Modules::iconHeadStart = "IconHeadStart";

@@ -227,6 +227,8 @@ const std::vector<PageEntry>& GamePages() {
          [](PageSite& s) { AttachStarterPackOffer(s.ui, s.bind); }},
         {"ShopItem", "ui/page_shop_items.json", P::Own, "",
          [](PageSite& s) { AttachShopItemsPage(s.engine, s.bind, s.holder, s.camera); }},
+        {"StoreConfirm", "ui/dialog_store_confirm.json", P::Own, "",
+         [](PageSite& s) { AttachStoreConfirm(s.bind, s.holder, s.camera); }},
         {"Rank", "ui/page_rank.json", P::Own, "", AttachRank},
         {"HighScore", "ui/page_highscore.json", P::Own, "", AttachHighScore},
         {"Setting", "ui/dialog_setting.json", P::Page, kDialogs,

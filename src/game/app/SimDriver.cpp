@@ -459,7 +459,7 @@ Json SimDriver::Fake(const Json& cmd) {
     if (service != "store")
         return Fail("fake: no stand-in service \"" + service + "\" (there are: store, ads)");
     if (!GameFakeStore().SetAnswer(answer))
-        return Fail("fake: the store answers complete, cancel or fail, not \"" + answer + "\"");
+        return Fail("fake: the store answers complete, cancel, fail or ask, not \"" + answer + "\"");
     Json ok = Ok();
     ok["service"] = service;
     ok["answer"] = answer;

@@ -14,6 +14,9 @@ void BuyButtonService::OpenBuyHoverboard() {
 void BuyButtonService::OpenBuyScoreBooster() {
     Unbuilt("BuyButtonService.OpenBuyScoreBooster");
 }
+void BuyButtonService::StepStarterPackOffer() {
+    Unbuilt("BuyButtonService.StepStarterPackOffer");
+}
 
 void MissionService::ResetMissions() {
     Unbuilt("MissionService.ResetMissions");

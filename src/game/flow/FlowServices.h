@@ -20,6 +20,8 @@ class BuyButtonService {
     virtual void ReCreateButtonItemBuys();
     virtual void OpenBuyHoverboard();
     virtual void OpenBuyScoreBooster();
+    // The leaderboard page's start: counts it towards the starter pack's offer (every fifth).
+    virtual void StepStarterPackOffer();
 };
 
 // Missions and challenges: the run's reset, the menu messages, the run's panels.

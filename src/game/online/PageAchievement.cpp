@@ -78,6 +78,8 @@ void PageAchievement::CallStart() {
     Modules::showScorePlay = false;
     for (Tab tab : {kCountry, kWorld, kDogecoin}) ShowLoading(tab, !boards_[tab]->built);
     ShowWeekTime();
+    // The starter pack's offer counts this start (shown on every fifth until the pack is bought).
+    Service<BuyButtonService>().StepStarterPackOffer();
 
     OnlineClient* client = OnlineClient::Find();
     if (client && Active() && !statusPost) {

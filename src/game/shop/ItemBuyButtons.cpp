@@ -5,11 +5,13 @@
 #include "game/flow/PageRefs.h"
 #include "game/run/HeroController.h"
 #include "game/shop/ShopTexts.h"
+#include "game/shop/StarterPackOffer.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "game/world/WorldServices.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Ui.h"
 
 namespace zentharo {
@@ -192,16 +194,14 @@ void ButtonItemBuy::Close() {
 }
 
 void ButtonItemBuy::AddForeDown() {
-    GameObject* column = gameObject().parent();
-    auto* mine = gameObject().GetComponent<platform::UiRect>();
-    const float myY = mine ? mine->position.y : 0;
-    if (column)
+    // The buttons above drop into the freed place: pushed down, they fall onto what is below.
+    if (GameObject* column = gameObject().parent())
         for (GameObject* child : column->children()) {
             auto* other = child->GetComponent<ButtonItemBuy>();
             if (!other || child == &gameObject() || child->destroyed() || other->codeItem == codeItem)
                 continue;
-            if (auto* rect = child->GetComponent<platform::UiRect>(); rect && rect->position.y > myY)
-                rect->position.y = std::max(myY, rect->position.y - kButtonStep);
+            if (auto* body = child->GetComponent<platform::Body2D>())
+                body->AddForce(platform::Vec2(1, -7000));
         }
     engine().scene().Destroy(&gameObject());
 }
@@ -284,6 +284,26 @@ ItemBuyButtons& ItemBuyButtons::Instance() {
     return instance;
 }
 
+namespace {
+
+// The column's floor: a solid box just under its bottom edge, where the lowest button rests. It
+// stands beside the column (its children are the buttons alone), on the same anchor.
+void AddColumnFloor(GameObject& column) {
+    GameObject* parent = column.parent();
+    const auto* columnRect = column.GetComponent<platform::UiRect>();
+    if (!parent || !columnRect || parent->FindPath(column.name() + "Floor")) return;
+    GameObject* floor = column.scene().CreateObject(column.name() + "Floor", parent);
+    auto* rect = floor->AddComponent<platform::UiRect>();
+    rect->anchorMin = columnRect->anchorMin;
+    rect->anchorMax = columnRect->anchorMax;
+    rect->position = columnRect->position;
+    rect->pivot = platform::Vec2(columnRect->pivot.x, 1);
+    rect->size = platform::Vec2(columnRect->size.x, 40);
+    floor->AddComponent<platform::Box2D>();
+}
+
+}  // namespace
+
 ButtonItemBuy* ItemBuyButtons::CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton,
                                                  int32_t totalTime, const std::string& codeItem) {
     GameObject* column = Modules::containButtonBuy.Get();
@@ -298,6 +318,18 @@ ButtonItemBuy* ItemBuyButtons::CallButtonItemBuy(float pointX, float pointY, con
         rect->position = platform::Vec2(pointX, pointY);
     else
         copy->SetLocalPosition(platform::Vec3(pointX, pointY, 0));
+    // A body in the column: it falls onto the button below or the column's floor. Its box is one
+    // step tall, so buttons resting on each other stand a step apart.
+    if (!copy->GetComponent<platform::Body2D>()) copy->AddComponent<platform::Body2D>();
+    if (!copy->GetComponent<platform::Box2D>()) {
+        auto* box = copy->AddComponent<platform::Box2D>();
+        const auto* rect = copy->GetComponent<platform::UiRect>();
+        const float width = rect ? rect->size.x : kButtonStep;
+        const float height = rect ? rect->size.y : kButtonStep;
+        box->size = platform::Vec2(width, kButtonStep);
+        box->offset = platform::Vec2(0, (kButtonStep - height) / 2);
+    }
+    AddColumnFloor(*column);
     auto* button = copy->GetComponent<ButtonItemBuy>();
     if (!button) button = copy->AddComponent<ButtonItemBuy>();
     button->codeItem = codeItem;
@@ -340,6 +372,10 @@ void ItemBuyButtons::OpenBuyScoreBooster() {
     OpenDialog(dialogScore);
     if (GameObject* d = dialogScore.Get())
         if (auto* dialog = d->GetComponent<MessageBuyScoreMore>()) dialog->StartShowMessage();
+}
+
+void ItemBuyButtons::StepStarterPackOffer() {
+    zentharo::StepStarterPackOffer();
 }
 
 void ItemBuyButtons::OpenBuyHoverboard() {

@@ -101,6 +101,7 @@ class ItemBuyButtons final : public BuyButtonService {
     void ReCreateButtonItemBuys() override;
     void OpenBuyHoverboard() override;
     void OpenBuyScoreBooster() override;
+    void StepStarterPackOffer() override;
     // One button at (pointX, pointY) in the column, its picture and count; null without a column.
     ButtonItemBuy* CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton,
                                      int32_t totalTime, const std::string& codeItem);

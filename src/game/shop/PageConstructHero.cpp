@@ -4,6 +4,7 @@
 
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
+#include "game/shop/GearPreview.h"
 #include "game/shop/ItemBuyButtons.h"
 #include "game/shop/ShopRules.h"
 #include "game/shop/ShopTexts.h"
@@ -22,8 +23,10 @@ using platform::ObjectRef;
 namespace {
 
 constexpr float kErrorSeconds = 1;
+constexpr float kFirstRowX = 10, kRowStep = 140;  // the list's rows, as the layout's repeat places them
 const platform::Vec4 kHighlight{1, 0.84f, 0.25f, 1};
 const platform::Vec4 kPlain{0.14f, 0.18f, 0.34f, 1};
+const platform::Vec4 kChosenRow{0.3f, 0.44f, 0.86f, 1};  // light enough behind any model's colour
 
 void PlayClick() {
     ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
@@ -120,7 +123,11 @@ void PageConstructHero::AddListEntry() {
     if (rows.empty()) return;
     GameObject* row = rows.front();
     row->SetName("Entry" + entry.id);
-    Tint(row->FindPath("Thumb"), entry.colour);
+    // Rows are numbered by their names, which now carry the ids: each one is placed by its index.
+    if (auto* rect = row->GetComponent<platform::UiRect>())
+        rect->position.x = kFirstRowX + kRowStep * static_cast<float>(nextEntry_ - 1);
+    if (GameObject* thumb = row->FindPath("Thumb"))
+        gear::BuildThumbnail(*thumb, static_cast<Kind>(tab), entry);
     if (GameObject* sale = row->FindPath("Sale"))
         if (auto* picture = sale->GetComponent<platform::Picture>()) {
             picture->sprite = entry.iconSale;
@@ -156,9 +163,12 @@ void PageConstructHero::RefreshList() {
         const std::string& id = catalogue_[i].id;
         const bool chosen = id == Chosen(kind);
         if (chosen) indexChoose[static_cast<size_t>(tab)] = static_cast<int32_t>(i);
-        if (GameObject* lock = row->FindPath("Lock"))
-            lock->SetActive(!gear::Owned(kind, id) && *lists.trying != id);
-        Tint(row, chosen ? kHighlight : kPlain);
+        const bool locked = !gear::Owned(kind, id) && *lists.trying != id;
+        if (GameObject* lock = row->FindPath("Lock")) lock->SetActive(locked);
+        SetLabelText(row->FindPath("Caption"), locked ? std::to_string(catalogue_[i].cost) : "");
+        if (GameObject* model = row->FindPath("Thumb/Model"))
+            if (auto* check = model->GetComponent<CheckMatUnlock>()) check->Check();
+        Tint(row, chosen ? kChosenRow : kPlain);
     }
 }
 
@@ -168,22 +178,27 @@ void PageConstructHero::LoadChoose() {
     for (size_t i = 0; i < catalogue_.size(); ++i)
         if (entry && catalogue_[i].id == entry->id)
             indexChoose[static_cast<size_t>(tab)] = static_cast<int32_t>(i);
-    ShowObject(preview, entry != nullptr);
+    if (GameObject* view = preview.Get()) gear::BuildPreviewStage(*view, kind, entry);
     if (!entry) {
         SetLabelText(textDescription, "");
         SetLabelText(textName, "");
         ShowObject(buttonTrial, false);
         return;
     }
-    Tint(preview.Get(), entry->colour);
     ShowObject(previewSale, !entry->iconSale.empty());
+    // The description's first line is the entry's name, shown as the title above the rest.
     const std::string description = gear::Description(kind, *entry);
-    SetLabelText(textName, description.substr(0, description.find('\n')));
-    SetLabelText(textDescription, description);
+    const size_t lineEnd = description.find('\n');
+    SetLabelText(textName, description.substr(0, lineEnd));
+    SetLabelText(textDescription, lineEnd == std::string::npos ? "" : description.substr(lineEnd + 1));
     const gear::Status status = gear::StatusOf(kind, *entry);
     if (!showError) SetLabelText(textCost, status.priceText);
     valueOriginCost = status.priceText;
     ShowObject(buttonTrial, status.showTrial);
+    // Alone, the price button stands in the middle; beside the trial button, to its left.
+    if (GameObject* coin = buttonCoin.Get())
+        if (auto* rect = coin->GetComponent<platform::UiRect>())
+            rect->position.x = status.showTrial ? -110 : 0;
     RefreshList();
 }
 
@@ -283,8 +298,32 @@ void PageConstructHero::FixedUpdate() {
 
 void PageConstructHero::Update() {
     GameObject* root = pageRoot.Get();
-    if (root && root->activeInHierarchy() && engine().input().KeyDown(platform::Key::Escape))
+    if (!root || !root->activeInHierarchy()) return;
+    if (engine().input().KeyDown(platform::Key::Escape)) {
         ButtonGoHomeClick();
+        return;
+    }
+    FollowFocus();
+}
+
+void PageConstructHero::FollowFocus() {
+    // Keys and gamepads: the list keeps the focused entry in its middle slot, so a move along the
+    // list always finds the next entry in view.
+    GameObject* content = ListContent(list);
+    GameObject* l = list.Get();
+    auto* scroll = l ? l->GetComponent<platform::ScrollList>() : nullptr;
+    if (!content || !scroll || !listBuilt) return;
+    int32_t focused = -1;
+    for (size_t i = 0; i < catalogue_.size() && focused < 0; ++i)
+        if (GameObject* row = content->FindPath("Entry" + catalogue_[i].id))
+            if (auto* button = row->GetComponent<platform::Button>(); button && button->focused())
+                focused = static_cast<int32_t>(i);
+    if (focused >= 0 && focused != focusedEntry_) {
+        const auto count = static_cast<int32_t>(catalogue_.size());
+        const int32_t first = std::clamp(focused - 1, 0, std::max(count - 3, 0));
+        scroll->SetContentOffset(platform::Vec2(-kRowStep * static_cast<float>(first), 0));
+    }
+    focusedEntry_ = focused;
 }
 
 void PageConstructHero::RemapRefs(const platform::RemapTable& remap) {

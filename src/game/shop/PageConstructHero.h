@@ -72,8 +72,10 @@ class PageConstructHero : public platform::BehaviourT<PageConstructHero> {
     void LoadChoose();
     void RefreshList();
     void Leave();
+    void FollowFocus();
     std::vector<gear::Entry> catalogue_;
     size_t nextEntry_ = 0;
+    int32_t focusedEntry_ = -1;
 };
 
 }  // namespace zentharo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "game/flow/PageMainGame.h"
 #include "game/flow/PageRefs.h"
@@ -44,6 +45,8 @@ bool FakeStore::SetAnswer(std::string_view name) {
         answer = FakeStoreAnswer::cancel;
     else if (name == "fail")
         answer = FakeStoreAnswer::fail;
+    else if (name == "ask")
+        answer = FakeStoreAnswer::ask;
     else
         return false;
     return true;
@@ -100,8 +103,34 @@ void Purchaser::BuyProductID(const std::string& productId) {
         Log("BuyProductID FAIL. Not a product: " + productId);
         return;
     }
-    switch (GameFakeStore().Request()) {
+    const FakeStoreAnswer answer = GameFakeStore().Request();
+    if (answer != FakeStoreAnswer::ask) {
+        Finish(*product, answer);
+        return;
+    }
+    MessageStoreConfirm* confirm = MessageStoreConfirm::Find();
+    if (!pendingID.empty() || !confirm) {
+        Log("BuyProductID FAIL. " +
+            std::string(pendingID.empty() ? "No confirmation screen for "
+                                          : "Another purchase waits; refused ") +
+            productId);
+        return;
+    }
+    pendingID = productId;
+    confirm->StartShowMessage(*product);
+}
+
+void Purchaser::AnswerPending(FakeStoreAnswer answer) {
+    const std::string id = std::exchange(pendingID, std::string());
+    if (const ProductIAP* product = id.empty() ? nullptr : FindByID(id))
+        Finish(*product, answer == FakeStoreAnswer::ask ? FakeStoreAnswer::cancel : answer);
+}
+
+void Purchaser::Finish(const ProductIAP& product, FakeStoreAnswer answer) {
+    const std::string& productId = product.ID;
+    switch (answer) {
         case FakeStoreAnswer::cancel:
+        case FakeStoreAnswer::ask:
             Log("BuyProductID: " + productId + " cancelled");
             return;
         case FakeStoreAnswer::fail:
@@ -112,7 +141,7 @@ void Purchaser::BuyProductID(const std::string& productId) {
     }
     Log("BuyProductID: " + productId + " completed");
     Record(productId);
-    Grant(*product);
+    Grant(product);
 }
 
 void Purchaser::Grant(const ProductIAP& product) {
@@ -255,6 +284,22 @@ void BindProductButton(ProductButton& button) {
     button.iconSale = o.FindPath("IconSale");
 }
 
+std::string ProductDescription(const ProductIAP& product) {
+    switch (product.Type) {
+        case ModificationType::Coin:
+            return shop::ShopText("shopStartPurchase") + " " + std::to_string(product.Count) + " " +
+                   shop::ShopText("shopEndCoinPurchase");
+        case ModificationType::Key:
+            return shop::ShopText("shopStartPurchase") + " " + std::to_string(product.Count) + " " +
+                   shop::ShopText("shopEndKeysPurchase");
+        case ModificationType::DoubleCoin:
+            return shop::ShopText("shopDoubleCoin");
+        case ModificationType::StarterPack:
+            return shop::ShopText("shopStarterPack");
+    }
+    return {};
+}
+
 bool ProductButton::UpdateData(const std::string& productName) {
     Purchaser* store = Purchaser::Instance;
     if (!store) return false;
@@ -264,23 +309,7 @@ bool ProductButton::UpdateData(const std::string& productName) {
     SetLabelText(textButton, shop::ShopText("shopButtonBuy"));
     SetLabelText(title, shop::ShopCatalogueText("shopPackage", product->indexTitle));
     SetLabelText(total, shop::ShopText("shopUseRight"));
-    std::string text;
-    switch (product->Type) {
-        case ModificationType::Coin:
-            text = shop::ShopText("shopStartPurchase") + " " + std::to_string(product->Count) + " " +
-                   shop::ShopText("shopEndCoinPurchase");
-            break;
-        case ModificationType::Key:
-            text = shop::ShopText("shopStartPurchase") + " " + std::to_string(product->Count) + " " +
-                   shop::ShopText("shopEndKeysPurchase");
-            break;
-        case ModificationType::DoubleCoin:
-            text = shop::ShopText("shopDoubleCoin");
-            break;
-        case ModificationType::StarterPack:
-            text = shop::ShopText("shopStarterPack");
-            break;
-    }
+    const std::string text = ProductDescription(*product);
     SetLabelText(description, text);
     if (GameObject* o = image.Get())
         if (auto* picture = o->GetComponent<platform::Picture>(); picture && !product->Image.empty())
@@ -355,6 +384,41 @@ void InitializePurchaserButton::CreateButton() {
 
 void InitializePurchaserButton::RemapRefs(const platform::RemapTable& remap) {
     itemButton = remap.Remap(itemButton);
+}
+
+// ---- the stand-in's confirmation screen ----------------------------------------------------
+
+std::span<const platform::NamedOp> MessageStoreConfirm::NamedOps() const {
+    static const platform::NamedOp ops[] = {ZT_OP(MessageStoreConfirm, ButtonComplete),
+                                            ZT_OP(MessageStoreConfirm, ButtonCancel),
+                                            ZT_OP(MessageStoreConfirm, ButtonFail)};
+    return ops;
+}
+
+void MessageStoreConfirm::StartShowMessage(const ProductIAP& product) {
+    SetLabelText(textProduct, shop::ShopCatalogueText("shopPackage", product.indexTitle));
+    SetLabelText(textDescription, ProductDescription(product));
+    if (GameObject* root = pageRoot.Get()) root->SetActive(true);
+}
+
+void MessageStoreConfirm::End(FakeStoreAnswer answer) {
+    GameObject* root = pageRoot.Get();
+    if (!root || !root->activeSelf()) return;
+    root->SetActive(false);
+    ModulesSound::PlayAudioClipFree(Modules::audioButton, false);
+    if (Purchaser* store = Purchaser::Instance) store->AnswerPending(answer);
+}
+
+MessageStoreConfirm* MessageStoreConfirm::Find() {
+    platform::Engine* engine = Modules::engine();
+    GameObject* camera = engine ? engine->scene().FindPath("StoreConfirm/MainCamera") : nullptr;
+    return camera ? camera->GetComponent<MessageStoreConfirm>() : nullptr;
+}
+
+void MessageStoreConfirm::RemapRefs(const platform::RemapTable& remap) {
+    pageRoot = remap.Remap(pageRoot);
+    textProduct = remap.Remap(textProduct);
+    textDescription = remap.Remap(textDescription);
 }
 
 }  // namespace zentharo

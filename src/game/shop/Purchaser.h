@@ -21,14 +21,16 @@
 
 namespace zentharo {
 
-// How the stand-in store answers the next requests.
-enum class FakeStoreAnswer { complete, cancel, fail };
+// How the stand-in store answers the next requests. `ask` holds each request on the labelled
+// confirmation screen (MessageStoreConfirm) until the player ends it there: completed, cancelled or
+// failed. It is the desktop's answer; headless runs script the other three.
+enum class FakeStoreAnswer { complete, cancel, fail, ask };
 
 // A request ends completed, cancelled or failed; the stand-in records what was bought.
 class FakeStore {
   public:
     FakeStoreAnswer answer = FakeStoreAnswer::complete;
-    // The answer by name ("complete", "cancel", "fail"); false for another name.
+    // The answer by name ("complete", "cancel", "fail", "ask"); false for another name.
     bool SetAnswer(std::string_view name);
     FakeStoreAnswer Request() const { return answer; }
 };
@@ -36,12 +38,13 @@ FakeStore& GameFakeStore();
 
 class Purchaser : public platform::BehaviourT<Purchaser> {
   public:
-    ZT_REFLECT(Purchaser, ZT_CALL(IsInitialized), ZT_CALL(BuyProductID), ZT_CALL(RestorePurchases),
-               ZT_CALL(RestoreIAP), ZT_CALL(Purchased), ZT_CALL(AddCoin), ZT_CALL(AddKey),
-               ZT_CALL(AddDoubleCoin), ZT_CALL(AddStarterPack), ZT_CALL(SetFakeAnswer))
+    ZT_REFLECT(Purchaser, ZT_READ(pendingID), ZT_CALL(IsInitialized), ZT_CALL(BuyProductID),
+               ZT_CALL(RestorePurchases), ZT_CALL(RestoreIAP), ZT_CALL(Purchased), ZT_CALL(AddCoin),
+               ZT_CALL(AddKey), ZT_CALL(AddDoubleCoin), ZT_CALL(AddStarterPack), ZT_CALL(SetFakeAnswer))
 
     static inline Purchaser* Instance = nullptr;
     std::vector<ProductIAP> productIAP;
+    std::string pendingID;  // the request waiting on the confirmation screen; empty: none
 
     bool IsInitialized() const { return true; }
     void InitializePurchasing() {}
@@ -56,8 +59,10 @@ class Purchaser : public platform::BehaviourT<Purchaser> {
     void AddKey(int32_t quantity);
     void AddDoubleCoin();
     void AddStarterPack();
-    // Scripts the stand-in ("complete", "cancel" or "fail").
+    // Scripts the stand-in ("complete", "cancel", "fail" or "ask").
     bool SetFakeAnswer(const std::string& answer);
+    // Ends the waiting request as the player chose on the confirmation screen.
+    void AnswerPending(FakeStoreAnswer answer);
 
     const ProductIAP* FindByName(const std::string& name) const;
     const ProductIAP* FindByID(const std::string& id) const;
@@ -68,6 +73,7 @@ class Purchaser : public platform::BehaviourT<Purchaser> {
     std::span<const platform::NamedOp> NamedOps() const override;
 
   private:
+    void Finish(const ProductIAP& product, FakeStoreAnswer answer);
     void Grant(const ProductIAP& product);
     void Record(const std::string& id);
     std::vector<std::string> Bought() const;
@@ -101,6 +107,31 @@ class InitializePurchaserButton : public platform::BehaviourT<InitializePurchase
     void Start() override;
     void RemapRefs(const platform::RemapTable& remap) override;
 };
+
+// The stand-in store's confirmation screen: what is asked for (the product's title and
+// description), a line saying that nothing is paid, and three choices: complete, cancel, fail.
+// Its layout is content/ui/dialog_store_confirm.json, over every page.
+class MessageStoreConfirm : public platform::BehaviourT<MessageStoreConfirm> {
+  public:
+    ZT_REFLECT(MessageStoreConfirm, ZT_CALL(ButtonComplete), ZT_CALL(ButtonCancel), ZT_CALL(ButtonFail))
+    // The screen of the scene (on "StoreConfirm/MainCamera"); null when it was not built.
+    static MessageStoreConfirm* Find();
+    platform::ObjectRef pageRoot, textProduct, textDescription;
+
+    void StartShowMessage(const ProductIAP& product);
+    void ButtonComplete() { End(FakeStoreAnswer::complete); }
+    void ButtonCancel() { End(FakeStoreAnswer::cancel); }
+    void ButtonFail() { End(FakeStoreAnswer::fail); }
+
+    void RemapRefs(const platform::RemapTable& remap) override;
+    std::span<const platform::NamedOp> NamedOps() const override;
+
+  private:
+    void End(FakeStoreAnswer answer);
+};
+
+// A product's description in the current language, as its button shows it.
+std::string ProductDescription(const ProductIAP& product);
 
 // The product button's parts by path below it: Title, Total, Description, PanelBuy/Price,
 // PanelBuy/TextButton, Image, IconSale.

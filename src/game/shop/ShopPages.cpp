@@ -1,6 +1,7 @@
 #include "game/shop/ShopPages.h"
 
 #include "game/flow/PageMainGame.h"
+#include "game/shop/ButtonDownItem.h"
 #include "game/shop/ItemBuyButtons.h"
 #include "game/shop/PageConstructHero.h"
 #include "game/shop/PageShopItems.h"
@@ -100,6 +101,14 @@ void AttachShopItemsPage(platform::Engine& engine, platform::UiBinder& bind, Gam
         bind.Bind(row + "/TextNote", item->textNote);
         bind.Bind(row + "/ButtonBuy/TextCost", item->textCost);
         bind.Wire(row + "/ButtonBuy", "ButtonClick", control);
+        // A tap on the entry's icon opens it on its detail, like an accordion.
+        if (GameObject* entry = bind.Find(row)) {
+            auto* accordion = entry->AddComponent<ButtonDownItem>();
+            if (const auto* rect = entry->GetComponent<platform::UiRect>())
+                accordion->minHeight = rect->size.y;
+            bind.Bind(row + "/Detail", accordion->detail);
+            bind.Wire(row + "/Icon", "ButtonClick", entry);
+        }
     }
     for (int32_t code = 0; code < 8; ++code) {
         const std::string row = "PanelUpgrades/Upgrade" + std::to_string(code);
@@ -192,6 +201,17 @@ void AttachStarterPackOffer(GameObject& ui, platform::UiBinder& bind) {
         bind.Wire("Box/ButtonStarterPack", "OnClick", pack);
     }
     RegisterStarterPackOffer(&ui);
+}
+
+void AttachStoreConfirm(platform::UiBinder& bind, GameObject* holder, GameObject* camera) {
+    if (!camera) return;
+    auto* dialog = camera->AddComponent<MessageStoreConfirm>();
+    dialog->pageRoot = holder;
+    bind.Bind("Box/TextProduct", dialog->textProduct);
+    bind.Bind("Box/TextDescription", dialog->textDescription);
+    bind.Wire("Box/ButtonComplete", "ButtonComplete", camera);
+    bind.Wire("Box/ButtonCancel", "ButtonCancel", camera);
+    bind.Wire("Box/ButtonFail", "ButtonFail", camera);
 }
 
 }  // namespace zentharo

@@ -28,4 +28,7 @@ void AttachConstructHeroPage(platform::UiBinder& bind, platform::GameObject* hol
 // The starter pack's offer over the leaderboard page.
 void AttachStarterPackOffer(platform::GameObject& ui, platform::UiBinder& bind);
 
+// The stand-in store's confirmation screen on its page's controller object.
+void AttachStoreConfirm(platform::UiBinder& bind, platform::GameObject* holder, platform::GameObject* camera);
+
 }  // namespace zentharo

@@ -69,32 +69,32 @@ TEST_F(ItemsTest, SecondMagnetRestartsTheSamePanelWithAFreshDuration) {
     EXPECT_TRUE(Modules::useMagnet);
 }
 
-TEST_F(ItemsTest, SlotsFillTheLowestFreePlaceAndUseTheRightColumnBesideTheButtons) {
+TEST_F(ItemsTest, SlotsFillTheLowestFreeRowOfTheLeftColumn) {
     Run();
     PanelShowUseItem* a = ModulesItems::SetPanelShowItem(TypeItems::sneaker, "");
     PanelShowUseItem* b = ModulesItems::SetPanelShowItem(TypeItems::magnet, "");
     PanelShowUseItem* c = ModulesItems::SetPanelShowItem(TypeItems::xpoint, "");
     EXPECT_EQ(a->numberSlot, 0);
-    EXPECT_EQ(b->numberSlot, 1);
-    EXPECT_EQ(c->numberSlot, 2);
-    EXPECT_EQ(a->gameObject().localPosition().x, PanelShowUseItem::kLeftX);
-    EXPECT_EQ(b->gameObject().localPosition().x, PanelShowUseItem::kRightX);
-    EXPECT_EQ(c->gameObject().localPosition().y, PanelShowUseItem::kRowHeight);
+    EXPECT_EQ(b->numberSlot, 2);
+    EXPECT_EQ(c->numberSlot, 4);
+    for (PanelShowUseItem* p : {a, b, c})
+        EXPECT_EQ(p->gameObject().localPosition().x, PanelShowUseItem::kLeftX);
+    EXPECT_EQ(b->gameObject().localPosition().y, PanelShowUseItem::kRowHeight);
 }
 
-TEST_F(ItemsTest, WithButtonsShownPanelsGoRightAndSlideDownWhenOneCloses) {
+TEST_F(ItemsTest, WithButtonsShownPanelsStayLeftAndSlideDownWhenOneCloses) {
     Run();
     scene().CreateObject("ButtonHeadStart", Modules::containButtonBuy.Get());
     PanelShowUseItem* first = ModulesItems::SetPanelShowItem(TypeItems::sneaker, "");
     PanelShowUseItem* second = ModulesItems::SetPanelShowItem(TypeItems::magnet, "");
-    EXPECT_EQ(first->numberSlot, 1);
-    EXPECT_EQ(second->numberSlot, 3);
+    EXPECT_EQ(first->numberSlot, 0);
+    EXPECT_EQ(second->numberSlot, 2);
     first->RemovePanel(true);
     Steps(1);
     EXPECT_TRUE(first->removingPanel);
     Tick(20, 0.02);  // past the 0.3 s close
     ASSERT_EQ(Panels().size(), 1u);
-    EXPECT_EQ(second->numberSlot, 1);
+    EXPECT_EQ(second->numberSlot, 0);
     EXPECT_EQ(second->gameObject().localPosition().y, 0);
 }
 

@@ -149,16 +149,20 @@ TEST_F(GearShop, TheListHoldsTheCatalogueAndScrollsToTheChosenEntry) {
     }
 }
 
-TEST_F(GearShop, TheDescriptionCarriesTheSpeedLine) {
+TEST_F(GearShop, TheNameStandsAboveTheDescriptionAndItsSpeedLine) {
     Open();
     Tab("ButtonSkis");
     Choose("001");
-    // The board's name and its length, width and weight; no bonus, no speed line.
-    EXPECT_EQ(TextIn(Root(), "TextDescription").substr(0, 15), "Tourister 2000\n");
+    // The board's name, then its length, width and weight; no bonus, no speed line.
+    EXPECT_EQ(TextIn(Root(), "TextName"), "Tourister 2000");
+    EXPECT_EQ(TextIn(Root(), "TextDescription").substr(0, 7), "Length:") << "the name is not said twice";
     EXPECT_EQ(TextIn(Root(), "TextDescription").find("Speed:"), std::string::npos) << "no bonus, no line";
     Choose("006");
-    EXPECT_EQ(TextIn(Root(), "TextDescription").substr(0, 11), "Hunny Bunny");
+    EXPECT_EQ(TextIn(Root(), "TextName"), "Hunny Bunny");
     EXPECT_NE(TextIn(Root(), "TextDescription").find("\nSpeed: +"), std::string::npos);
+    Tab("ButtonHero");
+    EXPECT_EQ(TextIn(Root(), "TextName"), "Name: Blaze");
+    EXPECT_EQ(TextIn(Root(), "TextDescription").find("Blaze"), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 // from the wallet then from the run's coins, pausing the run until the resume count ends.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/flow/support/MainSceneFixture.h"
+#include "game/run/items/ModulesItems.h"
+#include "game/run/items/PanelShowUseItem.h"
 #include "game/shop/ItemBuyButtons.h"
 #include "platform/ui/Ui.h"
 
@@ -62,6 +68,75 @@ TEST_F(ItemButtons, TheColumnHoldsTheButtonsTheCountsAllow) {
         if (head) {
             EXPECT_EQ(Y(head), c.headStartY);
             EXPECT_TRUE(head->lockShown) << "a new head start is locked";
+        }
+    }
+}
+
+TEST_F(ItemButtons, ButtonsRestOnEachOtherAndFallIntoAFreedPlace) {
+    PlayUntilControl();
+    Modules::totalHeadStart = 2;
+    Modules::totalScoreBooster = 1;
+    Rebuild();
+    ButtonItemBuy* head = Button("headStart");
+    ButtonItemBuy* booster = Button("scoreBooster");
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(booster, nullptr);
+    TickSeconds(1);
+    EXPECT_NEAR(Y(booster), 0, 1) << "on the column's floor";
+    EXPECT_NEAR(Y(head), 120, 1) << "resting on the booster, a step up";
+    booster->AddForeDown();  // the booster's closing animation ends
+    TickSeconds(1);
+    ASSERT_EQ(Button("scoreBooster"), nullptr);
+    EXPECT_NEAR(Y(head), 0, 1) << "the head start fell into the freed place";
+    TickSeconds(1);
+    EXPECT_NEAR(Y(head), 0, 1) << "and stays there";
+    // The floor is beside the column: the column holds the buttons alone.
+    for (GameObject* child : Column()->children()) {
+        if (!child->destroyed()) {
+            EXPECT_NE(child->GetComponent<ButtonItemBuy>(), nullptr) << child->name();
+        }
+    }
+}
+
+TEST_F(ItemButtons, TheButtonsAndEveryTimerPanelNeverOverlap) {
+    PlayUntilControl();
+    Modules::totalHeadStart = 2;
+    Modules::totalScoreBooster = 1;
+    Rebuild();
+    // Every power-up with a timer panel at once; the buttons rebuilt while they run.
+    for (TypeItems item :
+         {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack, TypeItems::xpoint,
+          TypeItems::hoverbike, TypeItems::jetball, TypeItems::doubleCoin})
+        ModulesItems::SetPanelShowItem(item, "");
+    Rebuild();
+    TickSeconds(0.5);
+    for (auto [w, h] :
+         {std::pair{480, 800}, std::pair{540, 960}, std::pair{600, 800}, std::pair{720, 1280}}) {
+        engine().input().SetScreenSize(w, h);
+        engine().ui().Layout();
+        std::vector<std::pair<std::string, platform::UiBox>> boxes;
+        for (const platform::UiNode& node : engine().ui().DrawList()) {
+            GameObject* o = node.object;
+            if (!o || !o->activeInHierarchy()) continue;
+            const bool panel = o->GetComponent<PanelShowUseItem>() != nullptr;
+            const bool button = o->GetComponent<ButtonItemBuy>() != nullptr;
+            const bool control = o->name() == "ButtonHoverboard" || o->name() == "ButtonPause";
+            if (panel || button || control) boxes.emplace_back(o->name(), node.screen);
+        }
+        std::string names;
+        for (const auto& [name, box] : boxes) names += name + " ";
+        // Seven panels (the hoverbike rides without one), the two buttons, the pause control.
+        ASSERT_GE(boxes.size(), 10u) << names;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const platform::UiBox& a = boxes[i].second;
+            EXPECT_GE(a.min.x, 0) << boxes[i].first << " at " << w << "x" << h;
+            EXPECT_LE(a.min.x + a.size.x, static_cast<float>(w)) << boxes[i].first;
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const platform::UiBox& b = boxes[j].second;
+                const bool apart = a.min.x + a.size.x <= b.min.x || b.min.x + b.size.x <= a.min.x ||
+                                   a.min.y + a.size.y <= b.min.y || b.min.y + b.size.y <= a.min.y;
+                EXPECT_TRUE(apart) << boxes[i].first << " and " << boxes[j].first << " at " << w << "x" << h;
+            }
         }
     }
 }

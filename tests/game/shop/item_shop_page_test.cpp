@@ -3,6 +3,7 @@
 // box leaving for the box page, and the bought store offers hidden.
 #include <gtest/gtest.h>
 
+#include "game/shop/ButtonDownItem.h"
 #include "game/shop/PageShopItems.h"
 #include "game/shop/ShopCatalogue.h"
 #include "support/ShopFixture.h"
@@ -20,6 +21,44 @@ class ItemShop : public ShopTest {
     std::string Item(int code) { return "PanelBuyItems/Item" + std::to_string(code); }
     int32_t Price(int code) { return GameShopCatalogue().itemPrices.at(code); }
 };
+
+TEST_F(ItemShop, EntriesOpenOnTheirDetailOneAtATime) {
+    Open();
+    auto height = [&](int code) { return In(Page(), Item(code))->GetComponent<platform::UiRect>()->size.y; };
+    auto top = [&](int code) { return In(Page(), Item(code))->GetComponent<platform::UiRect>()->position.y; };
+    auto detail = [&](int code) { return In(Page(), Item(code) + "/Detail")->activeSelf(); };
+    const float closed = height(3);
+    const float below = top(4);
+    struct Step {
+        int tapped;
+        int open;  // 0: none
+    };
+    for (const Step step : {Step{3, 3}, Step{5, 5}, Step{5, 0}}) {
+        ASSERT_TRUE(ClickIn(Page(), Item(step.tapped) + "/Icon")) << step.tapped;
+        TickSeconds(0.5);
+        for (int code = 2; code <= 6; ++code) {
+            const bool open = code == step.open;
+            auto* entry = In(Page(), Item(code))->GetComponent<ButtonDownItem>();
+            EXPECT_EQ(entry->isOpen, open) << "tap " << step.tapped << ", entry " << code;
+            EXPECT_FLOAT_EQ(height(code), open ? entry->maxHeight : closed) << code;
+            EXPECT_EQ(detail(code), open) << code;
+        }
+    }
+    // Open, an entry pushes the ones under it down by what it grew; closed, they come back.
+    ASSERT_TRUE(ClickIn(Page(), Item(3) + "/Icon"));
+    TickSeconds(0.5);
+    auto* three = In(Page(), Item(3))->GetComponent<ButtonDownItem>();
+    EXPECT_FLOAT_EQ(top(4), below - (three->maxHeight - closed));
+    EXPECT_EQ(TextIn(Page(), Item(3) + "/Detail").substr(0, 23), "It is a mystery gift bo");
+    ASSERT_TRUE(ClickIn(Page(), Item(3) + "/Icon"));
+    TickSeconds(0.5);
+    EXPECT_FLOAT_EQ(top(4), below);
+    // The buy control inside an entry buys; it does not open the entry.
+    Modules::totalCoin = 0;
+    ASSERT_TRUE(ClickIn(Page(), Item(2) + "/ButtonBuy"));
+    TickSeconds(0.5);
+    EXPECT_FALSE(In(Page(), Item(2))->GetComponent<ButtonDownItem>()->isOpen);
+}
 
 TEST_F(ItemShop, AConsumableCostsItsConfiguredPriceWhateverItsLabelReads) {
     Open();

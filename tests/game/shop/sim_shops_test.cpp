@@ -1,7 +1,8 @@
 // The shops played through the headless driver as a bot plays them: a board bought in the gear
 // shop is owned, selected and paid for in the store and still so after a relaunch; a score
 // booster bought in a run's dialog (the clock frozen meanwhile) is there when the run goes on;
-// a coin pack bought through the stand-in store adds its count only when the request completes.
+// a coin pack bought through the stand-in store adds its count only when the request completes,
+// scripted or chosen on the store's confirmation screen.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,16 @@ TEST(SimShops, ACoinPackAddsItsCountOnlyWhenTheStoreCompletes) {
         const int before = Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"].get<int>();
         Send(sim, {{"cmd", "fake"}, {"service", "store"}, {"answer", c.answer}});
         Send(sim, {{"cmd", "click"}, {"name", "CoinSmall"}});
+        EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], before + c.added) << c.answer;
+    }
+    // Asked on the confirmation screen, the player's choice there ends the request.
+    Send(sim, {{"cmd", "fake"}, {"service", "store"}, {"answer", "ask"}});
+    for (const Case c : {Case{"ButtonCancel", 0}, Case{"ButtonFail", 0}, Case{"ButtonComplete", 5000}}) {
+        const int before = Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"].get<int>();
+        Send(sim, {{"cmd", "click"}, {"name", "CoinSmall"}});
+        EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], before)
+            << "waiting on " << c.answer;
+        Send(sim, {{"cmd", "click"}, {"name", std::string("StoreConfirm/StoreConfirm/Box/") + c.answer}});
         EXPECT_EQ(Values(sim, {"Modules.totalCoin"})["Modules.totalCoin"], before + c.added) << c.answer;
     }
     Send(sim, {{"cmd", "fake"}, {"service", "store"}, {"answer", "complete"}});

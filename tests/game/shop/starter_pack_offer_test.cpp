@@ -32,5 +32,17 @@ TEST_F(StarterPackOffer, EveryFifthStartShowsItUntilThePackIsBought) {
     EXPECT_EQ(Modules::countShowBuyStarter, 0);
 }
 
+TEST_F(StarterPackOffer, TheLeaderboardPagesOwnStartsCountTowardsIt) {
+    platform::GameObject* board = Modules::containAchievement.Get();
+    platform::GameObject* offer = board->FindPath("PageAchievement/BuyStarterPack");
+    ASSERT_NE(offer, nullptr);
+    for (int start = 1; start <= 5; ++start) {
+        board->SetActive(true);
+        board->FindPath("MainCamera")->SendMessage("CallStart");
+        Tick(1);
+        EXPECT_EQ(offer->activeSelf(), start == 5) << "start " << start;
+    }
+}
+
 }  // namespace
 }  // namespace zentharo::test

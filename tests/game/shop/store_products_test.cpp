@@ -9,6 +9,8 @@
 namespace zentharo::test {
 namespace {
 
+using platform::GameObject;
+
 class StoreProducts : public ShopTest {
   protected:
     StoreProducts() {
@@ -78,6 +80,40 @@ TEST_F(StoreProducts, ARequestGrantsOnlyWhenItCompletes) {
             }
             engine().store().DeleteKey("FakeStorePurchases");
         }
+}
+
+TEST_F(StoreProducts, TheConfirmationScreenEndsARequestByThePlayersChoice) {
+    struct Case {
+        const char* button;
+        bool granted;
+    };
+    const Case cases[] = {{"ButtonComplete", true}, {"ButtonCancel", false}, {"ButtonFail", false}};
+    GameObject* screen = engine().scene().FindPath("StoreConfirm");
+    ASSERT_NE(screen, nullptr);
+    const ProductIAP& pack = Product(ModificationType::Coin);
+    for (const Case& c : cases) {
+        engine().store().DeleteKey("FakeStorePurchases");
+        GameFakeStore().answer = FakeStoreAnswer::ask;
+        Modules::totalCoin = 10;
+        Store().BuyProductID(pack.ID);
+        Tick(1);
+        EXPECT_EQ(Modules::totalCoin, 10) << c.button << ": nothing before the choice";
+        EXPECT_EQ(Store().pendingID, pack.ID);
+        ASSERT_TRUE(screen->activeSelf()) << c.button;
+        platform::GameObject* box = screen->FindPath("StoreConfirm/Box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->FindPath("TextProduct")->GetComponent<platform::Label>()->text, "SMALL PACKAGE");
+        EXPECT_EQ(box->FindPath("TextDescription")->GetComponent<platform::Label>()->text,
+                  "You will have " + std::to_string(pack.Count) + " diamonds right after the purchase.");
+        // A second request while one waits is refused.
+        Store().BuyProductID(pack.ID);
+        ASSERT_TRUE(box->FindPath(c.button)->GetComponent<platform::Button>()->Click()) << c.button;
+        Tick(1);
+        EXPECT_FALSE(screen->activeSelf()) << c.button;
+        EXPECT_TRUE(Store().pendingID.empty());
+        EXPECT_EQ(Modules::totalCoin, c.granted ? 10 + pack.Count : 10) << c.button;
+        EXPECT_EQ(Store().Purchased(pack.ID), c.granted) << c.button;
+    }
 }
 
 TEST_F(StoreProducts, TheStarterPackIsGrantedOnceAndStopsAtTheCaps) {

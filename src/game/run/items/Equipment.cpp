@@ -255,6 +255,12 @@ EquipmentLoad LoadEquipment(platform::Scene& scene, const std::string& contentDi
             AddMagnetSource(*model, TypeMagnet::hoverboard);  // a board picks up the coins ridden over
             return model;
         });
+    // One picture record per board (Modules.listIcon): "IconSkis" + its id, drawn in the board's colour.
+    Modules::listIcon.clear();
+    for (const platform::ObjectRef& ref : Modules::listSkisUse)
+        if (const GameObject* board = ref.Get())
+            if (const auto* skis = board->GetComponent<SkisController>())
+                Modules::listIcon.emplace_back(skis->idSkis, "IconSkis" + skis->idSkis);
     out.jetpacks = LoadList(
         dir, "jetpacks.json", out.errors, Modules::listJetpackUse, [&](EntryReader& r) -> GameObject* {
             JetpackRecord rec;

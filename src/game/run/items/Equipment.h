@@ -62,7 +62,8 @@ struct EquipmentLoad {
 };
 
 // Reads content/equipment/{boards,jetpacks,boats}.json into hidden templates under a new holder
-// and fills the three catalogue lists. A bad entry is reported and skipped; the rest still load.
+// and fills the three catalogue lists and the board pictures (Modules.listIcon). A bad entry is
+// reported and skipped; the rest still load.
 EquipmentLoad LoadEquipment(platform::Scene& scene, const std::string& contentDir);
 
 namespace equipment {

@@ -63,15 +63,14 @@ PanelShowUseItem* ModulesItems::SetPanelShowItem(TypeItems codeItem, const std::
         return panel;
     }
 
-    // The in-run buttons take the left column while they are shown.
-    GameObject* buttons = containButtonBuy.Get();
-    const bool oddOnly = buttons && !buttons->children().empty();
+    // The panels stack in the left column; the right one is the in-run buttons' (the main page
+    // anchors them right, and they may be rebuilt while panels run).
     std::set<int> taken;
     for (GameObject* child : holder->children())
         if (auto* other = child->GetComponent<PanelShowUseItem>(); other && !child->destroyed())
             taken.insert(other->numberSlot);
-    int slot = oddOnly ? 1 : 0;
-    while (taken.count(slot)) slot += oddOnly ? 2 : 1;
+    int slot = 0;
+    while (taken.count(slot)) slot += 2;
 
     GameObject* original = (slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight).Get();
     GameObject* copy = original ? engine_->scene().Instantiate(*original, holder, false)
