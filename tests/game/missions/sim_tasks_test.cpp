@@ -106,5 +106,26 @@ TEST_F(SimTasks, TheListShowsThePageAndSkipsATaskForCoins) {
     EXPECT_EQ(Get("MessageListTask.listShown"), false);
 }
 
+TEST_F(SimTasks, OnTheLastPageTheListSaysNoSkipAndNoButtonSkips) {
+    Send(*driver, {{"cmd", "boot"}});
+    Send(*driver, {{"cmd", "set"}, {"name", "Modules.totalCoin"}, {"value", 6000}});
+    Send(*driver, {{"cmd", "set"}, {"name", "TaskData.pageTask"}, {"value", 15}});
+    Send(*driver, {{"cmd", "click"}, {"name", "ButtonTask"}});
+    Send(*driver, {{"cmd", "step"}, {"frames", 20}});
+    const std::string list = "MainGame/PageMain/Dialogs/ListTask/Box/";
+    Send(*driver, {{"cmd", "click"}, {"name", list + "Overview/Page15"}});
+    for (int row = 0; row < 10; ++row) {
+        const std::string at = list + "List/Row" + std::to_string(row);
+        const Json labels = Send(*driver, {{"cmd", "labels"}, {"under", at}})["labels"];
+        bool noSkip = false;
+        for (const Json& l : labels)
+            noSkip |= l["text"].get<std::string>().ends_with(" (<color=red>Can't skip</color>)");
+        EXPECT_TRUE(noSkip) << labels.dump();
+        driver->Execute({{"cmd", "click"}, {"name", at + "/ButtonSkip"}});
+    }
+    EXPECT_EQ(Get("TaskData.listTask"), Json(std::vector<int>(10, 0)));
+    EXPECT_EQ(Get("Modules.totalCoin"), 6000);
+}
+
 }  // namespace
 }  // namespace zentharo::test
