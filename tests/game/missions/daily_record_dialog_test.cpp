@@ -112,6 +112,19 @@ TEST_F(DailyRecordTest, AReplyForADownloadReplacedSinceIsIgnored) {
     EXPECT_EQ(Modules::dataMissionsUse, "c;d;1;2;0;100");
 }
 
+TEST_F(DailyRecordTest, ANonAsciiWordComesThroughTheClientWhole) {
+    Modules::listChallenge.push_back({"\xC3\x89", {}});  // É
+    const std::string link = "http://127.0.0.1:8080/Pellantine/Morquill/GetChallenge.php";
+    ASSERT_EQ(Modules::linkGetChallenge, link);
+    server->Route("POST", link, {200, "a;b;CAF\xC3\x89;0;100,200\r\n", 0.05, ""});
+    auto* challenge = scene().CreateObject("ChallengeController")->AddComponent<ChallengeController>();
+    Modules::newChallenge = true;
+    challenge->StartShowMessage(false);
+    Tick(30);
+    EXPECT_EQ(Modules::dataChallengeUse, "a;b;CAF\xC3\x89;0;100,200");
+    EXPECT_EQ(Modules::listTextRequire, (std::vector<std::string>{"C", "A", "F", "\xC3\x89"}));
+}
+
 TEST_F(DailyRecordTest, AMissionCompletesWithinOneRunOnly) {
     Modules::dataMissionsUse = "a;b;0;3;0;500";
     ResetMissions();
