@@ -62,8 +62,9 @@ class UiRenderer {
     void Bar(platform::Vec2 a, platform::Vec2 b, float width, const platform::Color& colour);
     // The emblem of an icon the game names; false for a name without one.
     bool Icon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
-    // The reward kinds' emblems without a power-up of their own (RewardIcons.cpp): IconKey,
-    // IconWheelSpin, IconScratchCard, drawn at c in units of u; false for another name.
+    // The daily records' emblems without a power-up of their own (RewardIcons.cpp): IconKey,
+    // IconWheelSpin, IconScratchCard and the mission items (IconMissionBoot, ...), drawn at c in
+    // units of u; false for another name.
     bool RewardEmblem(const std::string& name, platform::Vec2 c, float u, const platform::Color& colour);
     // A downloaded picture ("net/N") as its own texture; false while it is not decoded.
     bool NetPicture(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
