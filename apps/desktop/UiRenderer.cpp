@@ -326,7 +326,7 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& named, const Color& t
     } else if (name == "JetBall") {
         Ring(c, u * 0.55f, u * 0.85f, 0, 2 * pi, white);
         Disc(c + Vec2(-u * 0.25f, -u * 0.25f), u * 0.18f, white);
-    } else {
+    } else if (!RewardEmblem(name, c, u, colour)) {
         Disc(c, u * 0.45f, white);
     }
     return true;

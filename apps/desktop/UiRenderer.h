@@ -65,6 +65,10 @@ class UiRenderer {
     // The reward pages' prize icons and scratch-card cells (RewardLooks.cpp); false for other pictures.
     bool RewardPicture(const platform::UiBox& box, const platform::Picture& picture,
                        const platform::Color& colour);
+    // The daily records' emblems without a power-up of their own (RewardIcons.cpp): IconKey,
+    // IconWheelSpin, IconScratchCard and the mission items (IconMissionBoot, ...), drawn at c in
+    // units of u; false for another name.
+    bool RewardEmblem(const std::string& name, platform::Vec2 c, float u, const platform::Color& colour);
     // A downloaded picture ("net/N") as its own texture; false while it is not decoded.
     bool NetPicture(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
     // A player with no picture: a head and shoulders on a disc.

@@ -1,6 +1,7 @@
 #include "game/missions/DailyRecordController.h"
 
 #include "game/missions/MissionRecords.h"
+#include "game/missions/MissionServices.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
@@ -86,6 +87,7 @@ void DailyRecordController::StartShowMessage(bool) {
     // A saved record that no longer passes is dropped here, before it is shown.
     ResetRecord();
     if (!Use().empty()) {
+        DropDownload();
         AutoGet() = false;
         Show(textNoContent, false);
         Show(parentContent, true);
@@ -119,35 +121,34 @@ void DailyRecordController::SetValueContent(const std::string& dataString) {
     SetText(numResult, "x" + f[5]);
 }
 
-void DailyRecordController::StartDownload() {
-    platform::Engine* engine = Modules::engine();
-    const std::string& link = IsChallenge() ? Modules::linkGetChallenge : Modules::linkGetMissions;
-    if (!engine || link.empty()) {
-        HandleFailLoad();
-        return;
-    }
-    ++downloads;
-    pending_ = engine->http().PostForm(link, {{"table", IsChallenge() ? "ChallengeTarvo" : "MissionsTarvo"}});
-    waited_ = 0;
-    sinceCheck_ = 0;
+void DailyRecordController::DropDownload() {
+    ++*ticket_;
+    downloading_ = false;
 }
 
-void DailyRecordController::Step(float dt) {
-    if (!pending_) return;
-    // Checked every requestTime while the patience lasts, then every frame until it completes.
-    sinceCheck_ += dt;
-    if (waited_ < maxTime) {
-        if (sinceCheck_ < requestTime) return;
-        waited_ += requestTime;
-        sinceCheck_ = 0;
-    }
-    if (!pending_->IsDone()) return;
-    const platform::HttpHandle done = std::move(pending_);
-    pending_.reset();
+void DailyRecordController::StartDownload() {
+    DropDownload();
+    ++downloads;
+    downloading_ = true;
+    std::weak_ptr<int> ticket = ticket_;
+    const int id = *ticket_;
+    auto done = [this, ticket, id](std::optional<std::string> reply) {
+        const std::shared_ptr<int> live = ticket.lock();
+        if (!live || *live != id) return;
+        downloading_ = false;
+        TakeReply(reply);
+    };
+    if (IsChallenge())
+        Service<DailyRecordService>().GetValueChallenge(std::move(done));
+    else
+        Service<DailyRecordService>().GetValueMissions(std::move(done));
+}
+
+void DailyRecordController::TakeReply(const std::optional<std::string>& reply) {
     const bool isNew = IsChallenge() ? Modules::newChallenge : Modules::newMissions;
-    const std::string reply = done->error.empty() ? done->text : std::string();
+    const std::string text = reply.value_or("");
     const auto record =
-        IsChallenge() ? AcceptChallengeReply(reply, isNew, Old()) : AcceptMissionReply(reply, isNew, Old());
+        IsChallenge() ? AcceptChallengeReply(text, isNew, Old()) : AcceptMissionReply(text, isNew, Old());
     if (!record) {
         HandleFailLoad();
         return;
@@ -208,9 +209,6 @@ void RemapAll(C& c, const platform::RemapTable& remap) {
 }
 }  // namespace
 
-void MissionsController::Update() {
-    Step(engine().time().unscaledDeltaTime());
-}
 void MissionsController::RemapRefs(const platform::RemapTable& remap) {
     RemapAll(*this, remap);
 }
@@ -223,9 +221,6 @@ std::span<const platform::NamedOp> MissionsController::NamedOps() const {
     return ops;
 }
 
-void ChallengeController::Update() {
-    Step(engine().time().unscaledDeltaTime());
-}
 void ChallengeController::RemapRefs(const platform::RemapTable& remap) {
     RemapAll(*this, remap);
 }

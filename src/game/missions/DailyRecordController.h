@@ -1,13 +1,15 @@
 #pragma once
 // The daily mission and challenge dialogs. Each controller sits on an object of its own that stays
-// active (its download goes on while the dialog is hidden) and drives its dialog's nodes. A dialog
+// active (its download, through the game server's client, goes on while the dialog is hidden) and
+// drives its dialog's nodes. A dialog
 // is empty (nothing to take), offers a fetched record, or shows the record in play; the take/drop
 // button moves between them and the close button saves and closes. With nothing in play the first
 // record fetched after the game starts is taken at once.
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
-#include "platform/http/Http.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/UiTypes.h"
@@ -22,7 +24,6 @@ class DailyRecordController {
     platform::ObjectRef messageBox, parentContent, textNoContent, textApplyCancel, imageButApplyCancel;
     platform::ObjectRef iconRequire, numRequire, iconResult, numResult, textValueText;
     platform::Color colorApply{0.15f, 0.7f, 0.3f, 1}, colorCancel{0.7f, 0.25f, 0.2f, 1};
-    float requestTime = 0.1f, maxTime = 10;
 
     // The caption shows "drop": a record is in play.
     bool captionCancel = false;
@@ -36,8 +37,9 @@ class DailyRecordController {
     void GetNewRecord();
     void ButtonApplyCancelClick();
     void ButtonCloseClick();
-    // Polls the download (every frame; the request is checked every requestTime seconds).
-    void Step(float dt);
+    // The downloaded reply: offered when it passes (and taken at once when the take is automatic).
+    void TakeReply(const std::optional<std::string>& reply);
+    bool downloading() const { return downloading_; }
 
   protected:
     virtual bool IsChallenge() const = 0;
@@ -50,15 +52,19 @@ class DailyRecordController {
     void SaveUse() const;
     void ResetRecord() const;
 
-    platform::HttpHandle pending_;
-    float waited_ = 0, sinceCheck_ = 0;
+    // Ends any download under way: its reply is ignored.
+    void DropDownload();
+
+    // The download whose reply counts; a reply for an earlier one, or one arriving after the
+    // controller is gone, is dropped.
+    std::shared_ptr<int> ticket_ = std::make_shared<int>(0);
+    bool downloading_ = false;
 };
 
 class MissionsController : public platform::BehaviourT<MissionsController>, public DailyRecordController {
   public:
     ZT_REFLECT(MissionsController, ZT_READ(captionCancel), ZT_READ(downloads), ZT_CALL(StartShowMessage),
                ZT_CALL(ButtonApplyCancelClick), ZT_CALL(ButtonCloseClick))
-    void Update() override;
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
     static MissionsController* Find();
@@ -78,7 +84,6 @@ class ChallengeController : public platform::BehaviourT<ChallengeController>, pu
   public:
     ZT_REFLECT(ChallengeController, ZT_READ(captionCancel), ZT_READ(downloads), ZT_CALL(StartShowMessage),
                ZT_CALL(ButtonApplyCancelClick), ZT_CALL(ButtonCloseClick))
-    void Update() override;
     void RemapRefs(const platform::RemapTable& remap) override;
     std::span<const platform::NamedOp> NamedOps() const override;
     static ChallengeController* Find();

@@ -187,6 +187,14 @@ std::vector<std::string> LoadMissionCatalogues(const std::string& contentDir) {
     } else {
         errors.push_back(file + ": /letters: expected a list");
     }
+    // The reward kinds' pictures, shared with the reward panel.
+    if (auto icons = doc.find("rewardIcons"); icons != doc.end()) {
+        if (std::string why = Modules::SetField("listIconBonus", *icons); !why.empty())
+            errors.push_back(fmt::format("{}: /rewardIcons: {}", file, why));
+        else if (Modules::listIconBonus.size() != 7)
+            errors.push_back(fmt::format("{}: /rewardIcons: {} pictures, the seven reward kinds need 7", file,
+                                         Modules::listIconBonus.size()));
+    }
     return errors;
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/missions/MissionServices.h"
 #include "game/online/GetCountryPlayer.h"
 #include "game/online/ResourceRegistry.h"
 #include "game/state/Modules.h"
@@ -36,10 +37,27 @@ class OnlineLeaderboard final : public LeaderboardService {
     }
 };
 
+class OnlineDailyRecords final : public DailyRecordService {
+  public:
+    void GetValueMissions(RecordHandler done) override {
+        if (OnlineClient* c = OnlineClient::Find())
+            c->GetValueMissions(std::move(done));
+        else if (done)
+            done(std::nullopt);
+    }
+    void GetValueChallenge(RecordHandler done) override {
+        if (OnlineClient* c = OnlineClient::Find())
+            c->GetValueChallenge(std::move(done));
+        else if (done)
+            done(std::nullopt);
+    }
+};
+
 }  // namespace
 
 OnlineClient& WireOnlineServices(platform::Engine& engine, const OnlineSettings& settings) {
     static OnlineLeaderboard leaderboard;
+    static OnlineDailyRecords dailyRecords;
     SetServerLinks(settings);
     platform::GameObject* holder = engine.scene().CreateObject("Online");
     auto* client = holder->AddComponent<OnlineClient>();
@@ -50,6 +68,7 @@ OnlineClient& WireOnlineServices(platform::Engine& engine, const OnlineSettings&
     country->geocoder = settings.geocoder;
     country->geocoderKey = settings.geocoderKey;
     WireService<LeaderboardService>(&leaderboard);
+    WireService<DailyRecordService>(&dailyRecords);
     return *client;
 }
 

@@ -183,9 +183,14 @@ int ParseVersion(std::string_view text) {
 
 std::optional<std::string> ParseDailyRecord(std::string_view text, size_t fields) {
     const std::string_view t = TrimReply(text);
-    if (IsNoData(t) || t.find('\n') != std::string_view::npos || Split(t, ';').size() != fields)
-        return std::nullopt;
-    return CleanField(t, 1024);
+    if (IsNoData(t) || t.size() > 1024 || Split(t, ';').size() != fields) return std::nullopt;
+    // Refused whole, never mended: a control character or broken UTF-8 dropped from a challenge
+    // word would leave another word that still passes.
+    for (size_t i = 0; i < t.size();) {
+        const int32_t cp = NextCodePoint(t, i);
+        if (cp < 0x20 || cp == 0x7F) return std::nullopt;
+    }
+    return std::string(t);
 }
 
 std::string CleanText(std::string_view text, size_t maxCodePoints) {

@@ -67,7 +67,8 @@ WeekRewardReply ParseWeekReward(std::string_view text);
 int ClaimRank(const WeekRewardRow& row, std::string* flags);
 // The chunk bundle version: "version: N" gives N; anything else (bare digits, text, empty) 0.
 int ParseVersion(std::string_view text);
-// The missions (6 fields) and challenge (5 fields) records: the trimmed record when valid.
+// The missions (6 fields) and challenge (5 fields) records: the trimmed record when valid (UTF-8
+// without control characters, at most 1024 bytes).
 std::optional<std::string> ParseDailyRecord(std::string_view text, size_t fields);
 
 // Outside text for a label: control characters dropped, at most maxCodePoints code points (bytes

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/missions/MissionRecords.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
 #include "support/EngineFixture.h"
 
 namespace zentharo::test {
@@ -33,6 +35,10 @@ struct ReplyCase {
     std::string old;
     std::optional<std::string> offered;
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissionReply : public MissionTest, public ::testing::WithParamInterface<ReplyCase> {};
 
@@ -109,6 +115,14 @@ TEST_F(MissionTest, TheRecordInPlayIsReadForTheRunOrDropped) {
     Modules::dataMissionsUse = "a;b;0;0;0;500";  // could never complete
     ResetMissions();
     EXPECT_EQ(Modules::dataMissionsUse, "");
+
+    // A saved challenge edited into a word the track cannot lay is dropped with its key.
+    Modules::dataChallengeUse = "a;b;RUN?;0;100,200";
+    Modules::SaveDataChallenge();
+    ResetChallenge();
+    EXPECT_EQ(Modules::dataChallengeUse, "");
+    EXPECT_TRUE(Modules::listTextRequire.empty());
+    EXPECT_EQ(SaveLoadData::LoadData("SaveDataChallenge", true), "");
 }
 
 }  // namespace

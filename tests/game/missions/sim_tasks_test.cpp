@@ -1,6 +1,6 @@
 // The task list in the real game through the headless driver: twenty jumps of a run finish task
-// 3 with its banner and its saved slot, and the page, its flags and the kept counts come back
-// after a relaunch.
+// 3 with its banner and its saved slot (and, as the page's last task, its card at once), and the
+// page, its flags and the kept counts come back after a relaunch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/app/SimDriver.h"
+#include "game/missions/TaskData.h"
 #include "platform/support/TempFolder.h"
 #include "support/SimSession.h"
 
@@ -26,25 +27,43 @@ class SimTasks : public ::testing::Test {
         driver = std::make_unique<SimDriver>(options);
     }
     Json Get(const std::string& name) { return Values(*driver, Json::array({name}))[name]; }
+    void TwentyJumps() {
+        for (int i = 0; i < 20; ++i) {
+            Send(*driver, {{"cmd", "key"}, {"key", "up"}});
+            Send(*driver, {{"cmd", "step"}, {"seconds", 1.2}});
+        }
+    }
+    bool Shown(int task) {
+        const Json shown = Get("MessageTaskController.shownTasks");
+        return std::find(shown.begin(), shown.end(), Json(task)) != shown.end();
+    }
     testing_support::TempFolder folder;
     std::unique_ptr<SimDriver> driver;
 };
 
 TEST_F(SimTasks, TwentyJumpsOfARunFinishTaskThreeWithItsBanner) {
     sim::StartReturningRun(*driver, true);
-    for (int i = 0; i < 20; ++i) {
-        Send(*driver, {{"cmd", "key"}, {"key", "up"}});
-        Send(*driver, {{"cmd", "step"}, {"seconds", 1.2}});
-    }
+    TwentyJumps();
     EXPECT_EQ(Get("Modules.statusGame"), "play");
     // Other tasks of the page (score, coins) may finish in the same run; task 3 is the jumps'.
     EXPECT_EQ(Get("TaskData.listTask")[3], 1);
     EXPECT_EQ(Get("store.SaveTaskList").get<std::string>().substr(6, 1), "1");
-    const Json shown = Get("MessageTaskController.shownTasks");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), Json(3)), shown.end()) << shown.dump();
+    EXPECT_TRUE(Shown(3));
     const Json log = Send(*driver, {{"cmd", "log"}})["lines"];
     for (const Json& line : log)
         EXPECT_EQ(line.get<std::string>().find("the catalogue says"), std::string::npos) << line.dump();
+}
+
+TEST_F(SimTasks, ThePagesLastTaskInARunShowsItsBannerAndPaysItsCardAtOnce) {
+    sim::StartReturningRun(*driver, true);
+    TaskData::listTask = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    const int cards = Get("Modules.totalScratchCard");
+    TwentyJumps();
+    EXPECT_EQ(Get("TaskData.pageTask"), 1);
+    EXPECT_TRUE(Shown(3));
+    EXPECT_EQ(Get("Modules.totalScratchCard"), cards + 1);
+    EXPECT_EQ(Get("TaskData.newTaskPage"), 0) << "nothing waits for the main screen";
+    EXPECT_EQ(Get("store.SaveTaskPage"), "1");
 }
 
 TEST_F(SimTasks, PageFlagsAndKeptCountsSurviveARelaunch) {
@@ -85,6 +104,27 @@ TEST_F(SimTasks, TheListShowsThePageAndSkipsATaskForCoins) {
     EXPECT_EQ(Get("TaskData.listTask")[4], 0) << "1000 coins are not enough: " << refused.dump();
     Send(*driver, {{"cmd", "click"}, {"name", list + "ButtonClose"}});
     EXPECT_EQ(Get("MessageListTask.listShown"), false);
+}
+
+TEST_F(SimTasks, OnTheLastPageTheListSaysNoSkipAndNoButtonSkips) {
+    Send(*driver, {{"cmd", "boot"}});
+    Send(*driver, {{"cmd", "set"}, {"name", "Modules.totalCoin"}, {"value", 6000}});
+    Send(*driver, {{"cmd", "set"}, {"name", "TaskData.pageTask"}, {"value", 15}});
+    Send(*driver, {{"cmd", "click"}, {"name", "ButtonTask"}});
+    Send(*driver, {{"cmd", "step"}, {"frames", 20}});
+    const std::string list = "MainGame/PageMain/Dialogs/ListTask/Box/";
+    Send(*driver, {{"cmd", "click"}, {"name", list + "Overview/Page15"}});
+    for (int row = 0; row < 10; ++row) {
+        const std::string at = list + "List/Row" + std::to_string(row);
+        const Json labels = Send(*driver, {{"cmd", "labels"}, {"under", at}})["labels"];
+        bool noSkip = false;
+        for (const Json& l : labels)
+            noSkip |= l["text"].get<std::string>().ends_with(" (<color=red>Can't skip</color>)");
+        EXPECT_TRUE(noSkip) << labels.dump();
+        driver->Execute({{"cmd", "click"}, {"name", at + "/ButtonSkip"}});
+    }
+    EXPECT_EQ(Get("TaskData.listTask"), Json(std::vector<int>(10, 0)));
+    EXPECT_EQ(Get("Modules.totalCoin"), 6000);
 }
 
 }  // namespace

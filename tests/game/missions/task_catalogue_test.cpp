@@ -2,7 +2,7 @@
 // its target; a bad entry is one line naming the file, the entry and the field.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "game/missions/TaskCatalogue.h"
@@ -13,56 +13,56 @@ namespace {
 TEST(TaskCatalogue, ContentListsEveryTaskWithItsTargetInItsText) {
     const TaskCatalogue c = LoadTaskCatalogue(ZENTHARO_CONTENT_DIR);
     EXPECT_TRUE(c.errors.empty()) << c.errors.front();
-    // The events the game reports, each from its site (the hero, the track, the score, the
-    // pick-ups, the skip and the shops).
-    const std::set<std::string> events = {"coin",
-                                          "coinMagnet",
-                                          "coinJetpack",
-                                          "coinBoat",
-                                          "score",
-                                          "scoreBoat",
-                                          "scoreNoCoin",
-                                          "scoreNoJump",
-                                          "scoreNoItem",
-                                          "friendOvertaken",
-                                          "jump",
-                                          "roll",
-                                          "rollMiddle",
-                                          "rollLeft",
-                                          "rollRight",
-                                          "rollTrain",
-                                          "bump",
-                                          "laneTime",
-                                          "caught",
-                                          "powerUp",
-                                          "key",
-                                          "sneakers",
-                                          "magnet",
-                                          "jetpack",
-                                          "mysteryBox",
-                                          "tnt",
-                                          "hoverboardUsed",
-                                          "hoverboardFinished",
-                                          "boat",
-                                          "drone",
-                                          "challenge",
-                                          "barrierPassed",
-                                          "trainPassed",
-                                          "barrelPassed",
-                                          "templeChest",
-                                          "coinSpent",
-                                          "itemBought",
-                                          "upgradeBought",
-                                          "characterUnlocked",
-                                          "gearUnlocked",
-                                          "wheelSpin",
-                                          "scoreBoosterUsed",
-                                          "newBest"};
+    // The events the game reports and where: each catalogue entry names one of them.
+    const std::map<std::string, std::string> sites = {
+        {"coin", "pick-ups, traps"},
+        {"coinMagnet", "the magnet's pull"},
+        {"coinJetpack", "coins in the air"},
+        {"coinBoat", "coins on the boat"},
+        {"score", "the distance score"},
+        {"scoreBoat", "the score on the boat"},
+        {"scoreNoCoin", "the score since the last coin"},
+        {"scoreNoJump", "the score since the last jump"},
+        {"scoreNoItem", "the score since the last power-up"},
+        {"friendOvertaken", "the opponents passed"},
+        {"jump", "the hero's jump"},
+        {"roll", "the hero's roll"},
+        {"rollMiddle", "a roll in the middle lane"},
+        {"rollLeft", "a roll in a left lane"},
+        {"rollRight", "a roll in a right lane"},
+        {"rollTrain", "a roll on a train roof"},
+        {"bump", "a bounce back"},
+        {"laneTime", "the time in one lane"},
+        {"caught", "the chaser's catch"},
+        {"powerUp", "every power-up pick-up"},
+        {"key", "a key pick-up"},
+        {"sneakers", "the sneakers"},
+        {"magnet", "the magnet"},
+        {"jetpack", "the jetpack"},
+        {"mysteryBox", "a mystery box picked up in a run"},
+        {"tnt", "the explosive pick-up"},
+        {"hoverboardUsed", "a hoverboard started"},
+        {"hoverboardFinished", "a hoverboard that ran out"},
+        {"boat", "the boat"},
+        {"drone", "a drone caught by the flying camera"},
+        {"challenge", "a daily challenge completed"},
+        {"barrierPassed", "a barrier passed"},
+        {"trainPassed", "a train passed"},
+        {"barrelPassed", "an explosive barrel passed"},
+        {"templeChest", "a temple chest won"},
+        {"coinSpent", "the skip, the shops and the run's buy dialogs"},
+        {"mysteryBoxBought", "the item shop's mystery box"},
+        {"wheelSpinBought", "the item shop's wheel spin"},
+        {"gearUnlocked", "a board or a jetpack unlocked in the gear shop"},
+        {"boatUnlocked", "a boat unlocked (by the boats owned before it)"},
+        {"wheelSpin", "a spin of the wheel"},
+        {"scoreBoosterUsed", "a score booster used in a run"},
+        {"newBest", "a new best score"}};
     for (int t = 0; t < TaskCatalogue::kTaskCount; ++t) {
         const TaskEntry* e = c.Find(t);
         ASSERT_NE(e, nullptr) << t;
         EXPECT_EQ(e->page, t / 10);
-        EXPECT_TRUE(events.count(e->event)) << t << ": " << e->event;
+        EXPECT_TRUE(sites.count(e->event)) << t << ": " << e->event;
         const std::string written = WithThousands(static_cast<long long>(e->target));
         if (c.exceptions.count(t)) continue;
         EXPECT_NE(e->text.find(written), std::string::npos)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ void Apply(const Report& r) {
             TaskData::HandleTaskLess(r.task, r.value, r.target);
             break;
     }
+}
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class TaskCounting : public TaskTest, public ::testing::WithParamInterface<CountCase> {};

@@ -1,6 +1,7 @@
 // Skipping a task for coins, and the page and its flags as the profile keeps them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct StoredCase {
     int wantPage;
     std::vector<int> wantSlots;
 };
+
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TaskStored : public TaskTest, public ::testing::WithParamInterface<StoredCase> {};
 

@@ -130,6 +130,14 @@ TEST(DailyRecord, ExactFieldCount) {
     EXPECT_FALSE(ParseDailyRecord("null", 5));
 }
 
+TEST(DailyRecord, AWordIsKeptWholeOrRefused) {
+    EXPECT_EQ(ParseDailyRecord("a;b;CAF\xC3\x89;0;1,2\r\n", 5), "a;b;CAF\xC3\x89;0;1,2");
+    EXPECT_FALSE(ParseDailyRecord("a;b;CAF\xC3;0;1,2", 5)) << "broken UTF-8";
+    EXPECT_FALSE(ParseDailyRecord("a;b;RU\x01N;0;1,2", 5)) << "a control character";
+    EXPECT_FALSE(ParseDailyRecord("a;b;R\nUN;0;1,2", 5)) << "two lines";
+    EXPECT_FALSE(ParseDailyRecord("a;b;" + std::string(1100, 'A') + ";0;1,2", 5));
+}
+
 TEST(Wire, RoundingAndOutgoingText) {
     EXPECT_EQ(WireNumber(1234.5), "1234");
     EXPECT_EQ(WireNumber(1235.5), "1236");
