@@ -35,9 +35,12 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uAtlas;
+uniform sampler2D uIcons;
 out vec4 outColour;
 void main() {
-    outColour = texture(uAtlas, vUv) * vColour;
+    // u from 2 on reads the icons' texture (u - 2), so icons and text share one draw call.
+    vec4 texel = vUv.x >= 2.0 ? texture(uIcons, vUv - vec2(2.0, 0.0)) : texture(uAtlas, vUv);
+    outColour = texel * vColour;
 }
 )";
 
@@ -73,6 +76,7 @@ bool UiRenderer::Init(std::string& error) {
     if (!program_) return false;
     screenUniform_ = glGetUniformLocation(program_, "uScreen");
     atlasUniform_ = glGetUniformLocation(program_, "uAtlas");
+    iconsUniform_ = glGetUniformLocation(program_, "uIcons");
     glGenVertexArrays(1, &vao_);
     text_.SetBeforeReset([this] { Flush(); });
     return true;
@@ -328,6 +332,23 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& sprite, const Color& 
     return true;
 }
 
+void UiRenderer::LoadIcons(const std::string& folder, std::vector<std::string>& problems) {
+    icons_.Load(folder, problems);
+}
+
+bool UiRenderer::SvgIcon(const UiBox& box, const std::string& sprite, const Color& colour) {
+    const SvgIcons::Entry* icon = icons_.Find(sprite);
+    if (!icon) return false;
+    // The whole icon, as large as fits the box and centred in it.
+    Vec2 size = box.size;
+    if (size.x > size.y * icon->aspect)
+        size.x = size.y * icon->aspect;
+    else
+        size.y = size.x / icon->aspect;
+    Quad({box.centre() - size * 0.5f, size}, icon->uv0 + Vec2(2, 0), icon->uv1 + Vec2(2, 0), colour);
+    return true;
+}
+
 bool UiRenderer::NetPicture(const UiBox& box, const std::string& sprite, const Color& colour) {
     if (sprite.rfind("net/", 0) != 0) return false;
     const platform::DecodedPicture* picture = platform::NetPictures().Find(sprite);
@@ -389,6 +410,11 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     const bool square = std::fabs(box.size.x - box.size.y) < 1.5f;
     const float small = std::min(box.size.x, box.size.y);
     if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
+        // An icon keeps its own colours: a grey tint (a pressed or disabled button, a dimmed
+        // picture) and the alpha carry over, the placeholder hue of the layout does not.
+        const bool grey = std::fabs(colour.x - colour.y) < 0.02f && std::fabs(colour.y - colour.z) < 0.02f;
+        const float k = grey ? std::min(colour.x, 1.0f) : 1.0f;
+        if (SvgIcon(box, picture.sprite, Color(k, k, k, colour.w))) return;
         if (Icon(box, picture.sprite, colour)) return;
         if (NetPicture(box, picture.sprite, colour)) return;
         if (square && (picture.sprite == "AvatarNull" || picture.sprite.rfind("net/", 0) == 0)) {
@@ -517,6 +543,10 @@ void UiRenderer::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : text_.atlas());
     glUniform1i(atlasUniform_, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, icons_.texture() ? icons_.texture() : text_.atlas());
+    glUniform1i(iconsUniform_, 1);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     buffer_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex));
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -586,13 +616,18 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             request.alignment = label->alignment;
             textQuads_.clear();
             text_.Layout(request, node.screen, textQuads_);
-            // Light text gets a soft dark shadow, so it reads where it stands on the sky or the road.
+            // Light text gets a thin dark outline and a drop shadow, so it reads where it stands on
+            // a pale sky as well as on the road.
             const Color& c = label->color;
             if (0.3f * c.x + 0.55f * c.y + 0.15f * c.z > 0.6f) {
-                const Vec2 offset(std::max(1.0f, std::round(request.sizePixels * 0.06f)));
-                for (const TextQuad& q : textQuads_)
-                    Quad({q.box.min + offset, q.box.size}, q.uv0, q.uv1,
-                         Color(0.02f, 0.03f, 0.08f, q.colour.w * 0.55f));
+                const float drop = std::max(1.0f, std::round(request.sizePixels * 0.07f));
+                const float edge = std::max(1.0f, std::round(request.sizePixels * 0.045f));
+                const Vec2 offsets[5] = {{drop, drop}, {-edge, 0}, {edge, 0}, {0, -edge}, {0, edge}};
+                const float alphas[5] = {0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
+                for (int k = 0; k < 5; ++k)
+                    for (const TextQuad& q : textQuads_)
+                        Quad({q.box.min + offsets[k], q.box.size}, q.uv0, q.uv1,
+                             Color(0.02f, 0.03f, 0.08f, q.colour.w * alphas[k]));
             }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }
