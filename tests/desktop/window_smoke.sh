@@ -97,8 +97,7 @@ set -euo pipefail
 "$bin" --profile "$work/blur-profile/profile.db" --screenshot-after 9 "$work/paused.png" 2>"$work/blur.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 4
 # Focus to the root window: the game's window has lost it, as when the player switches away.
@@ -116,8 +115,7 @@ set -euo pipefail
 "$bin" --profile "$work/roll-profile/profile.db" --screenshot-after 9 "$work/roll-end.png" 2>"$work/roll.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 3
 xdotool key F12
@@ -147,8 +145,7 @@ set -euo pipefail
 "$bin" --profile "$work/rec-profile/profile.db" --screenshot-after 12 "$work/rec.png" 2>"$work/rec.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 3
 for k in Left Up Right Right Down Left Up; do xdotool key \$k; sleep 0.5; done
