@@ -43,15 +43,11 @@ uniform vec2 uBend;
 uniform float uTime;
 out vec4 vColour;
 out float vFog;
-out highp vec2 vWaterAt;
-out float vWater;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPos, 1.0);
-    world.y += aNormal.w * 0.15 * sin(uTime * 1.7 + world.x * 0.6 + world.z * 0.35);
-    // Where on the water this is, wrapped so the ripples keep their precision far down the track.
-    vWaterAt = mod(world.xz, 256.0);
-    vWater = aNormal.w;
+    float wave = sin(uTime * 1.7 + world.x * 0.6 + world.z * 0.35);
+    world.y += aNormal.w * 0.15 * wave;
     // Normals through a scaled model: divide by the squared scale of each axis.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vec3 n = normalize(mat3(model) * (aNormal.xyz / max(s2, vec3(1e-8))));
@@ -59,6 +55,14 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec4 base = vec4(aTint.rgb * 2.0, aTint.a) * aColour;
     vColour = vec4(base.rgb * (ambient + uSunColour * sun), base.a);
+    // Water ripples: the swell and two trains of triangle waves crossing it, moving with time, shade
+    // the water's grid per vertex; foam on the crests. Done here, the pixels pay nothing for it.
+    float t = mod(uTime, 100.0);
+    float r1 = abs(fract(world.x * 0.23 + world.z * 0.11 + t * 0.31) - 0.5) * 2.0;
+    float r2 = abs(fract(world.z * 0.17 - world.x * 0.13 - t * 0.23) - 0.5) * 2.0;
+    float h = 0.3 + 0.2 * wave + 0.25 * r1 + 0.25 * r2;
+    vColour.rgb *= 1.0 + aNormal.w * (0.3 * h - 0.15 + 0.18 * r1 * r2);
+    vColour.rgb = mix(vColour.rgb, vec3(0.92, 0.97, 1.0), aNormal.w * smoothstep(0.8, 0.95, h) * 0.55);
     float depth = dot(world.xyz - uCameraPos, uCameraForward);
     float ahead = max(depth, 0.0);
     world.xy += vec2(uBend.x, -uBend.y) * ahead * ahead;
@@ -71,38 +75,10 @@ const char* kSceneFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColour;
 in float vFog;
-in highp vec2 vWaterAt;
-in float vWater;
 uniform vec3 uFogColour;
-uniform highp float uTime;
 out vec4 outColour;
-// Value noise with a period of 64 cells, matching the wrap of the water's position.
-highp float hash(highp vec2 p) {
-    p = mod(p, 64.0);
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-highp float noise(highp vec2 p) {
-    highp vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
 void main() {
-    vec3 colour = vColour.rgb;
-    if (vWater > 0.5) {
-        // Two layers of ripples drifting against each other: rings of light where they meet and
-        // foam on the highest crests, all moving with time.
-        highp vec2 p = vWaterAt * 0.25;
-        highp float t = mod(uTime, 256.0);
-        float a = noise(p + vec2(t * 0.35, t * 0.6));
-        float b = noise(p * 2.0 + vec2(-t * 0.5, t * 0.25) + 17.0);
-        float h = a * 0.6 + b * 0.4;
-        float lines = abs(fract(h * 4.0) - 0.5) * 2.0;
-        float glint = smoothstep(0.82, 0.98, lines) * 0.22;
-        float foam = smoothstep(0.7, 0.8, h);
-        colour = colour * (0.82 + 0.36 * h) + vec3(0.55, 0.75, 0.85) * glint;
-        colour = mix(colour, vec3(0.92, 0.97, 1.0), foam * 0.55);
-    }
-    outColour = vec4(mix(colour, uFogColour, vFog), vColour.a);
+    outColour = vec4(mix(vColour.rgb, uFogColour, vFog), vColour.a);
 }
 )";
 
