@@ -35,12 +35,9 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uAtlas;
-uniform sampler2D uIcons;
 out vec4 outColour;
 void main() {
-    // u from 2 on reads the icons' texture (u - 2), so icons and text share one draw call.
-    vec4 texel = vUv.x >= 2.0 ? texture(uIcons, vUv - vec2(2.0, 0.0)) : texture(uAtlas, vUv);
-    outColour = texel * vColour;
+    outColour = texture(uAtlas, vUv) * vColour;
 }
 )";
 
@@ -76,7 +73,6 @@ bool UiRenderer::Init(std::string& error) {
     if (!program_) return false;
     screenUniform_ = glGetUniformLocation(program_, "uScreen");
     atlasUniform_ = glGetUniformLocation(program_, "uAtlas");
-    iconsUniform_ = glGetUniformLocation(program_, "uIcons");
     glGenVertexArrays(1, &vao_);
     text_.SetBeforeReset([this] { Flush(); });
     return true;
@@ -90,9 +86,24 @@ void UiRenderer::Begin(int width, int height) {
     drawCalls_ = 0;
 }
 
+void UiRenderer::UseTexture(GLuint texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
 void UiRenderer::Quad(const UiBox& box, Vec2 uv0, Vec2 uv1, const Color& colour) {
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     if (a == 0) return;
+    // Icons (their u from 2 on) come from the icons' texture; the rest from the atlas, or from the
+    // downloaded picture being drawn. A run of icons, or of anything else, stays one draw call.
+    if (uv0.x >= 2) {
+        UseTexture(icons_.texture());
+        uv0.x -= 2;
+        uv1.x -= 2;
+    } else if (texture_ == icons_.texture() && texture_ != 0) {
+        UseTexture(0);
+    }
     const Vec2 p0 = box.min, p1 = box.max();
     const UiVertex v00{p0.x, p0.y, uv0.x, uv0.y, r, g, b, a}, v10{p1.x, p0.y, uv1.x, uv0.y, r, g, b, a};
     const UiVertex v11{p1.x, p1.y, uv1.x, uv1.y, r, g, b, a}, v01{p0.x, p1.y, uv0.x, uv1.y, r, g, b, a};
@@ -100,6 +111,7 @@ void UiRenderer::Quad(const UiBox& box, Vec2 uv0, Vec2 uv1, const Color& colour)
 }
 
 void UiRenderer::Polygon(const std::vector<Vec2>& fan, const Color& colour) {
+    if (texture_ != 0) UseTexture(0);
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     const Vec2 uv = text_.whiteUv();
     for (size_t i = 1; i + 1 < fan.size(); ++i)
@@ -145,6 +157,7 @@ void UiRenderer::Disc(Vec2 centre, float radius, const Color& colour) {
 void UiRenderer::Ring(Vec2 centre, float inner, float outer, float start, float sweep, const Color& colour) {
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     if (a == 0) return;
+    if (texture_ != 0) UseTexture(0);
     const Vec2 uv = text_.whiteUv();
     const int steps =
         std::max(2, static_cast<int>(56 * std::fabs(sweep) / (2 * std::numbers::pi_v<float>)) + 1);
@@ -543,10 +556,6 @@ void UiRenderer::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : text_.atlas());
     glUniform1i(atlasUniform_, 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, icons_.texture() ? icons_.texture() : text_.atlas());
-    glUniform1i(iconsUniform_, 1);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     buffer_.Write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex));
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -622,9 +631,9 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             if (0.3f * c.x + 0.55f * c.y + 0.15f * c.z > 0.6f) {
                 const float drop = std::max(1.0f, std::round(request.sizePixels * 0.07f));
                 const float edge = std::max(1.0f, std::round(request.sizePixels * 0.045f));
-                const Vec2 offsets[5] = {{drop, drop}, {-edge, 0}, {edge, 0}, {0, -edge}, {0, edge}};
-                const float alphas[5] = {0.5f, 0.45f, 0.45f, 0.45f, 0.45f};
-                for (int k = 0; k < 5; ++k)
+                const Vec2 offsets[3] = {{drop, drop}, {-edge, -edge}, {edge, -edge}};
+                const float alphas[3] = {0.55f, 0.45f, 0.45f};
+                for (int k = 0; k < 3; ++k)
                     for (const TextQuad& q : textQuads_)
                         Quad({q.box.min + offsets[k], q.box.size}, q.uv0, q.uv1,
                              Color(0.02f, 0.03f, 0.08f, q.colour.w * alphas[k]));

@@ -9,8 +9,9 @@
 // round ring; with their fill amount (horizontal, vertical, radial); buttons tint their picture (hovered or
 // focused lighter, pressed darker, disabled by their disabled colour) and the keyboard's focus draws a ring
 // around its button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
-// viewport. A picture named like an SVG icon of content/ui/icons is drawn from that icon (SvgIcons.h), in
-// the same pass. Everything shares one texture, so a screen is a handful of draw calls; a downloaded picture
+// viewport. A picture named like an SVG icon of content/ui/icons is drawn from that icon (SvgIcons.h), a
+// texture of its own: a run of icons is one draw call. Everything else shares one texture, so a screen is a
+// handful of draw calls; a downloaded picture
 // ("net/N", platform/image/Pictures.h) is its own texture and its own call, and a player without one is
 // drawn as a head and shoulders. An object turned about z (a spinning wheel) is drawn turned about its
 // centre, with everything under it.
@@ -56,6 +57,8 @@ class UiRenderer {
         float x, y, u, v;
         uint8_t r, g, b, a;
     };
+    // Draws what is queued first when the texture changes.
+    void UseTexture(GLuint texture);
     void Quad(const platform::UiBox& box, platform::Vec2 uv0, platform::Vec2 uv1,
               const platform::Color& colour);
     void Polygon(const std::vector<platform::Vec2>& fan, const platform::Color& colour);
@@ -81,7 +84,7 @@ class UiRenderer {
 
     TextRenderer text_;
     GLuint program_ = 0, vao_ = 0;
-    GLint screenUniform_ = -1, atlasUniform_ = -1, iconsUniform_ = -1;
+    GLint screenUniform_ = -1, atlasUniform_ = -1;
     SvgIcons icons_;
     StreamBuffer buffer_;
     std::vector<UiVertex> vertices_;
