@@ -353,9 +353,13 @@ int RunDesktop(const DesktopOptions& o) {
     uint64_t frames = 0;
     RenderStats lastStats;
     int lastUiCalls = 0;
+    bool wasRunMode = false;
 
     while (running) {
         const auto frameStart = Clock::now();
+        // The size is read every frame: without a window manager a full-screen switch (F11) may
+        // change it with no resize event.
+        refreshSize();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
@@ -434,6 +438,10 @@ int RunDesktop(const DesktopOptions& o) {
         // follows the page or dialog on top.
         const bool runMode = RunTakesMoves(engine);
         input.SetRunMode(runMode);
+        // When the run lets go of the keys (a crash, a pause) the ring waits for the next key, so it
+        // does not land on the heads-up display's pause button while the hero falls.
+        if (wasRunMode && !runMode) focus.SetShown(false);
+        wasRunMode = runMode;
         if (runMode)
             focus.Clear();
         else
