@@ -357,9 +357,6 @@ int RunDesktop(const DesktopOptions& o) {
 
     while (running) {
         const auto frameStart = Clock::now();
-        // The size is read every frame: without a window manager a full-screen switch (F11) may
-        // change it with no resize event.
-        refreshSize();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
