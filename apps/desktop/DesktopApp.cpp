@@ -314,6 +314,9 @@ int RunDesktop(const DesktopOptions& o) {
         std::fprintf(stderr, "zentharo: the renderer cannot start: %s\n", error.c_str());
         return 4;
     }
+    std::vector<std::string> iconProblems;
+    uiRenderer.LoadIcons((fs::path(contentDir) / "ui" / "icons").string(), iconProblems);
+    for (const std::string& line : iconProblems) engine.log().Warning("icons: " + line);
     sceneRenderer.SetBend({0, o.bend});
     const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     engine.log().Info(std::string("window: OpenGL ES on ") + (glRenderer ? glRenderer : "?"));
@@ -354,6 +357,8 @@ int RunDesktop(const DesktopOptions& o) {
     int exitCode = 0;
     uint64_t frames = 0;
     RenderStats lastStats;
+    int lastUiCalls = 0;
+    bool wasRunMode = false;
 
     while (running) {
         const auto frameStart = Clock::now();
@@ -436,6 +441,10 @@ int RunDesktop(const DesktopOptions& o) {
         const bool runMode = RunTakesMoves(engine);
         input.SetRunMode(runMode);
         input.SetPageKeys(runMode ? PageKeys{} : PageReadsKeys());
+        // When the run lets go of the keys (a crash, a pause) the ring waits for the next key, so it
+        // does not land on the heads-up display's pause button while the hero falls.
+        if (wasRunMode && !runMode) focus.SetShown(false);
+        wasRunMode = runMode;
         if (runMode)
             focus.Clear();
         else
@@ -447,6 +456,7 @@ int RunDesktop(const DesktopOptions& o) {
         uiRenderer.Draw(engine, drawW, drawH);
         modelViews.Draw(engine, drawW, drawH);
         lastStats = sceneRenderer.stats();
+        lastUiCalls = uiRenderer.drawCalls();
         mixer.Update(engine.sound());
 
         if (screenshotNow) {
@@ -459,7 +469,10 @@ int RunDesktop(const DesktopOptions& o) {
         }
         ++frames;
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        if (o.screenshotAfter >= 0 && elapsed >= o.screenshotAfter && frames >= 3) {
+        // With --benchmark the screenshot is of its last frame: a fixed point of game time.
+        const bool shotDue = o.benchmarkFrames > 0 ? static_cast<int>(frames) >= o.benchmarkFrames
+                                                   : elapsed >= o.screenshotAfter && frames >= 3;
+        if (o.screenshotAfter >= 0 && shotDue) {
             if (SaveScreenshot(o.screenshotFile, drawW, drawH, error)) {
                 std::printf("zentharo: screenshot %s (%dx%d) after %.1f s, %llu frames\n",
                             o.screenshotFile.c_str(), drawW, drawH, elapsed,
@@ -506,8 +519,9 @@ int RunDesktop(const DesktopOptions& o) {
             "  of which (medians): the game's frame %.2f ms, presenting %.2f ms; the rest is drawing\n",
             Summarise(gameTimes).medianMs, Summarise(swapTimes).medianMs);
         std::printf("  peak memory (RSS): %.1f MiB\n", static_cast<double>(s.peakRssKb) / 1024.0);
-        std::printf("  last frame: %d scene draw calls, %d merged chunks, %d instances\n",
-                    lastStats.drawCalls, lastStats.mergedChunks, lastStats.instances);
+        std::printf(
+            "  last frame: %d scene draw calls, %d interface draw calls, %d merged chunks, %d instances\n",
+            lastStats.drawCalls, lastUiCalls, lastStats.mergedChunks, lastStats.instances);
         if (pilot)
             std::printf(
                 "  the run: %d started, %d ended, %.1f s in the run now, %d lane changes, %d jumps, "

@@ -125,6 +125,9 @@ bool InputBridge::FocusKey(SDL_Keycode key, Uint16 modifiers) {
 }
 
 void InputBridge::PressFocus() {
+    // With no button marked yet, Enter marks the screen's main button and presses it at once
+    // (play on the menu), as a player expects of the first key.
+    if (!focus_.Focused()) focus_.Press();
     if (const platform::Button* b = focus_.Focused(); b && onFocusPress && b->CanClick()) onFocusPress(*b);
     focus_.Press();
 }

@@ -191,7 +191,7 @@ CpuMesh TrainCar() {
     return m;
 }
 
-// The top face of the unit box as a grid that waves in the vertex shader.
+// The top face of the unit box as a grid that waves and ripples in the vertex shader.
 CpuMesh Water() {
     CpuMesh m;
     const int n = 8;

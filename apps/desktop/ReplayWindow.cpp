@@ -78,6 +78,9 @@ ReplayWindowEnd PlayReplayInWindow(SDL_Window* window, const Replay& replay,
         std::fprintf(stderr, "zentharo: the renderer cannot start: %s\n", error.c_str());
         return ReplayWindowEnd::Refused;
     }
+    std::vector<std::string> iconProblems;
+    ui->LoadIcons(options.contentDir + "/ui/icons", iconProblems);
+    for (const std::string& line : iconProblems) game->engine().log().Warning("icons: " + line);
     scene->SetBend({0, options.bend});
     AudioMixer mixer;
     mixer.Open(game->engine().log());

@@ -46,7 +46,8 @@ out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPos, 1.0);
-    world.y += aNormal.w * 0.15 * sin(uTime * 1.7 + world.x * 0.6 + world.z * 0.35);
+    float wave = sin(uTime * 1.7 + world.x * 0.6 + world.z * 0.35);
+    world.y += aNormal.w * 0.15 * wave;
     // Normals through a scaled model: divide by the squared scale of each axis.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vec3 n = normalize(mat3(model) * (aNormal.xyz / max(s2, vec3(1e-8))));
@@ -54,6 +55,14 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec4 base = vec4(aTint.rgb * 2.0, aTint.a) * aColour;
     vColour = vec4(base.rgb * (ambient + uSunColour * sun), base.a);
+    // Water ripples: the swell and two trains of triangle waves crossing it, moving with time, shade
+    // the water's grid per vertex; foam on the crests. Done here, the pixels pay nothing for it.
+    float t = mod(uTime, 100.0);
+    float r1 = abs(fract(world.x * 0.23 + world.z * 0.11 + t * 0.31) - 0.5) * 2.0;
+    float r2 = abs(fract(world.z * 0.17 - world.x * 0.13 - t * 0.23) - 0.5) * 2.0;
+    float h = 0.3 + 0.2 * wave + 0.25 * r1 + 0.25 * r2;
+    vColour.rgb *= 1.0 + aNormal.w * (0.3 * h - 0.15 + 0.18 * r1 * r2);
+    vColour.rgb = mix(vColour.rgb, vec3(0.92, 0.97, 1.0), aNormal.w * smoothstep(0.8, 0.95, h) * 0.55);
     float depth = dot(world.xyz - uCameraPos, uCameraForward);
     float ahead = max(depth, 0.0);
     world.xy += vec2(uBend.x, -uBend.y) * ahead * ahead;

@@ -87,9 +87,24 @@ void UiRenderer::Begin(int width, int height) {
     drawCalls_ = 0;
 }
 
+void UiRenderer::UseTexture(GLuint texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
 void UiRenderer::Quad(const UiBox& box, Vec2 uv0, Vec2 uv1, const Color& colour) {
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     if (a == 0) return;
+    // Icons (their u from 2 on) come from the icons' texture; the rest from the atlas, or from the
+    // downloaded picture being drawn. A run of icons, or of anything else, stays one draw call.
+    if (uv0.x >= 2) {
+        UseTexture(icons_.texture());
+        uv0.x -= 2;
+        uv1.x -= 2;
+    } else if (texture_ == icons_.texture() && texture_ != 0) {
+        UseTexture(0);
+    }
     const Vec2 p0 = box.min, p1 = box.max();
     const UiVertex v00{p0.x, p0.y, uv0.x, uv0.y, r, g, b, a}, v10{p1.x, p0.y, uv1.x, uv0.y, r, g, b, a};
     const UiVertex v11{p1.x, p1.y, uv1.x, uv1.y, r, g, b, a}, v01{p0.x, p1.y, uv0.x, uv1.y, r, g, b, a};
@@ -97,6 +112,7 @@ void UiRenderer::Quad(const UiBox& box, Vec2 uv0, Vec2 uv1, const Color& colour)
 }
 
 void UiRenderer::Polygon(const std::vector<Vec2>& fan, const Color& colour) {
+    if (texture_ != 0) UseTexture(0);
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     const Vec2 uv = text_.whiteUv();
     for (size_t i = 1; i + 1 < fan.size(); ++i)
@@ -142,6 +158,7 @@ void UiRenderer::Disc(Vec2 centre, float radius, const Color& colour) {
 void UiRenderer::Ring(Vec2 centre, float inner, float outer, float start, float sweep, const Color& colour) {
     const uint8_t r = Byte(colour.x), g = Byte(colour.y), b = Byte(colour.z), a = Byte(colour.w);
     if (a == 0) return;
+    if (texture_ != 0) UseTexture(0);
     const Vec2 uv = text_.whiteUv();
     const int steps =
         std::max(2, static_cast<int>(56 * std::fabs(sweep) / (2 * std::numbers::pi_v<float>)) + 1);
@@ -332,6 +349,23 @@ bool UiRenderer::Icon(const UiBox& box, const std::string& named, const Color& t
     return true;
 }
 
+void UiRenderer::LoadIcons(const std::string& folder, std::vector<std::string>& problems) {
+    icons_.Load(folder, problems);
+}
+
+bool UiRenderer::SvgIcon(const UiBox& box, const std::string& sprite, const Color& colour) {
+    const SvgIcons::Entry* icon = icons_.Find(sprite);
+    if (!icon) return false;
+    // The whole icon, as large as fits the box and centred in it.
+    Vec2 size = box.size;
+    if (size.x > size.y * icon->aspect)
+        size.x = size.y * icon->aspect;
+    else
+        size.y = size.x / icon->aspect;
+    Quad({box.centre() - size * 0.5f, size}, icon->uv0 + Vec2(2, 0), icon->uv1 + Vec2(2, 0), colour);
+    return true;
+}
+
 bool UiRenderer::NetPicture(const UiBox& box, const std::string& sprite, const Color& colour) {
     if (sprite.rfind("net/", 0) != 0) return false;
     const platform::DecodedPicture* picture = platform::NetPictures().Find(sprite);
@@ -394,6 +428,11 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
     const bool square = std::fabs(box.size.x - box.size.y) < 1.5f;
     const float small = std::min(box.size.x, box.size.y);
     if (picture.fillMethod == FillMethod::None || amount >= 1.0f) {
+        // An icon keeps its own colours: a grey tint (a pressed or disabled button, a dimmed
+        // picture) and the alpha carry over, the placeholder hue of the layout does not.
+        const bool grey = std::fabs(colour.x - colour.y) < 0.02f && std::fabs(colour.y - colour.z) < 0.02f;
+        const float k = grey ? std::min(colour.x, 1.0f) : 1.0f;
+        if (SvgIcon(box, picture.sprite, Color(k, k, k, colour.w))) return;
         if (Icon(box, picture.sprite, colour)) return;
         if (NetPicture(box, picture.sprite, colour)) return;
         if (square && (picture.sprite == "AvatarNull" || picture.sprite.rfind("net/", 0) == 0)) {
@@ -591,13 +630,18 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             request.alignment = label->alignment;
             textQuads_.clear();
             text_.Layout(request, node.screen, textQuads_);
-            // Light text gets a soft dark shadow, so it reads where it stands on the sky or the road.
+            // Light text gets a thin dark outline and a drop shadow, so it reads where it stands on
+            // a pale sky as well as on the road.
             const Color& c = label->color;
             if (0.3f * c.x + 0.55f * c.y + 0.15f * c.z > 0.6f) {
-                const Vec2 offset(std::max(1.0f, std::round(request.sizePixels * 0.06f)));
-                for (const TextQuad& q : textQuads_)
-                    Quad({q.box.min + offset, q.box.size}, q.uv0, q.uv1,
-                         Color(0.02f, 0.03f, 0.08f, q.colour.w * 0.55f));
+                const float drop = std::max(1.0f, std::round(request.sizePixels * 0.07f));
+                const float edge = std::max(1.0f, std::round(request.sizePixels * 0.045f));
+                const Vec2 offsets[3] = {{drop, drop}, {-edge, -edge}, {edge, -edge}};
+                const float alphas[3] = {0.55f, 0.45f, 0.45f};
+                for (int k = 0; k < 3; ++k)
+                    for (const TextQuad& q : textQuads_)
+                        Quad({q.box.min + offsets[k], q.box.size}, q.uv0, q.uv1,
+                             Color(0.02f, 0.03f, 0.08f, q.colour.w * alphas[k]));
             }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }

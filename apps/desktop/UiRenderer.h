@@ -9,7 +9,9 @@
 // round ring; with their fill amount (horizontal, vertical, radial); buttons tint their picture (hovered or
 // focused lighter, pressed darker, disabled by their disabled colour) and the keyboard's focus draws a ring
 // around its button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
-// viewport. Everything shares one texture, so a screen is a handful of draw calls; a downloaded picture
+// viewport. A picture named like an SVG icon of content/ui/icons is drawn from that icon (SvgIcons.h), a
+// texture of its own: a run of icons is one draw call. Everything else shares one texture, so a screen is a
+// handful of draw calls; a downloaded picture
 // ("net/N", platform/image/Pictures.h) is its own texture and its own call, and a player without one is
 // drawn as a head and shoulders. An object turned about z (a spinning wheel) is drawn turned about its
 // centre, with everything under it.
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "Gl.h"
+#include "SvgIcons.h"
 #include "TextRenderer.h"
 #include "platform/Engine.h"
 
@@ -31,6 +34,9 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool Init(std::string& error);
+    // The SVG icons of a folder (content/ui/icons), drawn for the pictures named like their files;
+    // a picture with no file keeps its drawn shape.
+    void LoadIcons(const std::string& folder, std::vector<std::string>& problems);
 
     // The scene's interface, as the last layout left it.
     void Draw(platform::Engine& engine, int width, int height);
@@ -51,6 +57,8 @@ class UiRenderer {
         float x, y, u, v;
         uint8_t r, g, b, a;
     };
+    // Draws what is queued first when the texture changes.
+    void UseTexture(GLuint texture);
     void Quad(const platform::UiBox& box, platform::Vec2 uv0, platform::Vec2 uv1,
               const platform::Color& colour);
     void Polygon(const std::vector<platform::Vec2>& fan, const platform::Color& colour);
@@ -69,6 +77,8 @@ class UiRenderer {
     // IconWheelSpin, IconScratchCard and the mission items (IconMissionBoot, ...), drawn at c in
     // units of u; false for another name.
     bool RewardEmblem(const std::string& name, platform::Vec2 c, float u, const platform::Color& colour);
+    // The SVG icon of that name, fitted into the box; false when there is none.
+    bool SvgIcon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
     // A downloaded picture ("net/N") as its own texture; false while it is not decoded.
     bool NetPicture(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
     // A player with no picture: a head and shoulders on a disc.
@@ -82,6 +92,7 @@ class UiRenderer {
     TextRenderer text_;
     GLuint program_ = 0, vao_ = 0;
     GLint screenUniform_ = -1, atlasUniform_ = -1;
+    SvgIcons icons_;
     StreamBuffer buffer_;
     std::vector<UiVertex> vertices_;
     std::vector<TextQuad> textQuads_;

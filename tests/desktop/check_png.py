@@ -3,10 +3,12 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | preview | paused | settings | icon | any
-A run picture given OTHER (the menu's) must also differ from it over much of the frame; a roll
-picture's hero must stand clearly lower than in OTHER (a running one).
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | ring | preview | paused | settings | icon | any
+A run picture given OTHER (the menu's) must also differ from it over much of the frame; a ring
+picture (a returning player's run) has its bag's cooldown ring round; a roll picture's hero must
+stand clearly lower than in OTHER (a running one), in a pose that differs from it.
 """
+import math
 import struct
 import sys
 import zlib
@@ -126,6 +128,35 @@ def differs(a, b):
     return changed / max(len(pa), 1)
 
 
+def region_differs(a, b, region):
+    """Share of sampled pixels of one region that changed clearly between two pictures."""
+    pa, pb = list(a.pixels(*region)), list(b.pixels(*region))
+    if len(pa) != len(pb):
+        return 1.0
+    changed = sum(1 for p, q in zip(pa, pb) if max(abs(p[i] - q[i]) for i in range(3)) > 40)
+    return changed / max(len(pa), 1)
+
+
+def ring_round(pic, cx, cy, inner, outer):
+    """How round a ring is: the share of a sampled circle between its radii that stands out from the
+    panel beside it, and the share of the corners of its square box that do not (a square's would)."""
+    k = pic.w / 540
+    x0, y0 = cx * pic.w, cy * pic.h
+
+    def at(x, y):
+        row = pic.rows[int(round(y))]
+        i = int(round(x)) * pic.ch
+        return row[i], row[i + 1], row[i + 2]
+
+    back = at(x0 + outer * k * 1.15, y0)
+    stands = lambda p: max(abs(p[i] - back[i]) for i in range(3)) > 25
+    mid = (inner + outer) / 2 * k
+    circle = [at(x0 + mid * math.cos(a * math.pi / 18), y0 + mid * math.sin(a * math.pi / 18)) for a in range(36)]
+    corner = outer * k * 0.92
+    corners = [at(x0 + sx * corner, y0 + sy * corner) for sx in (-1, 1) for sy in (-1, 1)]
+    return sum(map(stands, circle)) / len(circle), 1 - sum(map(stands, corners)) / len(corners)
+
+
 def figure_top(pic):
     """The first row, down from the middle of the picture, where the hero's column holds a figure."""
     for y in range(int(0.45 * pic.h), int(0.9 * pic.h)):
@@ -185,8 +216,16 @@ def main():
             expect("differs from the menu", differs(pic, Picture(sys.argv[4])), 0.2)
     elif kind == "roll" and len(sys.argv) > 4:
         # Tucked into a roll, the hero's head is well below where it runs.
-        drop = (figure_top(pic) - figure_top(Picture(sys.argv[4]))) / pic.h
+        running = Picture(sys.argv[4])
+        drop = (figure_top(pic) - figure_top(running)) / pic.h
         expect("the hero's top drops in the roll (share of the height)", drop, 0.025)
+        # The pose itself changed within the few frames since the key, not only its height.
+        expect("the hero's pose region differs from running", region_differs(pic, running, (0.35, 0.55, 0.65, 0.9)), 0.15)
+    elif kind == "ring":
+        # The run's bag cooldown ring is drawn as the save-me dialog's is: a round ring, not a square.
+        drawn, corners = ring_round(pic, 379.5 / 540, 195.5 / 960, 19.5, 27)
+        expect("the bag's ring: a sampled circle drawn", drawn, 0.9)
+        expect("the bag's ring: the corners of its box left empty", corners, 1.0)
     elif kind == "settings":
         # The settings dialog over the dimmed menu: no bright sky, the green close button low in the box.
         expect("the menu dimmed behind the dialog", 1 - pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.9)

@@ -8,7 +8,9 @@
 #   5. F12 sent with xdotool: a screenshot lands in the profile's data folder
 #   6. --write-icon (no display needed): the icon the desktop entry installs
 #   7. the window loses its focus in a run: the run's own pause dialog opens
-#   8. Down in a run: a few frames later (70 ms) the hero is drawn rolling, well lower than running
+#   8. Down in a run: a few frames later (70 ms) the hero is drawn rolling, well lower than running,
+#      and the pose region differs from the running one; a returning player's bag ring is round
+#      (a sampled circle drawn, the corners of its box empty)
 #   9. a run played with xdotool keys is recorded into the data folder's replays/; played back
 #      headless (zentharo-sim --replay) every state hash agrees and the score is the recorded one;
 #      played in the window at 4x it ends with every check agreeing
@@ -44,14 +46,15 @@ find_window='for _ in $(seq 1 50); do
   sleep 0.1
 done
 [ -n "${win:-}" ] || { echo "no Zentharo window" >&2; kill $app; exit 1; }
-sleep 1.5
+# Time for the menu to come up on a loaded machine: a key before it finds no play button.
+sleep 3
 xdotool windowfocus --sync "$win"'
 
 echo "3. play into a run with keys"
 cat >"$work/play.sh" <<PLAY
 #!/usr/bin/env bash
 set -euo pipefail
-"$bin" --profile "$work/play-profile/profile.db" --screenshot-after 8 "$work/run.png" 2>"$work/play.log" &
+"$bin" --profile "$work/play-profile/profile.db" --screenshot-after 10 "$work/run.png" 2>"$work/play.log" &
 app=\$!
 $find_window
 # Real key presses (XTEST): the first arrow marks the menu's main button (play), Return presses it.
@@ -94,11 +97,10 @@ echo "7. focus loss pauses the run"
 cat >"$work/blur.sh" <<BLUR
 #!/usr/bin/env bash
 set -euo pipefail
-"$bin" --profile "$work/blur-profile/profile.db" --screenshot-after 9 "$work/paused.png" 2>"$work/blur.log" &
+"$bin" --profile "$work/blur-profile/profile.db" --screenshot-after 12 "$work/paused.png" 2>"$work/blur.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 4
 # Focus to the root window: the game's window has lost it, as when the player switches away.
@@ -110,14 +112,19 @@ chmod +x "$work/blur.sh"
 python3 "$here/check_png.py" paused "$work/paused.png" 540x960
 
 echo "8. the roll is drawn"
+# With the driver at hand the runner is a returning player, whose heads-up display shows the bag's ring.
+if [ -n "${3:-}" ]; then
+  printf '%s\n' '{"cmd":"boot"}' '{"cmd":"set","name":"Modules.gameGuide","value":"NO"}' \
+    '{"cmd":"call","op":"Modules.SaveGameGuide"}' '{"cmd":"quit"}' |
+    "$(realpath "$3")" --profile "$work/roll-profile/profile.db" >/dev/null || fail "the profile for the roll"
+fi
 cat >"$work/roll.sh" <<ROLL
 #!/usr/bin/env bash
 set -euo pipefail
-"$bin" --profile "$work/roll-profile/profile.db" --screenshot-after 9 "$work/roll-end.png" 2>"$work/roll.log" &
+"$bin" --profile "$work/roll-profile/profile.db" --screenshot-after 12 "$work/roll-end.png" 2>"$work/roll.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 3
 xdotool key F12
@@ -133,6 +140,7 @@ chmod +x "$work/roll.sh"
 shot=$(find "$work/roll-profile/screenshots" -name 'zentharo-*.png' 2>/dev/null | head -n1)
 [ -n "$shot" ] || { cat "$work/roll.log"; fail "F12 saved no screenshot of the roll"; }
 python3 "$here/check_png.py" roll "$shot" 540x960 "$work/running.png"
+[ -z "${3:-}" ] || python3 "$here/check_png.py" ring "$work/running.png" 540x960
 
 if [ -n "${3:-}" ]; then
   echo "9. a window run recorded, played back headless and in the window"
@@ -144,11 +152,10 @@ if [ -n "${3:-}" ]; then
   cat >"$work/record.sh" <<RECORD
 #!/usr/bin/env bash
 set -euo pipefail
-"$bin" --profile "$work/rec-profile/profile.db" --screenshot-after 12 "$work/rec.png" 2>"$work/rec.log" &
+"$bin" --profile "$work/rec-profile/profile.db" --screenshot-after 14 "$work/rec.png" 2>"$work/rec.log" &
 app=\$!
 $find_window
-xdotool key Return
-sleep 0.3
+# The first Return marks the play button and presses it.
 xdotool key Return
 sleep 3
 for k in Left Up Right Right Down Left Up; do xdotool key \$k; sleep 0.5; done

@@ -155,9 +155,10 @@ TEST_F(InputBridgeTest, BAndEscapeAreTheBackKeyInBothModes) {
 
 TEST_F(InputBridgeTest, KeysWorkTheFocusOnPagesAndMoveTheHeroInARun) {
     bridge.SetRunMode(false);
-    KeyPress(SDLK_RETURN);  // marks the main button, clicks nothing
+    KeyPress(SDLK_RETURN);  // the first key marks the main button and presses it
     EXPECT_EQ(Focused(), "Play");
-    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    clicks.clear();
     KeyPress(SDLK_TAB);
     EXPECT_EQ(Focused(), "Shop");
     KeyPress(SDLK_TAB, KMOD_LSHIFT);

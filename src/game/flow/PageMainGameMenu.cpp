@@ -230,7 +230,9 @@ void PageMainGame::UpdateMyInfo() {
             p->sprite = Modules::GetIconFlag(saved.empty() ? "Null" : saved);
     GameObject* panel = panelIconMe.Get();
     auto* badge = myBadge ? myBadge->GetComponent<platform::Picture>() : nullptr;
-    const std::string now = Modules::GetBadgesSprite(platform::RoundHalfEven(Modules::totalScore));
+    // Below the first band the panel shows the empty shield.
+    std::string now = Modules::GetBadgesSprite(platform::RoundHalfEven(Modules::totalScore));
+    if (now.empty()) now = "IconBadge0";
     platform::Animator* anim = panel ? panel->GetComponent<platform::Animator>() : nullptr;
     const bool changed = badge && badge->sprite != now;
     if (badge) badge->sprite = now;
