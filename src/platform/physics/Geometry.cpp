@@ -187,8 +187,12 @@ Obb Obb::FromAabb(const Aabb& b) {
     return o;
 }
 
+Vec3 Obb::BoundsExtent() const {
+    return glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
+}
+
 Aabb Obb::Bounds() const {
-    const Vec3 e = glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
+    const Vec3 e = BoundsExtent();
     return {centre - e, centre + e};
 }
 

@@ -39,6 +39,8 @@ struct Obb {
     static Obb FromMatrix(const Mat4& m);
     static Obb FromAabb(const Aabb& b);
     Aabb Bounds() const;
+    // Half size of Bounds(): centre minus and plus it.
+    Vec3 BoundsExtent() const;
     // Extent of the box along a unit direction (its projection radius).
     float Radius(const Vec3& dir) const {
         return half.x * std::abs(glm::dot(axis[0], dir)) + half.y * std::abs(glm::dot(axis[1], dir)) +

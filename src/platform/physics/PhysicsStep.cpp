@@ -49,7 +49,11 @@ void PhysicsWorld::Step(double dtSeconds) {
     for (size_t i = 0; i < liveColliders_.size(); ++i) {
         ColliderSlot& s = colliders_[liveColliders_[i]];
         if (!s.changed && s.hasPrevious) continue;
-        s.previous = s.now;
+        if (s.reshaped || !s.hasPrevious)
+            s.previous = s.now;
+        else
+            s.previous.box.centre = s.now.box.centre;  // only moved: the rest is the same
+        s.reshaped = false;
         s.previousBounds = s.nowBounds;
         s.hasPrevious = true;
         s.changed = false;
@@ -344,6 +348,7 @@ void PhysicsWorld::CollectEvents(std::vector<Touch>& touches, std::vector<Event>
 }
 
 void PhysicsWorld::Dispatch(std::vector<Event>& events) {
+    changes_ += events.size();
     for (Event& e : events) {
         const Pair& p = e.pair;
         // Callbacks may hide or destroy anything: look everything up again for each delivery.

@@ -63,6 +63,7 @@ void PhysicsWorld::ColliderLive(Collider& c) {
     const int index = c.slot_ >= 0 ? c.slot_ : NewColliderSlot(c);
     ColliderSlot& s = colliders_[index];
     if (s.liveIndex >= 0) return;
+    ++changes_;
     s.liveIndex = static_cast<int>(liveColliders_.size());
     liveColliders_.push_back(index);
     liveBounds_.emplace_back();
@@ -78,6 +79,7 @@ void PhysicsWorld::ColliderNotLive(Collider& c) {
     if (c.slot_ < 0) return;
     ColliderSlot& s = colliders_[c.slot_];
     if (s.liveIndex < 0) return;
+    ++changes_;
     const int last = liveColliders_.back();
     liveColliders_[s.liveIndex] = last;
     liveBounds_[s.liveIndex] = liveBounds_.back();
@@ -165,17 +167,21 @@ Collider* PhysicsWorld::Alive(Handle h) const {
 
 // ---- Pose cache ----
 
-void PhysicsWorld::RefreshPose(ColliderSlot& s) {
-    if (s.poseValid && s.object->poseVersion() == s.poseVersion) return;
+void PhysicsWorld::ReadPose(ColliderSlot& s) {
     // Reading the matrix cleans the object, so any later move bumps its version again.
     if (s.poseValid && s.plainShape && s.object->linearVersion() == s.linearVersion) {
-        // Moved, not turned or resized (a chunk carried along the track): the same shape, moved.
+        // Moved, not turned or resized (a chunk carried along the track): the same shape, moved,
+        // and its bounds the same half size about the new centre (as Obb::Bounds works them out).
         s.now.box.centre = Vec3(s.object->localToWorld()[3]);
+        s.nowBounds = {s.now.box.centre - s.extent, s.now.box.centre + s.extent};
+        s.reshaped = true;
     } else {
         s.now = s.collider->Shape();
         s.linearVersion = s.object->linearVersion();
+        s.extent = s.now.box.BoundsExtent();
+        s.nowBounds = {s.now.box.centre - s.extent, s.now.box.centre + s.extent};
+        s.reshaped = true;
     }
-    s.nowBounds = s.now.Bounds();
     s.poseVersion = s.object->poseVersion();
     s.poseValid = true;
     s.changed = true;
