@@ -244,7 +244,11 @@ void AutopilotController::Drive() {
     // What a player goes for: the drone's lane while it flies (a flight now would send it away), else
     // the pick-ups that lead somewhere; and the bag's drop-off point.
     const DroneChase drone = LowDrone();
-    planner.wanted = drone.flying ? std::vector<platform::Vec3>{} : view_.pickups();
+    // Copied into the planner's own list, which keeps its storage from frame to frame.
+    if (drone.flying)
+        planner.wanted.clear();
+    else
+        planner.wanted.assign(view_.pickups().begin(), view_.pickups().end());
     if (drone.flying && !drone.comesBack)
         planner.wanted.push_back(platform::Vec3(planner.settings.laneWidth * static_cast<float>(drone.lane),
                                                 1, std::max(drone.z, 4.0f)));

@@ -56,6 +56,9 @@ GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap, RefCo
         remap.AddComponent(c.get(), clone.get());
         copy->components_.push_back(std::move(clone));
     }
+    // Room for one child more than the original has: a pooled effect parked on a copy (a coin's
+    // sparkle) then moves in without an allocation.
+    if (!original.children_.empty()) copy->children_.reserve(original.children_.size() + 1);
     for (const GameObject* child : original.children_) {
         GameObject* cc = CopyTree(*child, remap, refs);
         cc->parent_ = copy;
