@@ -110,6 +110,9 @@ struct ContactFace {
     std::vector<Vec3> points;
 };
 ContactFace FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance);
+// The same into a face the caller keeps (its points' storage reused from call to call).
+void FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance,
+                     ContactFace& face);
 
 // Highest point of box b inside the vertical column over a's footprint (a's own horizontal axes
 // when a stands upright, else its world bounds), the column narrowed by `inset` on each side.

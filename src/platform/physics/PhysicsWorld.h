@@ -27,6 +27,7 @@
 
 #include "platform/Math.h"
 #include "platform/physics/Geometry.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 
@@ -167,7 +168,7 @@ class PhysicsWorld {
     struct Event {
         Pair pair;
         bool begin = true;
-        std::vector<Vec3> contacts;
+        int firstContact = 0, contactCount = 0;  // in contactPoints_
     };
 
     // Pose cache.
@@ -219,6 +220,9 @@ class PhysicsWorld {
     // A step's working lists, kept so that a step allocates nothing once they have grown.
     std::vector<Touch> touches_;
     std::vector<Event> events_;
+    std::vector<Vec3> contactPoints_;  // the step's begun contacts' points, each event's in a row
+    ContactFace face_;                 // a contact's face, worked out in place
+    Collision sent_;                   // what one side is told, filled in place for each delivery
     std::vector<Pair> nextPairs_;
     std::vector<char> kept_, liftable_;
     std::vector<Touch*> solids_;
