@@ -48,6 +48,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Taken while the program loads, before main: the first frame is timed from here.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
 void SayNoDisplay(const std::string& why) {
     std::fprintf(
         stderr,
@@ -347,6 +350,7 @@ int RunDesktop(const DesktopOptions& o) {
     int exitCode = 0;
     uint64_t frames = 0;
     RenderStats lastStats;
+    double firstFrameSeconds = -1;  // from the program's start to the first frame presented
 
     while (running) {
         const auto frameStart = Clock::now();
@@ -456,6 +460,8 @@ int RunDesktop(const DesktopOptions& o) {
         if (softwareGl) glFinish();
         const auto swapStart = Clock::now();
         SDL_GL_SwapWindow(w.window);
+        if (firstFrameSeconds < 0)
+            firstFrameSeconds = std::chrono::duration<double>(Clock::now() - kProgramStart).count();
 
         const double frameSeconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (o.benchmarkFrames > 0) {
@@ -481,6 +487,7 @@ int RunDesktop(const DesktopOptions& o) {
         std::printf("zentharo --benchmark: %zu frames at %dx%d on %s (%s)\n", s.frames, drawW, drawH,
                     glRenderer ? glRenderer : "?",
                     engine.scene().objectCount() == 0 ? "empty scene" : "scene");
+        std::printf("  first frame: presented %.0f ms after the start\n", firstFrameSeconds * 1000.0);
         std::printf("  frame time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", s.medianMs,
                     s.p99Ms, s.worstMs);
         std::printf(
