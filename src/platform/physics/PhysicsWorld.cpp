@@ -251,6 +251,16 @@ bool RayMissesBounds(const Vec3& o, const Vec3& invDir, float maxDistance, const
     return tIn > tOut;
 }
 
+// The box the segment of a ray spans, when its length is finite: a collider's bounds outside it
+// cannot be hit, and a box test turns most of them away sooner than the slab test would.
+std::optional<Aabb> SegmentBox(const Vec3& o, const Vec3& dir, float maxDistance) {
+    if (!(maxDistance < PhysicsWorld::kInfinity)) return std::nullopt;
+    const Vec3 end = o + dir * maxDistance;
+    // Grown by a hair: the slab test's own rounding must never fall outside it.
+    const float pad = 1e-4f * (1.0f + maxDistance + std::max({std::abs(o.x), std::abs(o.y), std::abs(o.z)}));
+    return Aabb{glm::min(o, end) - Vec3(pad), glm::max(o, end) + Vec3(pad)};
+}
+
 Vec3 SafeInverse(const Vec3& dir) {
     auto inv = [](float d) { return 1.0f / (std::abs(d) < 1e-20f ? (d < 0 ? -1e-20f : 1e-20f) : d); };
     return {inv(dir.x), inv(dir.y), inv(dir.z)};
@@ -266,9 +276,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     if (!(len > 0) || !(maxDistance >= 0)) return hits;
     const Vec3 dir = direction / len;
     const Vec3 invDir = SafeInverse(dir);
+    const std::optional<Aabb> span = SegmentBox(origin, dir, maxDistance);
     ForEachQueryCandidate(
         layerMask, includeTriggers, shapes,
-        [&](const Aabb& b) { return !RayMissesBounds(origin, invDir, maxDistance, b); },
+        [&](const Aabb& b) {
+            return (!span || span->Intersects(b)) && !RayMissesBounds(origin, invDir, maxDistance, b);
+        },
         [&](ColliderSlot& s) {
             if (const auto h = RayShape(origin, dir, maxDistance, s.now))
                 hits.push_back({s.collider, s.object, origin + dir * h->distance, h->normal, h->distance});
@@ -289,9 +302,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const Vec3 invDir = SafeInverse(dir);
     std::optional<RaycastHit> best;
     float reach = maxDistance;
+    const std::optional<Aabb> span = SegmentBox(origin, dir, maxDistance);
     ForEachQueryCandidate(
         layerMask, includeTriggers, shapes,
-        [&](const Aabb& b) { return !RayMissesBounds(origin, invDir, reach, b); },
+        [&](const Aabb& b) {
+            return (!span || span->Intersects(b)) && !RayMissesBounds(origin, invDir, reach, b);
+        },
         [&](ColliderSlot& s) {
             const auto h = RayShape(origin, dir, reach, s.now);
             if (!h) return;
