@@ -2,7 +2,8 @@
 // autopilot at the keys, the autopilot's own look at the track and its choice of move in such a
 // frame, and a whole 10 minutes of game time played headless in one driver (restarting after each
 // crash), reported as x_realtime (game seconds per wall second). Goals (release, one core): a run
-// frame at 1500x real time or better (11 us at 60 frames a second), and the ten minutes likewise.
+// frame at 1500x real time or better (11 us at 60 frames a second), and the ten minutes likewise;
+// no allocation in a steady run frame (counted in alloc_bench.cpp).
 //
 //   cmake --preset release && cmake --build --preset release --target zentharo_bench
 //   taskset -c 2 build/release/bench/zentharo_bench --benchmark_filter=Autopilot

@@ -2,6 +2,8 @@
 // container (every SHA-256), loading the whole bundle as the game does (container, JSON, chunk
 // checks, templates), one pool instance of the build phase (what one fixed step does behind the
 // loading bar), and the whole boot to the menu through the boot and loading scenes in game frames.
+// Goal: the desktop's first frame under 0.5 s from the start (the boot page shows while the
+// pool's own loading runs behind its bar), so none of these may stand before that frame.
 //
 //   cmake --preset release && cmake --build --preset release --target zentharo_bench
 //   build/release/bench/zentharo_bench --benchmark_filter='Bundle|PoolStep|BootToMenu'

@@ -1,7 +1,8 @@
 // The hero's contact classification: what one contact begin costs the run, for the contacts a
 // run meets all the time and that leave it going (the ground at a chunk seam, the top of a hurdle
 // landed on). The hero is the first
-// character's, built as the game builds it, on a ground box, in a run.
+// character's, built as the game builds it, on a ground box, in a run. Goal (release, one core):
+// each under 0.2 us, a small share of a run frame at 1500x real time (11 us).
 //
 //   build/release/bench/zentharo_bench --benchmark_filter=Contact
 #include <benchmark/benchmark.h>

@@ -3,9 +3,10 @@
 // of which 300 carry colliders, one hero body running and jumping, and the track carrying the
 // chunks towards it every frame and moving the one behind to the front.
 //
-// Goals (release, one core): the moving frame of 2,003 objects under 10 us; a still one a few us.
-// The scaling benchmarks lay 500, 2,000 and 8,000 objects (moving and still) and 4, 8 and 16 chunks
-// ahead: a frame must cost no more than in proportion to the objects that move.
+// Goals (release, one core): the moving frame of 2,003 objects under 10 us; a still one a few us;
+// no allocation in a frame where no contact begins or ends. The scaling benchmarks lay 500, 2,000
+// and 8,000 objects (moving and still) and 4, 8 and 16 chunks ahead: a frame must cost no more
+// than in proportion to the objects that move.
 //
 //   cmake --preset release && cmake --build --preset release --target zentharo_bench
 //   taskset -c 2 build/release/bench/zentharo_bench --benchmark_filter=Frame

@@ -1,6 +1,8 @@
 // The online client's cost on the frame: 20 requests in flight over a scripted server whose
 // replies never come during the measure, so every frame polls all of them; and one frame while
-// avatar pictures decode on the worker.
+// avatar pictures decode on the worker. Goal (release, one core): the poll of 20 requests under
+// 1 us a frame, a small share of a run frame at 1500x real time (11 us) and of a menu frame at
+// 3000x (5.5 us); no allocation in a frame where no reply comes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Replays: the state hash taken every 60 frames, and a recorded autopilot run played back headless
-// (x_realtime: game seconds per wall second over the frames played, the launch left out).
+// (x_realtime: game seconds per wall second over the frames played, the launch left out). Goals
+// (release, one core): playback at 1500x real time or better, as a run played live; the hash a
+// small share of the 60 frames it covers (under 10 us, 60 frames at 1500x being 660 us).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The task reports of one run frame: the score's 27 reports, a coin, a jump and the lane time,
 // about 30 calls through the task service, on a page where most of them are for other pages
-// (the common case) and where they are the page's own open tasks.
+// (the common case) and where they are the page's own open tasks. Goal (release, one core): under
+// 0.5 us a frame, a small share of a run frame at 1500x real time (11 us); no allocation.
 #include <benchmark/benchmark.h>
 
 #include "game/missions/TaskData.h"

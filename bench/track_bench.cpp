@@ -4,6 +4,9 @@
 // track's own per-frame work (the track controller and the chunks' staged restores);
 // BM_TrackFrame a whole engine frame of the same scene (physics of the laid chunks included).
 // The argument is the number of chunks laid at once: 4 as the game plays, 15 of the scene's 16.
+// Goals (release, one core): the track's own step under 1 us; the whole frame with 4 chunks laid
+// under 10 us, as the moving frame of 2,003 objects, and growing no faster than the chunks laid;
+// no allocation in a frame where no chunk is laid.
 //
 //   cmake -S . -B build/track-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/track-rel --target zentharo_bench

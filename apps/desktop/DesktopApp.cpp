@@ -50,6 +50,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Taken while the program loads, before main: the first frame is timed from here.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
 void SayNoDisplay(const std::string& why) {
     std::fprintf(
         stderr,
@@ -359,6 +362,7 @@ int RunDesktop(const DesktopOptions& o) {
     RenderStats lastStats;
     int lastUiCalls = 0;
     bool wasRunMode = false;
+    double firstFrameSeconds = -1;  // from the program's start to the first frame presented
 
     while (running) {
         const auto frameStart = Clock::now();
@@ -488,6 +492,8 @@ int RunDesktop(const DesktopOptions& o) {
         if (softwareGl) glFinish();
         const auto swapStart = Clock::now();
         SDL_GL_SwapWindow(w.window);
+        if (firstFrameSeconds < 0)
+            firstFrameSeconds = std::chrono::duration<double>(Clock::now() - kProgramStart).count();
 
         const double frameSeconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (o.benchmarkFrames > 0) {
@@ -513,6 +519,7 @@ int RunDesktop(const DesktopOptions& o) {
         std::printf("zentharo --benchmark: %zu frames at %dx%d on %s (%s)\n", s.frames, drawW, drawH,
                     glRenderer ? glRenderer : "?",
                     engine.scene().objectCount() == 0 ? "empty scene" : "scene");
+        std::printf("  first frame: presented %.0f ms after the start\n", firstFrameSeconds * 1000.0);
         std::printf("  frame time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", s.medianMs,
                     s.p99Ms, s.worstMs);
         std::printf(

@@ -269,9 +269,16 @@ void AutopilotController::Drive() {
     // What a player goes for: the drone's lane while it flies (a flight now would send it away), else
     // the pick-ups that lead somewhere; and the bag's drop-off point.
     const DroneChase drone = LowDrone();
-    planner.wanted = drone.flying ? std::vector<platform::Vec3>{} : view_.pickups();
+    // Copied into the planner's own lists, which keep their storage from frame to frame.
+    if (drone.flying)
+        planner.wanted.clear();
+    else
+        planner.wanted.assign(view_.pickups().begin(), view_.pickups().end());
     // Waiting for the drone that comes back: every ride or flight would send it away.
-    planner.unwanted = drone.comesBack ? view_.pickups() : std::vector<platform::Vec3>{};
+    if (drone.comesBack)
+        planner.unwanted.assign(view_.pickups().begin(), view_.pickups().end());
+    else
+        planner.unwanted.clear();
     if (drone.flying && !drone.comesBack)
         planner.wanted.push_back(platform::Vec3(planner.settings.laneWidth * static_cast<float>(drone.lane),
                                                 1, std::max(drone.z, 4.0f)));

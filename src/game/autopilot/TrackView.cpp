@@ -54,9 +54,10 @@ TerrainController* TrackView::Track(platform::Engine& engine) {
     return found;
 }
 
-TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
-    ChunkParts list;
-    std::vector<platform::Collider*> colliders;
+void TrackView::List(platform::GameObject& chunk, std::vector<Part>& parts) {
+    parts.clear();
+    std::vector<platform::Collider*>& colliders = colliders_;
+    colliders.clear();
     chunk.GetComponentsInChildren<platform::Collider>(colliders, true);
     for (platform::Collider* c : colliders) {
         platform::GameObject& o = c->gameObject();
@@ -72,7 +73,7 @@ TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
                 part.pickup = true;
             else
                 continue;  // other pick-ups and track markers are walked through
-            list.parts.push_back(part);
+            parts.push_back(part);
             continue;
         }
         const BarrierInformation* info = o.GetComponent<BarrierInformation>();
@@ -90,9 +91,8 @@ TrackView::ChunkParts TrackView::List(platform::GameObject& chunk) {
             for (const platform::GameObject* up = &o; up; up = up->parent())
                 if (IsTrainTag(*up)) part.train = true;
         }
-        list.parts.push_back(part);
+        parts.push_back(part);
     }
-    return list;
 }
 
 void TrackView::Add(const Part& part, float gameSpeed) {
@@ -134,8 +134,9 @@ const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
         if (!chunk || !chunk->activeInHierarchy()) continue;
         auto it = chunks_.find(chunk->id());
         // A chunk laid again after it left the view is listed again: its content may differ.
-        if (it == chunks_.end() || it->second.seenFrame + 1 < frame_)
-            it = chunks_.insert_or_assign(chunk->id(), List(*chunk)).first;
+        const bool fresh = it == chunks_.end();
+        if (fresh) it = chunks_.try_emplace(chunk->id()).first;
+        if (fresh || it->second.seenFrame + 1 < frame_) List(*chunk, it->second.parts);
         it->second.seenFrame = frame_;
         for (const Part& part : it->second.parts) Add(part, gameSpeed);
     }

@@ -77,14 +77,16 @@ class TrackView {
         uint64_t seenFrame = 0;
         std::vector<Part> parts;
     };
-    static ChunkParts List(platform::GameObject& chunk);
+    // The chunk's parts into its list (replaced; the list keeps its storage when a chunk is laid again).
+    void List(platform::GameObject& chunk, std::vector<Part>& parts);
     void Add(const Part& part, float gameSpeed);
 
     std::unordered_map<platform::ObjectId, ChunkParts> chunks_;
     platform::ObjectRef trackObject_;
     std::vector<SeenThing> things_;
     std::vector<platform::Vec3> pickups_;
-    std::vector<platform::GameObject*> shown_;  // Look's working list
+    std::vector<platform::GameObject*> shown_;    // Look's working list
+    std::vector<platform::Collider*> colliders_;  // List's working list
     uint64_t frame_ = 0;
 };
 

@@ -13,15 +13,21 @@ namespace zentharo {
 namespace {
 
 // The pool's voices in order: every voice on each object of audioSource.
-std::vector<platform::AudioSource*> PoolVoices() {
-    std::vector<platform::AudioSource*> voices;
+// The pool's first free voice, else its first (all busy: that one is taken over); null when the
+// pool has none. Read in place: a sound started every few frames allocates nothing.
+platform::AudioSource* PoolVoice() {
+    platform::AudioSource* first = nullptr;
     for (const platform::ObjectRef& ref : Modules::audioSource) {
         platform::GameObject* object = ref.Get();
         if (!object || object->destroyed()) continue;
-        for (platform::AudioSource* voice : object->GetComponents<platform::AudioSource>())
-            voices.push_back(voice);
+        for (const auto& component : object->components()) {
+            auto* voice = platform::ComponentCast<platform::AudioSource>(component.get());
+            if (!voice) continue;
+            if (!voice->isPlaying()) return voice;
+            if (!first) first = voice;
+        }
     }
-    return voices;
+    return first;
 }
 
 // The times are kept in float fields: a coin exactly 0.1 s after the last one reads a hair under
@@ -49,14 +55,8 @@ void ModulesSound::PlayAudioClipFree(const std::string& clip, bool typeCoin) {
     const double now = engine_->time().time();
     if (typeCoin && !StepCoinPitch(now)) return;
 
-    const std::vector<platform::AudioSource*> voices = PoolVoices();
-    if (voices.empty()) return;
-    platform::AudioSource* voice = voices.front();  // all busy: the first one is taken over
-    for (platform::AudioSource* v : voices)
-        if (!v->isPlaying()) {
-            voice = v;
-            break;
-        }
+    platform::AudioSource* voice = PoolVoice();
+    if (!voice) return;
     voice->Stop();
     voice->clip = clip;
     voice->loop = false;

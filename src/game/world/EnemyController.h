@@ -11,10 +11,10 @@
 //
 // One chaser exists: Instance() is the live one. Its places, speeds and clips are content
 // (content/world/chaser.json, read by LoadChaserSettings); AddChaser builds it.
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/state/Enums.h"
 #include "platform/Math.h"
@@ -29,6 +29,30 @@ class Scene;
 namespace zentharo {
 
 class RunningHero;
+
+// A first-in first-out list of the last frames' values that keeps its storage: the chaser replays
+// the hero's moves a few frames late, and a frame's push and pop allocate nothing once it has grown.
+template <class T>
+class DelayLine {
+  public:
+    void push_back(const T& v) { items_.push_back(v); }
+    const T& front() const { return items_[head_]; }
+    void pop_front() {
+        if (++head_ * 2 >= items_.size()) {
+            items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
+    }
+    size_t size() const { return items_.size() - head_; }
+    void clear() {
+        items_.clear();
+        head_ = 0;
+    }
+
+  private:
+    std::vector<T> items_;
+    size_t head_ = 0;
+};
 
 class EnemyController : public platform::BehaviourT<EnemyController> {
   public:
@@ -52,8 +76,8 @@ class EnemyController : public platform::BehaviourT<EnemyController> {
     platform::ObjectRef pointShow;
     int timeDelayFollow = 10;
     bool playAudio = true;
-    std::deque<platform::Vec3> stepHero;
-    std::deque<StatusHero> aniHero;
+    DelayLine<platform::Vec3> stepHero;
+    DelayLine<StatusHero> aniHero;
     int speedMoveNearFar = 15;
     float pointZNear = 0, pointZFar = 0;
     float pointX = 0;

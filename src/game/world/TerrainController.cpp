@@ -412,15 +412,20 @@ platform::Vec4 TerrainController::GetPointRunTerrain() {
 }
 
 TerrainController* TerrainController::Find(platform::Scene& scene) {
-    std::vector<GameObject*> stack(scene.roots().rbegin(), scene.roots().rend());
-    while (!stack.empty()) {
+    // In one of the scene's reused lists: asked several times a frame, it allocates nothing.
+    std::vector<GameObject*> stack = scene.TakeList();
+    stack.assign(scene.roots().rbegin(), scene.roots().rend());
+    TerrainController* found = nullptr;
+    while (!stack.empty() && !found) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
-        if (auto* t = o->GetComponent<TerrainController>(); t && t->IsLive()) return t;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+        if (auto* t = o->GetComponent<TerrainController>(); t && t->IsLive()) found = t;
+        for (auto it = o->children().rbegin(); it != o->children().rend() && !found; ++it)
+            stack.push_back(*it);
     }
-    return nullptr;
+    scene.GiveBackList(std::move(stack));
+    return found;
 }
 
 void TerrainController::UpdateIndexRunTerrain(platform::Engine& engine) {

@@ -187,8 +187,12 @@ Obb Obb::FromAabb(const Aabb& b) {
     return o;
 }
 
+Vec3 Obb::BoundsExtent() const {
+    return glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
+}
+
 Aabb Obb::Bounds() const {
-    const Vec3 e = glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z;
+    const Vec3 e = BoundsExtent();
     return {centre - e, centre + e};
 }
 
@@ -250,6 +254,15 @@ Sweep SweepShapes(const WorldShape& a0, const WorldShape& a1, const WorldShape& 
 
 ContactFace FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance) {
     ContactFace face;
+    FindContactFace(a, b, side, tolerance, face);
+    return face;
+}
+
+void FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance,
+                     ContactFace& face) {
+    face.points.clear();
+    face.normal = Vec3(0, 1, 0);
+    face.onA = true;
     const Vec3 d = b.centre() - a.centre();
     if (a.sphere || b.sphere) {
         Vec3 p;
@@ -263,7 +276,7 @@ ContactFace FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3
         face.normal = SafeLength(n) > 1e-6f ? glm::normalize(n) : Vec3(0, 1, 0);
         face.onA = !a.sphere;
         face.points.push_back(p);
-        return face;
+        return;
     }
     const Obb& A = a.box;
     const Obb& B = b.box;
@@ -320,7 +333,6 @@ ContactFace FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3
         const Vec3 q = inc.ClosestPoint(ref.centre);
         face.points.push_back((q + ref.ClosestPoint(q)) * 0.5f);
     }
-    return face;
 }
 
 std::optional<float> TopInColumn(const Obb& a, const Obb& b, float inset) {

@@ -39,6 +39,8 @@ struct Obb {
     static Obb FromMatrix(const Mat4& m);
     static Obb FromAabb(const Aabb& b);
     Aabb Bounds() const;
+    // Half size of Bounds(): centre minus and plus it.
+    Vec3 BoundsExtent() const;
     // Extent of the box along a unit direction (its projection radius).
     float Radius(const Vec3& dir) const {
         return half.x * std::abs(glm::dot(axis[0], dir)) + half.y * std::abs(glm::dot(axis[1], dir)) +
@@ -108,6 +110,9 @@ struct ContactFace {
     std::vector<Vec3> points;
 };
 ContactFace FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance);
+// The same into a face the caller keeps (its points' storage reused from call to call).
+void FindContactFace(const WorldShape& a, const WorldShape& b, const Vec3& side, float tolerance,
+                     ContactFace& face);
 
 // Highest point of box b inside the vertical column over a's footprint (a's own horizontal axes
 // when a stands upright, else its world bounds), the column narrowed by `inset` on each side.

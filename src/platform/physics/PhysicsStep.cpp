@@ -44,12 +44,17 @@ void PhysicsWorld::Step(double dtSeconds) {
     if (!cacheStale_) RefreshBodies();
     std::vector<Event>& events = events_;
     events.clear();
+    contactPoints_.clear();
     CollectEvents(touches, events);
     // This step's poses are the next step's starting points.
     for (size_t i = 0; i < liveColliders_.size(); ++i) {
         ColliderSlot& s = colliders_[liveColliders_[i]];
         if (!s.changed && s.hasPrevious) continue;
-        s.previous = s.now;
+        if (s.reshaped || !s.hasPrevious)
+            s.previous = s.now;
+        else
+            s.previous.box.centre = s.now.box.centre;  // only moved: the rest is the same
+        s.reshaped = false;
         s.previousBounds = s.nowBounds;
         s.hasPrevious = true;
         s.changed = false;
@@ -317,19 +322,22 @@ void PhysicsWorld::CollectEvents(std::vector<Touch>& touches, std::vector<Event>
         if (!t.trigger) {
             // Twice the tolerance: a pair that met during the motion is read where the gap was
             // exactly the tolerance.
-            e.contacts = FindContactFace(t.bodyShape, t.otherShape, t.side, 2 * kContactTolerance).points;
+            FindContactFace(t.bodyShape, t.otherShape, t.side, 2 * kContactTolerance, face_);
+            e.firstContact = static_cast<int>(contactPoints_.size());
+            e.contactCount = static_cast<int>(face_.points.size());
+            contactPoints_.insert(contactPoints_.end(), face_.points.begin(), face_.points.end());
             if (!t.atEnd) {
                 // Met during the motion: the points are where the body's face was struck, carried
                 // to where the body is now so they read right in its own box coordinates.
                 const Vec3 shift = colliders_[t.bodyCollider.slot].now.centre() - t.bodyShape.centre();
-                for (Vec3& p : e.contacts) p += shift;
+                for (int i = 0; i < e.contactCount; ++i) contactPoints_[e.firstContact + i] += shift;
             }
         }
         next.push_back(e.pair);
         events.push_back(std::move(e));
     }
     for (size_t i = 0; i < pairs_.size(); ++i)
-        if (!kept[i]) events.push_back({pairs_[i], false, {}});
+        if (!kept[i]) events.push_back({pairs_[i], false, 0, 0});
     pairs_.swap(next);
     next.clear();
     // Each pair is one begin or one end, so the keys order every event (no working memory needed).
@@ -344,6 +352,7 @@ void PhysicsWorld::CollectEvents(std::vector<Touch>& touches, std::vector<Event>
 }
 
 void PhysicsWorld::Dispatch(std::vector<Event>& events) {
+    changes_ += events.size();
     for (Event& e : events) {
         const Pair& p = e.pair;
         // Callbacks may hide or destroy anything: look everything up again for each delivery.
@@ -367,7 +376,8 @@ void PhysicsWorld::Dispatch(std::vector<Event>& events) {
                         ObjectId otherId, const ObjectRef& otherRoot, const std::string& tag, int layer) {
             GameObject* to = toRef.Get();
             if (!to) return;
-            Collision c;
+            // Filled in place: its lists keep their storage from one delivery to the next.
+            Collision& c = sent_;
             c.collider = other;
             c.thisCollider = self;
             c.gameObject = otherObject;
@@ -375,7 +385,8 @@ void PhysicsWorld::Dispatch(std::vector<Event>& events) {
             c.root = otherRoot;
             c.tag = tag;
             c.layer = layer;
-            c.contacts = e.contacts;
+            const auto first = contactPoints_.begin() + e.firstContact;
+            c.contacts.assign(first, first + e.contactCount);
             if (e.begin)
                 engine_.SendCollisionEnter(*to, c);
             else

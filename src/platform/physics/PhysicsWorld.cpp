@@ -63,6 +63,7 @@ void PhysicsWorld::ColliderLive(Collider& c) {
     const int index = c.slot_ >= 0 ? c.slot_ : NewColliderSlot(c);
     ColliderSlot& s = colliders_[index];
     if (s.liveIndex >= 0) return;
+    ++changes_;
     s.liveIndex = static_cast<int>(liveColliders_.size());
     liveColliders_.push_back(index);
     liveBounds_.emplace_back();
@@ -78,6 +79,7 @@ void PhysicsWorld::ColliderNotLive(Collider& c) {
     if (c.slot_ < 0) return;
     ColliderSlot& s = colliders_[c.slot_];
     if (s.liveIndex < 0) return;
+    ++changes_;
     const int last = liveColliders_.back();
     liveColliders_[s.liveIndex] = last;
     liveBounds_[s.liveIndex] = liveBounds_.back();
@@ -165,17 +167,21 @@ Collider* PhysicsWorld::Alive(Handle h) const {
 
 // ---- Pose cache ----
 
-void PhysicsWorld::RefreshPose(ColliderSlot& s) {
-    if (s.poseValid && s.object->poseVersion() == s.poseVersion) return;
+void PhysicsWorld::ReadPose(ColliderSlot& s) {
     // Reading the matrix cleans the object, so any later move bumps its version again.
     if (s.poseValid && s.plainShape && s.object->linearVersion() == s.linearVersion) {
-        // Moved, not turned or resized (a chunk carried along the track): the same shape, moved.
+        // Moved, not turned or resized (a chunk carried along the track): the same shape, moved,
+        // and its bounds the same half size about the new centre (as Obb::Bounds works them out).
         s.now.box.centre = Vec3(s.object->localToWorld()[3]);
+        s.nowBounds = {s.now.box.centre - s.extent, s.now.box.centre + s.extent};
+        s.reshaped = true;
     } else {
         s.now = s.collider->Shape();
         s.linearVersion = s.object->linearVersion();
+        s.extent = s.now.box.BoundsExtent();
+        s.nowBounds = {s.now.box.centre - s.extent, s.now.box.centre + s.extent};
+        s.reshaped = true;
     }
-    s.nowBounds = s.now.Bounds();
     s.poseVersion = s.object->poseVersion();
     s.poseValid = true;
     s.changed = true;
@@ -245,6 +251,16 @@ bool RayMissesBounds(const Vec3& o, const Vec3& invDir, float maxDistance, const
     return tIn > tOut;
 }
 
+// The box the segment of a ray spans, when its length is finite: a collider's bounds outside it
+// cannot be hit, and a box test turns most of them away sooner than the slab test would.
+std::optional<Aabb> SegmentBox(const Vec3& o, const Vec3& dir, float maxDistance) {
+    if (!(maxDistance < PhysicsWorld::kInfinity)) return std::nullopt;
+    const Vec3 end = o + dir * maxDistance;
+    // Grown by a hair: the slab test's own rounding must never fall outside it.
+    const float pad = 1e-4f * (1.0f + maxDistance + std::max({std::abs(o.x), std::abs(o.y), std::abs(o.z)}));
+    return Aabb{glm::min(o, end) - Vec3(pad), glm::max(o, end) + Vec3(pad)};
+}
+
 Vec3 SafeInverse(const Vec3& dir) {
     auto inv = [](float d) { return 1.0f / (std::abs(d) < 1e-20f ? (d < 0 ? -1e-20f : 1e-20f) : d); };
     return {inv(dir.x), inv(dir.y), inv(dir.z)};
@@ -260,9 +276,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     if (!(len > 0) || !(maxDistance >= 0)) return hits;
     const Vec3 dir = direction / len;
     const Vec3 invDir = SafeInverse(dir);
+    const std::optional<Aabb> span = SegmentBox(origin, dir, maxDistance);
     ForEachQueryCandidate(
         layerMask, includeTriggers, shapes,
-        [&](const Aabb& b) { return !RayMissesBounds(origin, invDir, maxDistance, b); },
+        [&](const Aabb& b) {
+            return (!span || span->Intersects(b)) && !RayMissesBounds(origin, invDir, maxDistance, b);
+        },
         [&](ColliderSlot& s) {
             if (const auto h = RayShape(origin, dir, maxDistance, s.now))
                 hits.push_back({s.collider, s.object, origin + dir * h->distance, h->normal, h->distance});
@@ -283,9 +302,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const Vec3 invDir = SafeInverse(dir);
     std::optional<RaycastHit> best;
     float reach = maxDistance;
+    const std::optional<Aabb> span = SegmentBox(origin, dir, maxDistance);
     ForEachQueryCandidate(
         layerMask, includeTriggers, shapes,
-        [&](const Aabb& b) { return !RayMissesBounds(origin, invDir, reach, b); },
+        [&](const Aabb& b) {
+            return (!span || span->Intersects(b)) && !RayMissesBounds(origin, invDir, reach, b);
+        },
         [&](ColliderSlot& s) {
             const auto h = RayShape(origin, dir, reach, s.now);
             if (!h) return;

@@ -27,6 +27,7 @@
 
 #include "platform/Math.h"
 #include "platform/physics/Geometry.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 
@@ -90,6 +91,9 @@ class PhysicsWorld {
 
     size_t liveColliderCount() const { return liveColliders_.size(); }
     size_t touchingPairCount() const { return pairs_.size(); }
+    // Contacts and triggers begun or ended, and colliders that came or went live, so far: a frame
+    // that moves it is one where something met, entered or left the world.
+    uint64_t changeCount() const { return changes_; }
 
     // Called by the components.
     void ColliderLive(Collider& c);
@@ -109,17 +113,20 @@ class PhysicsWorld {
         GameObject* object = nullptr;
         uint32_t generation = 0;
         int liveIndex = -1;  // place in liveColliders_, -1 when not live
+        int body = -1;       // body slot this step
         bool sphere = false;
-        // Pose cache: the shape now, and at the end of the previous step.
-        WorldShape now, previous;
-        Aabb nowBounds, previousBounds;
-        uint64_t poseVersion = 0;
-        uint64_t linearVersion = 0;
+        // Pose cache: the shape now, and at the end of the previous step (what a refresh reads
+        // first sits together).
         bool plainShape = false;  // a box or ball of the object's own transform (moves with it)
         bool poseValid = false;
         bool hasPrevious = false;
-        bool changed = false;  // recomputed since the last step
-        int body = -1;         // body slot this step
+        bool changed = false;   // recomputed since the last step
+        bool reshaped = false;  // read whole since the last step, not only moved
+        uint64_t poseVersion = 0;
+        uint64_t linearVersion = 0;
+        Vec3 extent{0, 0, 0};  // half size of nowBounds: the same while the shape only moves
+        Aabb nowBounds, previousBounds;
+        WorldShape now, previous;
     };
     struct BodySlot {
         RigidBody* body = nullptr;
@@ -161,11 +168,14 @@ class PhysicsWorld {
     struct Event {
         Pair pair;
         bool begin = true;
-        std::vector<Vec3> contacts;
+        int firstContact = 0, contactCount = 0;  // in contactPoints_
     };
 
     // Pose cache.
-    void RefreshPose(ColliderSlot& s);
+    void RefreshPose(ColliderSlot& s) {
+        if (!s.poseValid || s.object->poseVersion() != s.poseVersion) ReadPose(s);
+    }
+    void ReadPose(ColliderSlot& s);
     bool Unmoved();
     void EnsureFresh();
     void RefreshAll();
@@ -201,6 +211,7 @@ class PhysicsWorld {
     // pose counter moves whenever a clean object is changed.
     uint64_t poseProbe_ = 0;
     bool cacheStale_ = true;
+    uint64_t changes_ = 0;
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodySlots_;
     std::vector<int> liveBodies_;     // by object id, refreshed each step
@@ -209,6 +220,9 @@ class PhysicsWorld {
     // A step's working lists, kept so that a step allocates nothing once they have grown.
     std::vector<Touch> touches_;
     std::vector<Event> events_;
+    std::vector<Vec3> contactPoints_;  // the step's begun contacts' points, each event's in a row
+    ContactFace face_;                 // a contact's face, worked out in place
+    Collision sent_;                   // what one side is told, filled in place for each delivery
     std::vector<Pair> nextPairs_;
     std::vector<char> kept_, liftable_;
     std::vector<Touch*> solids_;

@@ -164,7 +164,8 @@ void GameObject::MarkDirty(bool turnedOrScaled) {
         linearDirty_ = true;
         linearVersion_ = scene_->NextPoseVersion();
     }
-    for (auto* c : children_) c->MarkDirty(turnedOrScaled);
+    for (auto* c : children_)
+        if (!c->worldDirty_ || (turnedOrScaled && !c->linearDirty_)) c->MarkDirty(turnedOrScaled);
 }
 
 void GameObject::SetLocalPosition(const Vec3& p) {
@@ -201,15 +202,6 @@ void GameObject::RecomputeWorld() const {
     world_ = parent_ ? parent_->localToWorld() * local : local;
     worldDirty_ = false;
     linearDirty_ = false;
-}
-
-const Mat4& GameObject::localToWorld() const {
-    if (worldDirty_) RecomputeWorld();
-    return world_;
-}
-
-uint64_t GameObject::poseVersion() const {
-    return poseVersion_;
 }
 
 Mat4 GameObject::worldToLocal() const {

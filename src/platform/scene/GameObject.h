@@ -80,7 +80,10 @@ class GameObject {
     Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
     Vec3 lossyScale() const;
-    const Mat4& localToWorld() const;
+    const Mat4& localToWorld() const {
+        if (worldDirty_) RecomputeWorld();
+        return world_;
+    }
     Mat4 worldToLocal() const;
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -90,7 +93,7 @@ class GameObject {
     Vec3 up() const { return TransformDirection(Vec3(0, 1, 0)); }
     void Translate(const Vec3& delta) { SetLocalPosition(localPosition_ + delta); }
     // Bumped on every change of this object's world pose (own or an ancestor's).
-    uint64_t poseVersion() const;
+    uint64_t poseVersion() const { return poseVersion_; }
     // Bumped when its world rotation or scale may have changed (own or an ancestor's); a move
     // alone leaves it.
     uint64_t linearVersion() const { return linearVersion_; }

@@ -56,6 +56,9 @@ GameObject* Scene::CopyTree(const GameObject& original, RemapTable& remap, RefCo
         remap.AddComponent(c.get(), clone.get());
         copy->components_.push_back(std::move(clone));
     }
+    // Room for one child more than the original has: a pooled effect parked on a copy (a coin's
+    // sparkle) then moves in without an allocation.
+    if (!original.children_.empty()) copy->children_.reserve(original.children_.size() + 1);
     for (const GameObject* child : original.children_) {
         GameObject* cc = CopyTree(*child, remap, refs);
         cc->parent_ = copy;
@@ -241,25 +244,29 @@ uint32_t Scene::LayerMask(std::initializer_list<std::string_view> names) {
 }
 
 void Scene::EndOfFrame(double gameTime) {
+    // The working lists are the scene's reused ones: a frame that frees something allocates
+    // nothing for the walk.
     if (!timed_.empty()) {
-        std::vector<Timed> due;
+        std::vector<GameObject*> due = TakeList();
         std::erase_if(timed_, [&](const Timed& t) {
             if (!t.object) return true;
             if (t.due > gameTime) return false;
-            due.push_back(t);
+            due.push_back(t.object.Get());
             return true;
         });
-        for (auto& t : due)
-            if (GameObject* o = t.object.Get()) Destroy(o);
+        // One destroyed before its turn (a child of an earlier one) is passed over by Destroy.
+        for (GameObject* o : due) Destroy(o);
+        GiveBackList(std::move(due));
     }
     // Destroy callbacks may destroy more; free until nothing is left.
+    std::vector<GameObject*> batch = TakeList(), order = TakeList(), stack = TakeList();
     while (!doomed_.empty() || !doomedComponents_.empty()) {
-        std::vector<GameObject*> batch;
+        batch.clear();
         batch.swap(doomed_);
         doomedComponents_.clear();
         for (GameObject* root : batch) {
-            std::vector<GameObject*> order;
-            std::vector<GameObject*> stack{root};
+            order.clear();
+            stack.assign(1, root);
             while (!stack.empty()) {
                 GameObject* o = stack.back();
                 stack.pop_back();
@@ -271,6 +278,9 @@ void Scene::EndOfFrame(double gameTime) {
             for (GameObject* o : order) objects_.erase(o->id());
         }
     }
+    GiveBackList(std::move(batch));
+    GiveBackList(std::move(order));
+    GiveBackList(std::move(stack));
 }
 
 void Scene::Clear() {
