@@ -653,10 +653,15 @@ c.block(0, 0)
 c.hurdle(-1, 15)
 c.hurdle(1, 15)
 
-c = temple("temple_05", "T05", note="The chest at the end of the temple road")
-o = c.item("chestTemple", 0, 10)
+# The road goes on well past the chest: after touching it the hero runs on for 4 s with the camera
+# following before the overlay takes him back, so the chest stands early in its chunk and T10, an
+# empty stone road, is laid after it.
+c = temple("temple_05", "T05", length=120, note="The chest at the end of the temple road")
+o = c.item("chestTemple", 0, -45)
 o["collider"]["size"] = [15, 3, 2]
 o["children"][0]["scale"] = [0.15, 0.6, 0.8]
+
+c = temple("temple_10", "T10", length=120, note="The stone road beyond the chest")
 
 # ==== the bonus road =================================================================================
 
@@ -891,7 +896,7 @@ SCENES = {
          "chunks": ["R00", "R01", "R02", "R11", "R03", "R04", "R12", "R05", "R13", "R06", "R07", "R14",
                     "R15", "R08", "R16", "R09", "R17", "R18", "R10", "R19"]},
         {"name": "temple", "speedRange": [1.1, 2.0074],
-         "chunks": ["T00", "T01", "T02", "T06", "T03", "T07", "T04", "T08", "T09", "T05"]},
+         "chunks": ["T00", "T01", "T02", "T06", "T03", "T07", "T04", "T08", "T09", "T05", "T10"]},
         {"name": "bonus", "speedRange": [0.75, 2.0074],
          "chunks": ["B00", "B01", "B05", "B02", "B06", "B03", "B07", "B01", "B02", "B04"]},
         {"name": "harbour", "speedRange": [0.75, 2.0074],
