@@ -4,8 +4,9 @@
 // SQLite is not counted). Each frame is counted on its own:
 //  - a steady frame is one where nothing enters or leaves: no contact or trigger begun or ended
 //    (no coin taken, no obstacle met), no collider coming or going live (no chunk laid or put
-//    away, no pick-up hidden) and no object created or freed (the physics world's change count
-//    and the scene's object count both stay put);
+//    away, no pick-up hidden), no object created or freed (the physics world's change count
+//    and the scene's object count both stay put), no timed operation fired (a plane called in,
+//    a task reminder, the drone's next move) and no sound started;
 //  - every other frame is an event frame.
 // Counters: allocs_per_steady_frame (the goal: 0), allocs_per_event_frame, allocs_per_frame over
 // all, steady_frames_pct, and frames_allocating_pct (the share of all frames that allocate at
@@ -23,6 +24,8 @@
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/sched/Scheduler.h"
+#include "platform/sound/Sound.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -77,12 +80,15 @@ struct FrameCounts {
     void Count(platform::Engine& engine, Run&& run, Kept&& kept) {
         const uint64_t changes = engine.physics().changeCount();
         const size_t objects = engine.scene().objectCount();
+        const uint64_t fired = engine.scheduler().firedCount();
+        const uint64_t sounds = engine.sound().startedCount();
         const uint64_t before = Allocations();
         run();
         const uint64_t made = Allocations() - before;
         if (!kept()) return;
         allocating += made ? 1 : 0;
-        if (engine.physics().changeCount() == changes && engine.scene().objectCount() == objects) {
+        if (engine.physics().changeCount() == changes && engine.scene().objectCount() == objects &&
+            engine.scheduler().firedCount() == fired && engine.sound().startedCount() == sounds) {
             ++steadyFrames;
             steadyAllocs += made;
         } else {

@@ -96,6 +96,7 @@ void AutopilotPlanner::Study(int lane, const HeroView& hero, std::span<const See
     // Fresh facts in the lists of the last decision's.
     std::vector<std::pair<float, float>> busy = std::move(f.busy);
     busy.clear();
+    busy.reserve(Scratch::kRoom);
     f = LaneFacts{};
     f.busy = std::move(busy);
     const float c = LaneCentre(lane), half = settings.heroHalfWidth + 0.2f;

@@ -112,6 +112,13 @@ class AutopilotPlanner {
     // Working lists kept from one decision to the next, so that a decision allocates nothing.
     std::vector<LaneFacts> facts_;
     struct Scratch {
+        // Room for a busy look-ahead from the start, so the lists do not grow in the middle of a run.
+        static constexpr size_t kRoom = 64;
+        Scratch() {
+            floors.reserve(kRoom);
+            actions.reserve(kRoom);
+            for (auto* list : {&ramps, &cars, &lows, &highs}) list->reserve(kRoom);
+        }
         std::vector<std::pair<float, float>> floors;
         std::vector<const SeenThing*> ramps, cars, lows, highs;
         std::vector<std::pair<float, float>> actions;  // when a jump or roll comes, and its cost

@@ -173,7 +173,8 @@ void PhysicsWorld2D::Notify(GameObject& to, Box2D& other, int kind) {
 
 void PhysicsWorld2D::Step(float dt) {
     if (bodies_.empty() && pairs_.empty()) return;
-    std::vector<Body2D*> bodies = bodies_;
+    std::vector<Body2D*>& bodies = stepBodies_;
+    bodies.assign(bodies_.begin(), bodies_.end());
     std::sort(bodies.begin(), bodies.end(),
               [](const Body2D* a, const Body2D* b) { return a->gameObject().id() < b->gameObject().id(); });
     for (Body2D* b : bodies) {
@@ -191,17 +192,22 @@ void PhysicsWorld2D::Step(float dt) {
         if (b->velocity != Vec2(0)) Move(*b, b->velocity * dt);
     }
 
-    std::vector<Body2D*> owner(boxes_.size());
+    std::vector<Body2D*>& owner = stepOwner_;
+    owner.resize(boxes_.size());
     for (size_t i = 0; i < boxes_.size(); ++i) owner[i] = BodyOf(*boxes_[i]);
     auto shape = [&](size_t i) { return ShapeOf(*boxes_[i], owner[i]); };
 
     // Push-out, lowest body first so a column settles from the floor up: a dynamic body gives way
     // to static and kinematic boxes and to the dynamic bodies below it, never to those above.
-    std::vector<Body2D*> dynamic;
+    std::vector<Body2D*>& dynamic = stepDynamic_;
+    dynamic.clear();
     for (Body2D* b : bodies)
         if (!b->isKinematic) dynamic.push_back(b);
-    std::stable_sort(dynamic.begin(), dynamic.end(),
-                     [&](const Body2D* a, const Body2D* b) { return PositionOf(*a).y < PositionOf(*b).y; });
+    // By height, then by object id as the list came: stable_sort's order without its buffer.
+    std::sort(dynamic.begin(), dynamic.end(), [&](const Body2D* a, const Body2D* b) {
+        const float ya = PositionOf(*a).y, yb = PositionOf(*b).y;
+        return ya != yb ? ya < yb : a->gameObject().id() < b->gameObject().id();
+    });
     auto rank = [&](const Body2D* b) {
         auto it = std::find(dynamic.begin(), dynamic.end(), b);
         return it == dynamic.end() ? -1 : static_cast<int>(it - dynamic.begin());
@@ -228,7 +234,8 @@ void PhysicsWorld2D::Step(float dt) {
         }
 
     // Contacts and triggers.
-    std::vector<Pair> next;
+    std::vector<Pair>& next = stepNext_;
+    next.clear();
     for (Body2D* b : bodies)
         for (size_t i = 0; i < boxes_.size(); ++i) {
             if (owner[i] != b) continue;
@@ -251,14 +258,16 @@ void PhysicsWorld2D::Step(float dt) {
     auto same = [](const Pair& x, const Pair& y) {
         return x.body == y.body && x.other == y.other && x.trigger == y.trigger;
     };
-    std::vector<Pair> begins, ends;
+    std::vector<Pair>&begins = stepBegins_, &ends = stepEnds_;
+    begins.clear();
+    ends.clear();
     for (const Pair& p : next)
         if (std::none_of(pairs_.begin(), pairs_.end(), [&](const Pair& q) { return same(p, q); }))
             begins.push_back(p);
     for (const Pair& p : pairs_)
         if (p.trigger && std::none_of(next.begin(), next.end(), [&](const Pair& q) { return same(p, q); }))
             ends.push_back(p);
-    pairs_ = std::move(next);
+    pairs_.swap(next);
 
     for (const Pair& p : begins) {
         const int kind = p.trigger ? kTriggerEnter : kCollisionEnter;

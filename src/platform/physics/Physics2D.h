@@ -127,6 +127,9 @@ class PhysicsWorld2D {
     std::vector<Body2D*> bodies_;
     std::vector<Box2D*> boxes_;
     std::vector<Pair> pairs_;
+    // A step's working lists, kept between steps so a steady frame allocates nothing.
+    std::vector<Body2D*> stepBodies_, stepOwner_, stepDynamic_;
+    std::vector<Pair> stepNext_, stepBegins_, stepEnds_;
 };
 
 }  // namespace zentharo::platform

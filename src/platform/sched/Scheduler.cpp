@@ -65,6 +65,7 @@ void Scheduler::RunDue(double now) {
         } else {
             it->cancelled = true;
         }
+        ++fired_;
         op->call(*owner, 0);
     }
     running_ = false;

@@ -27,6 +27,8 @@ class Scheduler {
     // Fires every entry due at or before now.
     void RunDue(double now);
     size_t size() const { return entries_.size(); }
+    // How many operations have fired so far (the allocation benchmark tells timed events by it).
+    uint64_t firedCount() const { return fired_; }
     void Clear() { entries_.clear(); }
 
   private:
@@ -42,6 +44,7 @@ class Scheduler {
     std::vector<Entry> entries_;
     std::vector<std::pair<double, uint64_t>> due_;  // RunDue's working list
     uint64_t nextSeq_ = 0;
+    uint64_t fired_ = 0;
     bool running_ = false;
 };
 

@@ -96,6 +96,7 @@ void SoundSystem::Clear() {
 }
 
 void SoundSystem::Started(AudioSource* voice) {
+    ++started_;
     if (std::find(voices_.begin(), voices_.end(), voice) == voices_.end()) voices_.push_back(voice);
     if (played_.size() >= kMaxPlays) played_.erase(played_.begin());
     played_.push_back(SoundPlay{voice->clip, voice->volume, voice->pitch, voice->loop,

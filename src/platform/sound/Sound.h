@@ -71,6 +71,8 @@ class SoundSystem {
     // Recent plays (bounded), for tests and the driver.
     const std::vector<SoundPlay>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
+    // Every start so far, kept or not in Played().
+    uint64_t startedCount() const { return started_; }
     // Voices currently playing (the desktop mixer reads these).
     const std::vector<AudioSource*>& Voices() const { return voices_; }
 
@@ -84,6 +86,7 @@ class SoundSystem {
     Engine& engine_;
     ClipTable clips_;
     std::vector<SoundPlay> played_;
+    uint64_t started_ = 0;
     std::vector<AudioSource*> voices_;
 };
 
