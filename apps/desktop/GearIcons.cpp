@@ -11,7 +11,7 @@ bool BoardIcon(std::string& sprite, platform::Vec4& colour) {
     if (sprite.size() <= kPrefix.size() || sprite.compare(0, kPrefix.size(), kPrefix) != 0) return false;
     const platform::GameObject* board = equipment::FindSkis(sprite.substr(kPrefix.size()));
     const auto* shape = board ? board->GetComponentInChildren<platform::Shape>(true) : nullptr;
-    sprite = "IconHoverboard";
+    sprite = std::string(kPrefix);
     if (shape) colour = platform::Vec4(platform::Vec3(shape->colour), colour.w);
     return true;
 }

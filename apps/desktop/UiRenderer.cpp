@@ -172,183 +172,6 @@ void UiRenderer::Ring(Vec2 centre, float inner, float outer, float start, float 
     }
 }
 
-void UiRenderer::Bar(Vec2 a, Vec2 b, float width, const Color& colour) {
-    const Vec2 d = b - a;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length < 1e-3f) return;
-    const Vec2 n = Vec2(-d.y, d.x) / length * (width / 2);
-    Polygon({a + n, b + n, b - n, a - n}, colour);
-}
-
-bool UiRenderer::Icon(const UiBox& box, const std::string& named, const Color& tint) {
-    std::string sprite = named;
-    Color colour = tint;
-    BoardIcon(sprite, colour);  // a board's picture: the board emblem in the board's colour
-    if (sprite.rfind("Icon", 0) != 0) return false;
-    const Vec2 c = box.centre();
-    const float r = std::min(box.size.x, box.size.y) / 2;
-    const Color white{1, 1, 1, colour.w}, shade = Scaled(colour, 0.7f);
-    const Color gold{1, 0.84f, 0.25f, colour.w}, goldRim{0.85f, 0.6f, 0.1f, colour.w};
-    const float pi = std::numbers::pi_v<float>;
-    const std::string name = sprite.substr(4);
-    auto coin = [&](Vec2 at, float radius) {
-        Disc(at, radius, goldRim);
-        Disc(at, radius * 0.78f, gold);
-        Bar(at + Vec2(0, -radius * 0.4f), at + Vec2(0, radius * 0.4f), radius * 0.22f, goldRim);
-    };
-    if (name == "Coin") {
-        coin(c, r);
-        return true;
-    }
-    if (name.rfind("Badge", 0) == 0 && name.size() == 6 && name[5] >= '1' && name[5] <= '7') {
-        // A shield in the band's metal with a star and one pip per band.
-        static const Color metals[7] = {{0.8f, 0.5f, 0.25f, 1}, {0.74f, 0.77f, 0.82f, 1}, {1, 0.8f, 0.2f, 1},
-                                        {0.2f, 0.75f, 0.4f, 1}, {0.28f, 0.52f, 0.96f, 1}, {0.45f, 0.9f, 1, 1},
-                                        {0.78f, 0.3f, 0.95f, 1}};
-        const int level = name[5] - '0';
-        Color metal = metals[level - 1];
-        metal.w = colour.w;
-        const Color rim = Scaled(metal, 0.62f);
-        auto shield = [&](float k) {
-            return std::vector<Vec2>{c,
-                                     c + Vec2(-r * 0.8f, -r * 0.85f) * k,
-                                     c + Vec2(r * 0.8f, -r * 0.85f) * k,
-                                     c + Vec2(r * 0.8f, r * 0.1f) * k,
-                                     c + Vec2(0, r * 0.95f) * k,
-                                     c + Vec2(-r * 0.8f, r * 0.1f) * k,
-                                     c + Vec2(-r * 0.8f, -r * 0.85f) * k};
-        };
-        Polygon(shield(1), rim);
-        Polygon(shield(0.8f), metal);
-        std::vector<Vec2> star{c + Vec2(0, -r * 0.05f)};
-        for (int i = 0; i <= 10; ++i) {
-            const float a = -pi / 2 + pi * static_cast<float>(i) / 5;
-            const float radius = (i % 2 == 0 ? 0.42f : 0.18f) * r;
-            star.push_back(c + Vec2(0, -r * 0.05f) + Vec2(std::cos(a), std::sin(a)) * radius);
-        }
-        Polygon(star, white);
-        const float pip = r * 0.07f, step = r * 0.2f;
-        for (int i = 0; i < level; ++i)
-            Disc(c + Vec2((static_cast<float>(i) - static_cast<float>(level - 1) / 2) * step, r * 0.55f), pip,
-                 rim);
-        return true;
-    }
-    if (name.rfind("Flag", 0) == 0) {
-        // A flag made from the code's letters: its pattern and colours follow from them, so each
-        // code keeps one look (these are the game's own flags, not any country's).
-        static const Color palette[8] = {{0.85f, 0.12f, 0.15f, 1}, {0.1f, 0.25f, 0.65f, 1},
-                                         {0.97f, 0.97f, 0.97f, 1}, {0.05f, 0.55f, 0.3f, 1},
-                                         {1, 0.8f, 0.1f, 1},       {0.1f, 0.1f, 0.12f, 1},
-                                         {0.35f, 0.7f, 0.95f, 1},  {0.95f, 0.5f, 0.1f, 1}};
-        const std::string code = name.substr(4);
-        uint32_t h = 2166136261u;
-        for (char ch : code) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
-        auto pick = [&](uint32_t k) {
-            Color col = palette[(h >> (k * 3)) % 8];
-            col.w = colour.w;
-            return col;
-        };
-        Color a = pick(1), b = pick(2), d = pick(3);
-        if (b.x == a.x && b.y == a.y && b.z == a.z) b = palette[((h >> 3) + 3) % 8], b.w = colour.w;
-        if (d.x == b.x && d.y == b.y && d.z == b.z) d = palette[((h >> 9) + 5) % 8], d.w = colour.w;
-        const float w = std::min(box.size.x, box.size.y * 1.5f), fh = w / 1.5f;
-        const UiBox f{c - Vec2(w, fh) * 0.5f, Vec2(w, fh)};
-        RoundedRect({f.min - Vec2(1), f.size + Vec2(2)}, 3, Color(0, 0, 0, 0.5f * colour.w));
-        switch ((h >> 12) % 4) {
-            case 0:  // three bands across
-                for (int i = 0; i < 3; ++i)
-                    Rect({f.min + Vec2(0, fh * static_cast<float>(i) / 3), Vec2(w, fh / 3)}, i == 0   ? a
-                                                                                             : i == 1 ? b
-                                                                                                      : d);
-                break;
-            case 1:  // three bands down
-                for (int i = 0; i < 3; ++i)
-                    Rect({f.min + Vec2(w * static_cast<float>(i) / 3, 0), Vec2(w / 3, fh)}, i == 0   ? a
-                                                                                            : i == 1 ? b
-                                                                                                     : d);
-                break;
-            case 2:  // a field with a disc
-                Rect(f, a);
-                Disc(c, fh * 0.3f, b);
-                break;
-            default:  // a field with an offset cross
-                Rect(f, a);
-                Rect({f.min + Vec2(w * 0.28f, 0), Vec2(w * 0.16f, fh)}, b);
-                Rect({f.min + Vec2(0, fh * 0.42f), Vec2(w, fh * 0.16f)}, b);
-                break;
-        }
-        return true;
-    }
-    if (name == "World") {
-        // The globe: sea, three land masses and two meridians.
-        Disc(c, r, Color(0.1f, 0.35f, 0.7f, colour.w));
-        Disc(c, r * 0.9f, Color(0.2f, 0.55f, 0.92f, colour.w));
-        const Color land{0.25f, 0.75f, 0.35f, colour.w};
-        Disc(c + Vec2(-r * 0.35f, -r * 0.3f), r * 0.3f, land);
-        Disc(c + Vec2(-r * 0.15f, -r * 0.05f), r * 0.22f, land);
-        Disc(c + Vec2(r * 0.4f, r * 0.25f), r * 0.28f, land);
-        Disc(c + Vec2(r * 0.1f, r * 0.55f), r * 0.16f, land);
-        Ring(c, r * 0.86f, r * 0.92f, 0, 2 * pi, Color(1, 1, 1, 0.6f * colour.w));
-        Bar(c + Vec2(0, -r * 0.88f), c + Vec2(0, r * 0.88f), r * 0.05f, Color(1, 1, 1, 0.5f * colour.w));
-        Bar(c + Vec2(-r * 0.88f, 0), c + Vec2(r * 0.88f, 0), r * 0.05f, Color(1, 1, 1, 0.5f * colour.w));
-        return true;
-    }
-    // Power-ups: the emblem in white on a disc of the picture's colour.
-    Disc(c, r, shade);
-    Disc(c, r * 0.86f, colour);
-    const float u = r * 0.5f;
-    if (name == "Magnet") {
-        Ring(c + Vec2(0, u * 0.1f), u * 0.45f, u * 0.95f, 0, pi, white);
-        Bar(c + Vec2(-u * 0.7f, u * 0.1f), c + Vec2(-u * 0.7f, -u * 0.6f), u * 0.5f, white);
-        Bar(c + Vec2(u * 0.7f, u * 0.1f), c + Vec2(u * 0.7f, -u * 0.6f), u * 0.5f, white);
-        Bar(c + Vec2(-u * 0.7f, -u * 0.45f), c + Vec2(-u * 0.7f, -u * 0.8f), u * 0.5f,
-            Color(0.9f, 0.15f, 0.15f, colour.w));
-        Bar(c + Vec2(u * 0.7f, -u * 0.45f), c + Vec2(u * 0.7f, -u * 0.8f), u * 0.5f,
-            Color(0.9f, 0.15f, 0.15f, colour.w));
-    } else if (name == "Sneaker") {
-        Polygon(
-            {c + Vec2(-u * 0.9f, u * 0.5f), c + Vec2(-u * 0.9f, -u * 0.6f), c + Vec2(-u * 0.2f, -u * 0.6f),
-             c + Vec2(u * 0.1f, -u * 0.05f), c + Vec2(u * 0.9f, u * 0.15f), c + Vec2(u * 0.95f, u * 0.5f)},
-            white);
-        Bar(c + Vec2(-u, u * 0.62f), c + Vec2(u, u * 0.62f), u * 0.25f, shade);
-    } else if (name == "Jetpack") {
-        for (float x : {-0.45f, 0.45f}) {
-            RoundedRect({c + Vec2(u * x - u * 0.35f, -u * 0.9f), Vec2(u * 0.7f, u * 1.3f)}, u * 0.3f, white);
-            Polygon({c + Vec2(u * x - u * 0.3f, u * 0.45f), c + Vec2(u * x + u * 0.3f, u * 0.45f),
-                     c + Vec2(u * x, u * 1.05f)},
-                    Color(1, 0.55f, 0.1f, colour.w));
-        }
-    } else if (name == "Hoverboard" || name == "Cable") {
-        Bar(c + Vec2(-u * 0.95f, u * 0.35f), c + Vec2(u * 0.95f, -u * 0.35f), u * 0.55f, white);
-        Disc(c + Vec2(-u * 0.55f, u * 0.55f), u * 0.16f, shade);
-        Disc(c + Vec2(u * 0.35f, -u * 0.15f), u * 0.16f, shade);
-    } else if (name == "DoubleCoin") {
-        coin(c + Vec2(-u * 0.35f, u * 0.2f), u * 0.62f);
-        coin(c + Vec2(u * 0.35f, -u * 0.2f), u * 0.62f);
-    } else if (name == "XPoint") {
-        Bar(c + Vec2(-u * 0.7f, -u * 0.7f), c + Vec2(u * 0.7f, u * 0.7f), u * 0.4f, white);
-        Bar(c + Vec2(u * 0.7f, -u * 0.7f), c + Vec2(-u * 0.7f, u * 0.7f), u * 0.4f, white);
-    } else if (name == "HeadStart") {
-        // Two chevrons pointing up: a flying start.
-        for (float y : {-0.55f, 0.15f}) {
-            Bar(c + Vec2(-u * 0.7f, u * (y + 0.55f)), c + Vec2(0, u * y), u * 0.3f, white);
-            Bar(c + Vec2(0, u * y), c + Vec2(u * 0.7f, u * (y + 0.55f)), u * 0.3f, white);
-        }
-    } else if (name == "ScoreBooster") {
-        // An arrow rising out of a bar.
-        Bar(c + Vec2(0, u * 0.75f), c + Vec2(0, -u * 0.2f), u * 0.32f, white);
-        Polygon({c + Vec2(-u * 0.55f, -u * 0.15f), c + Vec2(0, -u * 0.85f), c + Vec2(u * 0.55f, -u * 0.15f)},
-                white);
-        Bar(c + Vec2(-u * 0.7f, u * 0.85f), c + Vec2(u * 0.7f, u * 0.85f), u * 0.18f, white);
-    } else if (name == "JetBall") {
-        Ring(c, u * 0.55f, u * 0.85f, 0, 2 * pi, white);
-        Disc(c + Vec2(-u * 0.25f, -u * 0.25f), u * 0.18f, white);
-    } else if (!RewardEmblem(name, c, u, colour)) {
-        Disc(c, u * 0.45f, white);
-    }
-    return true;
-}
-
 void UiRenderer::LoadIcons(const std::string& folder, std::vector<std::string>& problems) {
     icons_.Load(folder, problems);
 }
@@ -432,8 +255,11 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
         // picture) and the alpha carry over, the placeholder hue of the layout does not.
         const bool grey = std::fabs(colour.x - colour.y) < 0.02f && std::fabs(colour.y - colour.z) < 0.02f;
         const float k = grey ? std::min(colour.x, 1.0f) : 1.0f;
-        if (SvgIcon(box, picture.sprite, Color(k, k, k, colour.w))) return;
-        if (Icon(box, picture.sprite, colour)) return;
+        // A board's picture is the neutral board icon multiplied by the board's own colour.
+        std::string sprite = picture.sprite;
+        Color tint(1, 1, 1, colour.w);
+        BoardIcon(sprite, tint);
+        if (SvgIcon(box, sprite, Color(tint.x * k, tint.y * k, tint.z * k, colour.w))) return;
         if (NetPicture(box, picture.sprite, colour)) return;
         if (square && (picture.sprite == "AvatarNull" || picture.sprite.rfind("net/", 0) == 0)) {
             AvatarToken(box, colour);
@@ -443,7 +269,9 @@ void UiRenderer::Picture(const UiBox& box, const platform::Picture& picture, con
         if (box.size.x >= static_cast<float>(width_) * 0.95f ||
             box.size.y >= static_cast<float>(height_) * 0.95f) {
             Rect(box, colour);
-        } else if (square && small <= 64 && picture.sprite.empty()) {
+        } else if (square && small <= 64 &&
+                   (picture.sprite.empty() || picture.sprite.rfind("Icon", 0) == 0)) {
+            // A counter's coin, or an icon named without its file: a round token.
             Disc(box.centre(), small / 2, Scaled(colour, 0.86f));
             Disc(box.centre(), small * 0.39f, colour);
         } else {
@@ -543,6 +371,10 @@ void UiRenderer::SetClip(bool clipped, const UiBox& clip) {
 
 void UiRenderer::Flush() {
     if (vertices_.empty()) return;
+    if (turning_) {
+        TurnSince(turnFirst_, *turning_);
+        turnFirst_ = 0;  // what the object queues after this flush starts the next batch
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -604,7 +436,9 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
         const platform::Quat& turn = object->localRotation();
         const float radians = 2 * std::atan2(turn.z, turn.w);
         if (std::fabs(radians) > 1e-4f) turned_.push_back({object, node.screen.centre(), radians});
-        const size_t first = vertices_.size();
+        // An icon switches textures and so flushes mid-object: Flush turns what is queued first.
+        turning_ = object;
+        turnFirst_ = vertices_.size();
         const platform::Button* button = object->GetComponent<platform::Button>();
         if (const auto* picture = object->GetComponent<platform::Picture>(); picture && picture->enabled()) {
             Color colour = picture->color;
@@ -645,7 +479,8 @@ void UiRenderer::Draw(platform::Engine& engine, int width, int height) {
             }
             for (const TextQuad& q : textQuads_) Quad(q.box, q.uv0, q.uv1, q.colour);
         }
-        TurnSince(first, *object);
+        TurnSince(turnFirst_, *object);
+        turning_ = nullptr;
     }
     End();
 }

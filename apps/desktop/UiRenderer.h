@@ -1,20 +1,20 @@
 #pragma once
 // Draws the interface tree on top of the scene: every laid-out object under a canvas, in the
-// draw list's order (later siblings and children on top). Pictures are drawn as vector shapes in
-// their colour: panels and buttons with rounded corners, a small square picture with no sprite as
-// a round token with a rim (a counter's coin, an avatar), the icons the game names by sprite
-// (IconMagnet, IconSneaker, IconJetpack, IconHoverboard, IconDoubleCoin, ...) as their emblem on a
-// disc, the boards' badges (IconBadge1 to IconBadge7), flags (IconFlag + a country code, a look
-// made from the code's letters) and the world picture (IconWorld), and a radial fill of a square picture as a
-// round ring; with their fill amount (horizontal, vertical, radial); buttons tint their picture (hovered or
-// focused lighter, pressed darker, disabled by their disabled colour) and the keyboard's focus draws a ring
-// around its button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
-// viewport. A picture named like an SVG icon of content/ui/icons is drawn from that icon (SvgIcons.h), a
-// texture of its own: a run of icons is one draw call. Everything else shares one texture, so a screen is a
-// handful of draw calls; a downloaded picture
-// ("net/N", platform/image/Pictures.h) is its own texture and its own call, and a player without one is
-// drawn as a head and shoulders. An object turned about z (a spinning wheel) is drawn turned about its
-// centre, with everything under it.
+// draw list's order (later siblings and children on top). Every icon (a picture whose sprite names
+// a file of content/ui/icons: the coin, key, power-ups, prizes, mission items, badges, flags, menu
+// pictures) is drawn from its SVG (SvgIcons.h), in one texture of its own, so a run of icons is one
+// draw call; a board's picture ("IconSkis" + its id) is the neutral board icon multiplied by the
+// board's colour (GearIcons.h). The rest is drawn as vector shapes in their colour: panels and
+// buttons with rounded corners, a small square picture with no sprite (or an icon named without its
+// file) as a round token with a rim, the reward pages' ring, glow and scratch cells
+// (RewardLooks.cpp), and a radial fill of a square picture as a round ring; with their fill amount
+// (horizontal, vertical, radial). Buttons tint their picture (hovered or focused lighter, pressed
+// darker, disabled by their disabled colour) and the keyboard's focus draws a ring around its
+// button; labels are laid out by the TextRenderer. Elements of a clipped list are scissored to its
+// viewport. Everything but the icons shares one texture, so a screen is a handful of draw calls; a
+// downloaded picture ("net/N", platform/image/Pictures.h) is its own texture and its own call, and
+// a player without one is drawn as a head and shoulders. An object turned about z (a spinning
+// wheel) is drawn turned about its centre, with everything under it.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +35,7 @@ class UiRenderer {
 
     bool Init(std::string& error);
     // The SVG icons of a folder (content/ui/icons), drawn for the pictures named like their files;
-    // a picture with no file keeps its drawn shape.
+    // an icon name with no file is drawn as a plain token.
     void LoadIcons(const std::string& folder, std::vector<std::string>& problems);
 
     // The scene's interface, as the last layout left it.
@@ -67,16 +67,10 @@ class UiRenderer {
     void Disc(platform::Vec2 centre, float radius, const platform::Color& colour);
     void Ring(platform::Vec2 centre, float inner, float outer, float start, float sweep,
               const platform::Color& colour);
-    void Bar(platform::Vec2 a, platform::Vec2 b, float width, const platform::Color& colour);
-    // The emblem of an icon the game names; false for a name without one.
-    bool Icon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
-    // The reward pages' prize icons and scratch-card cells (RewardLooks.cpp); false for other pictures.
+    // The reward pages' pictures that are not icons: the cooldown ring, the box's glow and the
+    // scratch card's cells (RewardLooks.cpp); false for other pictures.
     bool RewardPicture(const platform::UiBox& box, const platform::Picture& picture,
                        const platform::Color& colour);
-    // The daily records' emblems without a power-up of their own (RewardIcons.cpp): IconKey,
-    // IconWheelSpin, IconScratchCard and the mission items (IconMissionBoot, ...), drawn at c in
-    // units of u; false for another name.
-    bool RewardEmblem(const std::string& name, platform::Vec2 c, float u, const platform::Color& colour);
     // The SVG icon of that name, fitted into the box; false when there is none.
     bool SvgIcon(const platform::UiBox& box, const std::string& sprite, const platform::Color& colour);
     // A downloaded picture ("net/N") as its own texture; false while it is not decoded.
@@ -107,7 +101,9 @@ class UiRenderer {
         platform::Vec2 centre;
         float radians;
     };
-    std::vector<Turned> turned_;  // this frame's turned objects, in draw order
+    std::vector<Turned> turned_;                     // this frame's turned objects, in draw order
+    const platform::GameObject* turning_ = nullptr;  // the object being drawn, whose vertices
+    size_t turnFirst_ = 0;                           // from here on are still to be turned
     uint64_t frame_ = 0;
 };
 
