@@ -827,6 +827,7 @@ void CollectLabels(const platform::GameObject& o, Json& out, Json& findings) {
         const bool visible = o.activeInHierarchy() && label->enabled();
         Json entry{{"path", o.Path()},
                    {"text", label->text},
+                   {"textKey", label->textKey},
                    {"role", label->fontRole == platform::FontRole::B ? "B" : "A"},
                    {"visible", visible}};
         if (visible) {

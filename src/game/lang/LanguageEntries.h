@@ -7,7 +7,7 @@
 namespace zentharo::lang {
 
 // The text entries of AllLanguages.
-inline constexpr std::array<std::string_view, 171> kTextEntries = {
+inline constexpr std::array<std::string_view, 206> kTextEntries = {
     "menuWaitMoment",
     "menuTapToPlay",
     "menuGetFree",
@@ -179,6 +179,41 @@ inline constexpr std::array<std::string_view, 171> kTextEntries = {
     "notifiContent",
     "notifiPermission",
     "notifiButNext",
+    "menuSubtitle",
+    "menuKeys",
+    "menuRank",
+    "menuTasks",
+    "menuClose",
+    "menuOk",
+    "menuWatch",
+    "playResume",
+    "playBoard",
+    "playUseKeys",
+    "playReviveKeys",
+    "topTitle",
+    "rankTitle",
+    "shopStore",
+    "otherTitleBox",
+    "otherTitleWheel",
+    "otherSectorKeys",
+    "otherSectorBox",
+    "otherSectorCard",
+    "otherSectorBoxes",
+    "taskLock",
+    "storeTitle",
+    "storeNote",
+    "storeComplete",
+    "storeCancel",
+    "storeFail",
+    "settingMusic",
+    "settingSounds",
+    "settingSensitivity",
+    "settingPrivacy",
+    "settingQuit",
+    "missionInfo",
+    "missionNote",
+    "challengeInfo",
+    "challengeNote",
 };
 
 // The catalogues of AllLanguages and their record counts (the item's position in its shop list).

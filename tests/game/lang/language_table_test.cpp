@@ -157,7 +157,7 @@ TEST(LanguageTable, EnglishIsCompleteAndTheOrderIsFixed) {
     const LanguageColumn& en = Columns()[0];
     ASSERT_TRUE(en.loaded);
     EXPECT_EQ(en.texts.size(), lang::kTextEntries.size());
-    EXPECT_EQ(lang::kTextEntries.size(), 171u);
+    EXPECT_EQ(lang::kTextEntries.size(), 206u);
     const std::vector<std::string_view> names(AllLanguages::listLanguage.begin(),
                                               AllLanguages::listLanguage.end());
     EXPECT_EQ(names,
