@@ -345,7 +345,7 @@ int RunDesktop(const DesktopOptions& o) {
         input.SetScreenSize(drawW, drawH);
     };
     refreshSize();
-    FullscreenSwitch fullscreen(w.window);
+    FullscreenSwitch fullscreen(w.window, o.width, o.height);
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();

@@ -26,14 +26,23 @@ bool HasWindowManager(Display* display) {
 
 }  // namespace
 
+FullscreenSwitch::FullscreenSwitch(SDL_Window* window, int windowedW, int windowedH)
+    : window_(window), windowed_{0, 0, windowedW, windowedH} {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) PlaceUnmanaged(true);
+}
+
 void FullscreenSwitch::Toggle() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!full) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        windowedPlaced_ = true;
     }
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    PlaceUnmanaged(!full);
+}
 
+void FullscreenSwitch::PlaceUnmanaged(bool full) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -42,21 +51,19 @@ void FullscreenSwitch::Toggle() {
     if (HasWindowManager(display)) return;
     SDL_Rect bounds{0, 0, 0, 0};
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) return;
+    SDL_Rect to = bounds;
     if (!full) {
-        XMoveResizeWindow(display, xwindow, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
-                          static_cast<unsigned>(bounds.h));
-        XRaiseWindow(display, xwindow);
-    } else {
-        // Started in full screen: back to SDL's windowed size, centred.
-        SDL_Rect back = windowed_;
-        if (back.w <= 0 || back.h <= 0) {
-            SDL_GetWindowSize(window_, &back.w, &back.h);
-            back.x = bounds.x + (bounds.w - back.w) / 2;
-            back.y = bounds.y + (bounds.h - back.h) / 2;
+        to = windowed_;
+        if (!windowedPlaced_) {
+            // Made in full screen: the windowed size, centred.
+            to.x = bounds.x + (bounds.w - to.w) / 2;
+            to.y = bounds.y + (bounds.h - to.h) / 2;
         }
-        XMoveResizeWindow(display, xwindow, back.x, back.y, static_cast<unsigned>(back.w),
-                          static_cast<unsigned>(back.h));
+        // SDL's own size follows the window back (its windowed size may be the display's).
+        SDL_SetWindowSize(window_, to.w, to.h);
     }
+    XMoveResizeWindow(display, xwindow, to.x, to.y, static_cast<unsigned>(to.w), static_cast<unsigned>(to.h));
+    if (full) XRaiseWindow(display, xwindow);
     XFlush(display);
 }
 

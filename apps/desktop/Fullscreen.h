@@ -9,13 +9,19 @@ namespace zentharo::desktop {
 // the window is moved and sized over the display here, and put back on the way out.
 class FullscreenSwitch {
   public:
-    explicit FullscreenSwitch(SDL_Window* window) : window_(window) {}
+    // A window made in full screen is laid over the display at once; out of it, it takes
+    // windowedW x windowedH, centred.
+    FullscreenSwitch(SDL_Window* window, int windowedW, int windowedH);
 
     void Toggle();
 
   private:
+    // Without a window manager: over the display, or back to windowed_.
+    void PlaceUnmanaged(bool full);
+
     SDL_Window* window_;
-    SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before full screen; w 0 when unknown
+    SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before full screen
+    bool windowedPlaced_ = false;    // windowed_ has a position (not when made in full screen)
 };
 
 }  // namespace zentharo::desktop
