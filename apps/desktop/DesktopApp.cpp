@@ -18,6 +18,7 @@
 #include "AudioMixer.h"
 #include "DesktopAds.h"
 #include "FrameStats.h"
+#include "Fullscreen.h"
 #include "GameServer.h"
 #include "Icon.h"
 #include "InputBridge.h"
@@ -347,6 +348,7 @@ int RunDesktop(const DesktopOptions& o) {
         input.SetScreenSize(drawW, drawH);
     };
     refreshSize();
+    FullscreenSwitch fullscreen(w.window, o.width, o.height);
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -390,8 +392,7 @@ int RunDesktop(const DesktopOptions& o) {
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_F11) {
-                    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    fullscreen.Toggle();
                     refreshSize();
                 }
                 if (e.key.keysym.sym == SDLK_F12) screenshotNow = true;

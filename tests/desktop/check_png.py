@@ -3,10 +3,11 @@
 the colours the frame is made of (sky, road, HUD text, a button), and the picture must not be
 blank. Standard library only: a small PNG reader (8-bit RGB/RGBA, every filter type).
 
-usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | run | roll | ring | preview | paused | settings | icon | any
+usage: check_png.py KIND FILE [WIDTHxHEIGHT [OTHER]]     KIND: menu | fullmenu | run | roll | ring | preview | paused | settings | icon | any
 A run picture given OTHER (the menu's) must also differ from it over much of the frame; a ring
 picture (a returning player's run) has its bag's cooldown ring round; a roll picture's hero must
-stand clearly lower than in OTHER (a running one), in a pose that differs from it.
+stand clearly lower than in OTHER (a running one), in a pose that differs from it. A fullmenu
+picture is a menu that fills the whole screen: the menu's regions, and the ad banner across the bottom.
 """
 import math
 import struct
@@ -193,10 +194,13 @@ def main():
         expect(f"size is {want_w}x{want_h}", float(pic.w == want_w and pic.h == want_h), 1)
     expect("distinct colours (not blank)", pic.distinct(), {"icon": 40, "paused": 80}.get(kind, 150))
     # The menu and the run share the camera's view down the track: sky ahead, road below.
-    if kind in ("menu", "run"):
+    if kind in ("menu", "fullmenu", "run"):
         expect("sky ahead between the walls", pic.share((0.45, 0.08, 0.55, 0.14), sky), 0.6)
         expect("road in front of the hero", pic.share((0.1, 0.45, 0.3, 0.6), grey), 0.6)
-    if kind == "menu":
+    if kind == "fullmenu":
+        # A picture drawn at the old window size covers only a corner of the new one.
+        expect("the ad banner across the very bottom", pic.share((0.0, 0.992, 1.0, 1.0), yellow), 0.95)
+    if kind in ("menu", "fullmenu"):
         expect("title in yellow", pic.share((0.15, 0.19, 0.85, 0.26), yellow), 0.2)
         expect("no title text above its band", 1 - pic.share((0.35, 0.14, 0.65, 0.18), yellow), 0.99)
         expect("play button (green)", pic.share((0.22, 0.66, 0.78, 0.74), green), 0.6)
