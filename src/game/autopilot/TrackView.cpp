@@ -116,6 +116,10 @@ void TrackView::Add(const Part& part, float gameSpeed) {
 }
 
 const std::vector<SeenThing>& TrackView::Look(platform::Engine& engine) {
+    // Room for a crowded stretch from the first look on, so the lists do not grow mid-run.
+    constexpr size_t kRoom = 256;
+    if (things_.capacity() < kRoom) things_.reserve(kRoom);
+    if (pickups_.capacity() < kRoom) pickups_.reserve(kRoom);
     things_.clear();
     pickups_.clear();
     ++frame_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/lang/LangText.h"
 #include "game/missions/TaskData.h"
 #include "game/sound/ModulesSound.h"
 #include "game/state/Modules.h"
@@ -37,8 +38,8 @@ void PlayButtonSound() {
 }  // namespace
 
 void MessageListTask::StartShowMessage() {
-    SetText(textTitle.Get(), "TASKS LIST");
-    SetText(textNote.Get(), "Complete 10 tasks to get <color=#00ffffff>1 scratch card</color>.");
+    SetText(textTitle.Get(), lang::LangText("taskTitle"));
+    SetText(textNote.Get(), lang::LangText("taskNote"));
     Show(overview.Get(), true);
     Show(list.Get(), false);
     listShown = false;
@@ -120,7 +121,7 @@ void ButtonSkipTask::SetEnabled(bool on) {
 void ButtonSkipTask::OnEnable() {
     CancelInvoke("SetNormalText");
     if (platform::Label* l = LabelOf(textDetail.Get())) l->color = colorTextOrigin;
-    SetText(gameObject().FindPath("Text"), "SKIP");
+    SetText(gameObject().FindPath("Text"), lang::LangText("taskButSkip"));
     indexTask = TaskData::pageTask * TaskData::kSlots + indexBut;
     SetEnabled(TaskData::CanSkip(indexBut));
 }
