@@ -20,6 +20,7 @@
 #include <memory>
 #include <new>
 
+#include "BenchRuns.h"
 #include "game/app/SimDriver.h"
 #include "game/state/Modules.h"
 #include "platform/Engine.h"
@@ -55,17 +56,7 @@ uint64_t Allocations() {
     return allocations.load(std::memory_order_relaxed);
 }
 
-std::unique_ptr<SimDriver> StartRun(uint64_t seed) {
-    SimOptions options;
-    options.autopilot = true;
-    options.seed = seed;
-    auto driver = std::make_unique<SimDriver>(options);
-    driver->Execute({{"cmd", "boot"}});
-    driver->Execute({{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});
-    driver->Execute({{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
-    driver->Execute({{"cmd", "step"}, {"seconds", 5}});
-    return driver;
-}
+using bench::StartAutopilotRun;
 
 bool Playing() {
     return Modules::statusGame == StatusGame::play || Modules::statusGame == StatusGame::start;
@@ -110,7 +101,7 @@ struct FrameCounts {
 };
 
 void BM_AllocationsRunFrame(benchmark::State& state) {
-    auto driver = StartRun(1);
+    auto driver = StartAutopilotRun(1);
     const double dt = driver->options().frameTime;
     FrameCounts counts;
     int64_t restarts = 0;
@@ -121,7 +112,7 @@ void BM_AllocationsRunFrame(benchmark::State& state) {
         state.PauseTiming();
         ++restarts;
         driver.reset();
-        driver = StartRun(1 + static_cast<uint64_t>(restarts));
+        driver = StartAutopilotRun(1 + static_cast<uint64_t>(restarts));
         state.ResumeTiming();
     }
     counts.Report(state);

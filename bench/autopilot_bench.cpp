@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "BenchRuns.h"
 #include "game/app/AutopilotRuns.h"
 #include "game/app/SimDriver.h"
 #include "game/autopilot/Autopilot.h"
@@ -21,18 +22,7 @@ namespace {
 using namespace zentharo;
 using Json = nlohmann::json;
 
-// Boots with the autopilot on, marks the first-run lesson done and lets the run get going.
-std::unique_ptr<SimDriver> StartAutopilotRun(uint64_t seed) {
-    SimOptions options;
-    options.autopilot = true;
-    options.seed = seed;
-    auto driver = std::make_unique<SimDriver>(options);
-    driver->Execute({{"cmd", "boot"}});
-    driver->Execute({{"cmd", "set"}, {"name", "Modules.gameGuide"}, {"value", "NO"}});
-    driver->Execute({{"cmd", "until"}, {"name", "Modules.statusGame"}, {"eq", "play"}, {"max_seconds", 10}});
-    driver->Execute({{"cmd", "step"}, {"seconds", 5}});
-    return driver;
-}
+using bench::StartAutopilotRun;
 
 // One frame of the run; a run that ended is started again outside the timing.
 void BM_AutopilotRunFrame(benchmark::State& state) {
