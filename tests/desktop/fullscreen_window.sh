@@ -30,11 +30,8 @@ fi
 "$bin" --offline --profile "$work/$name/profile.db" --size 540x960 --screenshot-after 8 "$work/$name.png" \
   >"$work/$name.log" 2>&1 &
 app=\$!
-for _ in \$(seq 1 50); do
-  win=\$(xdotool search --name "^Zentharo\$" 2>/dev/null | head -n1) && [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\${win:-}" ] || { echo "no Zentharo window" >&2; kill \$app; exit 1; }
+source "$here/lib.sh"
+win=\$(zt_wait_window "^Zentharo\$") || { echo "no Zentharo window" >&2; kill \$app; exit 1; }
 sleep 2.5
 xdotool windowfocus --sync "\$win"
 for _ in \$(seq 1 $times); do

@@ -21,11 +21,8 @@ cat >"$work/keys.sh" <<KEYS
 set -euo pipefail
 "$bin" --profile "$profile" --offline 2>"$work/game.log" &
 app=\$!
-for _ in \$(seq 1 50); do
-  win=\$(xdotool search --name "^Zentharo\\\$" 2>/dev/null | head -n1) && [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\${win:-}" ] || { echo "no Zentharo window" >&2; kill \$app; exit 1; }
+source "$here/lib.sh"
+win=\$(zt_wait_window "^Zentharo\\\$") || { echo "no Zentharo window" >&2; kill \$app; exit 1; }
 sleep 2
 xdotool windowfocus --sync "\$win"
 step() { xdotool key "\$1"; sleep 0.4; }

@@ -41,11 +41,8 @@ echo "2. the menu"
 python3 "$here/check_png.py" menu "$work/menu.png" 540x960
 
 # Waits for the window, focuses it (without a window manager focus is ours to set) and leaves its id in $win.
-find_window='for _ in $(seq 1 50); do
-  win=$(xdotool search --name "^Zentharo\$" 2>/dev/null | head -n1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "${win:-}" ] || { echo "no Zentharo window" >&2; kill $app; exit 1; }
+find_window='source "'"$here"'/lib.sh"
+win=$(zt_wait_window "^Zentharo\$") || { echo "no Zentharo window" >&2; kill $app; exit 1; }
 # Time for the menu to come up on a loaded machine: a key before it finds no play button.
 sleep 3
 xdotool windowfocus --sync "$win"'
@@ -176,11 +173,8 @@ RECORD
 set -euo pipefail
 "$bin" --replay "$file" >"$work/watch.txt" 2>"$work/watch.log" &
 app=\$!
-for _ in \$(seq 1 50); do
-  win=\$(xdotool search --name "^Zentharo replay" 2>/dev/null | head -n1) && [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\${win:-}" ] || { echo "no replay window" >&2; kill \$app; exit 1; }
+source "$here/lib.sh"
+win=\$(zt_wait_window "^Zentharo replay") || { echo "no replay window" >&2; kill \$app; exit 1; }
 xdotool windowfocus --sync "\$win"
 xdotool key Right Right
 sleep 8
