@@ -51,6 +51,18 @@ enum Attribute : GLuint {
     kAttrModel0 = 3,  // 3..6: the model matrix, one column each (per instance)
     kAttrColour = 7,  // per instance
 };
+// The same slots as a vertex shader declares them, with its version line: the start of every
+// shader that draws the scene's parts.
+inline constexpr const char* kPartVertexInputs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColour;
+)";
 
 // Points the per-vertex attributes at the bound array buffer of Vertex.
 void BindVertexLayout();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -20,16 +21,7 @@ using platform::Vec3;
 using platform::Vec4;
 
 // The per-part transform and colour come from constant attributes: a view holds a few dozen parts.
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aNormal;
-layout(location = 2) in vec4 aTint;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColour;
-uniform mat4 uViewProj;
+const std::string kVertex = std::string(kPartVertexInputs) + R"(uniform mat4 uViewProj;
 out vec4 vColour;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -82,7 +74,7 @@ ModelViewRenderer::~ModelViewRenderer() {
 }
 
 bool ModelViewRenderer::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment, error);
+    program_ = BuildProgram(kVertex.c_str(), kFragment, error);
     if (!program_) return false;
     viewProj_ = glGetUniformLocation(program_, "uViewProj");
     for (size_t i = 0; i < kMeshCount; ++i) {

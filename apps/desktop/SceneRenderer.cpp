@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -22,16 +23,7 @@ using platform::Mat4;
 using platform::Vec3;
 using platform::Vec4;
 
-const char* kSceneVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aNormal;
-layout(location = 2) in vec4 aTint;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColour;
-uniform mat4 uViewProj;
+const std::string kSceneVertex = std::string(kPartVertexInputs) + R"(uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 uniform vec3 uSunDir;
@@ -192,7 +184,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    sceneProgram_ = BuildProgram(kSceneVertex, kSceneFragment, error);
+    sceneProgram_ = BuildProgram(kSceneVertex.c_str(), kSceneFragment, error);
     if (!sceneProgram_) return false;
     skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, error);
     if (!skyProgram_) return false;
